@@ -1,0 +1,22 @@
+#pragma once
+
+namespace platform {
+
+// Frame pacing the game asks for; the backend honours it.
+class Application {
+public:
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setVSyncCount(int count) { vSyncCount_ = count; }
+    int vSyncCount() const { return vSyncCount_; }
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    int targetFrameRate_ = 60;
+    int vSyncCount_ = 0;
+    bool quitRequested_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/Canvas.hpp"
+
+#include "platform/Camera.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+
+#include <cmath>
+
+namespace platform {
+
+bool RectTransform::containsWorldPoint(Vec2 world) const {
+    // Cast a ray along the view axis and intersect it with the element's own plane.
+    const Mat4 inv = glm::inverse(object().worldMatrix());
+    const Vec3 origin = Vec3(inv * Vec4(world, -1000.0f, 1.0f));
+    const Vec3 dir = Vec3(inv * Vec4(0.0f, 0.0f, 1.0f, 0.0f));
+    if (std::abs(dir.z) < 1e-6f) {
+        return false;
+    }
+    const float t = -origin.z / dir.z;
+    const Vec3 p = origin + dir * t;
+    return std::abs(p.x) <= size.x * 0.5f && std::abs(p.y) <= size.y * 0.5f;
+}
+
+void Canvas::onAttach() {
+    if (Camera* camera = scene().mainCamera()) {
+        fitToView(*camera, scene().engine().screen());
+    }
+}
+
+void Canvas::fitToView(const Camera& camera, const Screen& screen) {
+    const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    auto* rect = object().getComponent<RectTransform>();
+    if (!rect) {
+        rect = &object().addComponent<RectTransform>();
+    }
+    rect->size = {referenceHeight_ * aspect, referenceHeight_};
+    unitsScale_ = 2.0f * camera.orthographicSize / referenceHeight_;
+    object().setLocalScale({unitsScale_, unitsScale_, 1.0f});
+    const Vec3 c = camera.object().position();
+    object().setPosition({c.x, c.y, 0.0f});
+}
+
+void Button::click() {
+    // Handlers may add handlers; run the ones present at the click.
+    const auto handlers = handlers_;
+    for (const auto& h : handlers) {
+        h();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/Component.hpp"
+#include "platform/Math.hpp"
+#include "platform/Sprite.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Camera;
+struct Screen;
+
+// The size of a UI element in its parent's units (canvas units under a canvas), centred on its
+// object's position. Position and scale are the object's own local transform.
+class RectTransform : public Component {
+public:
+    Vec2 size{100.0f, 100.0f};
+
+    float width() const { return size.x; }
+    float height() const { return size.y; }
+    // Whether a world point lies inside the rectangle, through the object's full transform.
+    bool containsWorldPoint(Vec2 world) const;
+};
+
+// A screen-space canvas: a rectangle of C_w x C_h canvas units, k world units per unit, that
+// follows the camera so that it always fills the view. Its UI is drawn after the world.
+class Canvas : public Component {
+public:
+    explicit Canvas(float referenceHeight = 1920.0f) : referenceHeight_(referenceHeight) {}
+
+    // Sizes the canvas to the screen's aspect and centres it on the camera.
+    void fitToView(const Camera& camera, const Screen& screen);
+    float unitsScale() const { return unitsScale_; }
+
+protected:
+    void onAttach() override;
+
+private:
+    float referenceHeight_;
+    float unitsScale_ = 1.0f;
+};
+
+// A text label centred in its rectangle. fontSize is in the rectangle's units.
+class Text : public Component {
+public:
+    std::string text;
+    float fontSize = 64.0f;
+    Color color = kWhite;
+};
+
+// A picture stretched over its rectangle.
+class Image : public Component {
+public:
+    const Sprite* sprite = nullptr;
+    Color color = kWhite;
+};
+
+// Fires its click handlers when a finger is lifted over the button it went down on.
+class Button : public Component {
+public:
+    bool interactable = true;
+    // Drawn while a finger is held on the button.
+    Color pressedTint{0.85f, 0.85f, 0.85f, 1.0f};
+
+    void addClickHandler(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
+    void click();
+    bool pressed() const { return pressedBy_ > 0; }
+
+private:
+    friend class InputDispatcher;
+    std::vector<std::function<void()>> handlers_;
+    int pressedBy_ = 0;
+};
+
+} // namespace platform

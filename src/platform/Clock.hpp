@@ -1,0 +1,40 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+namespace platform {
+
+// The game clock. It advances by each frame's delta, clamped so that a long stall (a debugger,
+// a slow disk) does not fast-forward the game, and stands still while any pause reason holds.
+class Clock {
+public:
+    static constexpr double kMaxDelta = 1.0 / 3.0;
+
+    enum class PauseReason : std::uint8_t { Background = 1, FullScreenAd = 2 };
+
+    // Returns the delta actually applied.
+    double advance(double delta) {
+        if (pauses_ != 0 || delta <= 0.0) {
+            return 0.0;
+        }
+        const double applied = std::min(delta, kMaxDelta);
+        now_ += applied;
+        return applied;
+    }
+
+    double now() const { return now_; }
+    float time() const { return static_cast<float>(now_); }
+
+    void setPaused(PauseReason reason, bool paused) {
+        const auto bit = static_cast<std::uint8_t>(reason);
+        pauses_ = paused ? (pauses_ | bit) : (pauses_ & ~bit);
+    }
+    bool paused() const { return pauses_ != 0; }
+
+private:
+    double now_ = 0.0;
+    std::uint8_t pauses_ = 0;
+};
+
+} // namespace platform

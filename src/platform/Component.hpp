@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class SceneObject;
+class Scene;
+class Sequence;
+class Tweens;
+
+// Anything attached to a scene object. The object owns its components.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& object() const { return *object_; }
+    Scene& scene() const;
+    bool isDestroyed() const { return destroyed_; }
+    // Order in which components were created in the scene; draws and taps break ties with it.
+    std::uint64_t creationIndex() const { return creationIndex_; }
+
+protected:
+    // Called once the component sits on its object (object() and scene() are usable).
+    virtual void onAttach() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* object_ = nullptr;
+    std::uint64_t creationIndex_ = 0;
+    bool destroyed_ = false;
+};
+
+// A component with game logic: it can be switched off, hears about the scene's start and runs
+// timed sequences on its object.
+class Behaviour : public Component {
+public:
+    bool enabled = true;
+
+    // Called once in the scene's first frame, for every behaviour in creation order.
+    virtual void onSceneStart() {}
+
+    // Runs the sequence's first step now; the rest follows in later frames. The sequence lives on
+    // this behaviour's object and dies with it.
+    void startSequence(Sequence sequence);
+
+    Tweens& tweens() const;
+};
+
+// A behaviour that answers taps on its object's collider.
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+    // Returns whether the tap had an effect.
+    virtual bool onTap() = 0;
+};
+
+} // namespace platform

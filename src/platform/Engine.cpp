@@ -1,0 +1,117 @@
+#include "platform/Engine.hpp"
+
+#include "platform/Canvas.hpp"
+#include "platform/Scene.hpp"
+
+namespace platform {
+
+Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio)
+    : screen_(config.screen), assets_(assets), audio_(audio), random_(config.seed),
+      settings_(config.dataDir), log_(config.echoLog), analytics_(config.dataDir), scenes_(*this) {}
+
+Engine::~Engine() = default;
+
+void Engine::setInBackground(bool background) {
+    clock_.setPaused(Clock::PauseReason::Background, background);
+    audio_.setPaused(background || adPaused_);
+}
+
+void Engine::onSceneEnding() {
+    input_.reset();
+    pointers_.clear();
+}
+
+void Engine::frame(double delta) {
+    ++frame_;
+    ads_.update(delta);
+    const bool adShowing = ads_.showingInterstitial() != nullptr;
+    if (adShowing != adPaused_) {
+        adPaused_ = adShowing;
+        clock_.setPaused(Clock::PauseReason::FullScreenAd, adShowing);
+        audio_.setPaused(adShowing || clock_.paused());
+    }
+    const auto applied = static_cast<float>(clock_.advance(delta));
+    Scene* scene = scenes_.current();
+    if (scene) {
+        scene->sequences().beginFrame(frame_);
+        fitCanvases();
+    }
+    dispatchInput();
+    scene = scenes_.current();
+    if (scene) {
+        scene->tweens().advance(applied);
+        scene->sequences().resumeDue();
+    }
+    scenes_.step(applied);
+    if (Scene* now = scenes_.current()) {
+        now->flushDestroyed();
+    }
+}
+
+void Engine::fitCanvases() {
+    Scene* scene = scenes_.current();
+    Camera* camera = scene->mainCamera();
+    if (!camera) {
+        return;
+    }
+    for (const auto& o : scene->objects()) {
+        if (auto* canvas = o->getComponent<Canvas>()) {
+            canvas->fitToView(*camera, screen_);
+        }
+    }
+}
+
+void Engine::dispatchInput() {
+    std::vector<PointerEvent> events;
+    events.swap(pointers_);
+    const bool back = backPending_;
+    backPending_ = false;
+    for (const PointerEvent& e : events) {
+        if (ads_.showingInterstitial()) {
+            if (e.phase == PointerEvent::Phase::Down) {
+                ads_.tapWhileShowing(e.screenPoint, screen_);
+            }
+            continue;
+        }
+        if (Scene* scene = scenes_.current()) {
+            input_.dispatch(*scene, e);
+        }
+    }
+    if (!back) {
+        return;
+    }
+    if (ads_.showingInterstitial()) {
+        ads_.closeInterstitial(); // Back closes a full-screen ad, as on Android
+        return;
+    }
+    Scene* scene = scenes_.current();
+    if (!scene || !scene->backHandler || !scene->backHandler()) {
+        application_.quit();
+    }
+}
+
+Vec2 Engine::screenToWorld(Vec2 p) const {
+    const Scene* scene = scenes_.current();
+    const Camera* camera = scene ? scene->mainCamera() : nullptr;
+    if (!camera) {
+        return p;
+    }
+    const float unitsPerPixel = 2.0f * camera->orthographicSize / static_cast<float>(screen_.height);
+    const Vec3 c = camera->object().position();
+    return {c.x + (p.x - screen_.width * 0.5f) * unitsPerPixel,
+            c.y + (screen_.height * 0.5f - p.y) * unitsPerPixel};
+}
+
+Vec2 Engine::worldToScreen(Vec2 w) const {
+    const Scene* scene = scenes_.current();
+    const Camera* camera = scene ? scene->mainCamera() : nullptr;
+    if (!camera) {
+        return w;
+    }
+    const float pixelsPerUnit = static_cast<float>(screen_.height) / (2.0f * camera->orthographicSize);
+    const Vec3 c = camera->object().position();
+    return {screen_.width * 0.5f + (w.x - c.x) * pixelsPerUnit,
+            screen_.height * 0.5f - (w.y - c.y) * pixelsPerUnit};
+}
+
+} // namespace platform

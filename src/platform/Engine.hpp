@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/Ads.hpp"
+#include "platform/Analytics.hpp"
+#include "platform/Application.hpp"
+#include "platform/Assets.hpp"
+#include "platform/Audio.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Clock.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Random.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/SettingsStore.hpp"
+#include "platform/SortingLayers.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace platform {
+
+class Scene;
+
+struct EngineConfig {
+    Screen screen;
+    // The preference folder: settings and analytics live here.
+    std::filesystem::path dataDir;
+    std::uint32_t seed = 5489u;
+    bool echoLog = false;
+};
+
+// Everything one running game has: services, the current scene and the frame. No globals, so
+// two engines can live side by side in a test.
+class Engine {
+public:
+    Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    SettingsStore& settings() { return settings_; }
+    Log& log() { return log_; }
+    Analytics& analytics() { return analytics_; }
+    Ads& ads() { return ads_; }
+    Application& application() { return application_; }
+    SceneManager& sceneManager() { return scenes_; }
+    SortingLayers& sortingLayers() { return sortingLayers_; }
+    AssetLoader& assets() { return assets_; }
+    AudioOutput& audio() { return audio_; }
+    const Screen& screen() const { return screen_; }
+    Scene* scene() const { return scenes_.current(); }
+
+    // Input arrives between frames and is handled at the start of the next one.
+    void pushPointer(const PointerEvent& event) { pointers_.push_back(event); }
+    void pushBack() { backPending_ = true; }
+
+    // The app went to the background (or came back): the clock and the sound stand still.
+    void setInBackground(bool background);
+
+    // One frame: clock, input, tweens, sequences, scene transition, destruction. Drawing is the
+    // backend's, after this returns.
+    void frame(double delta);
+    std::uint64_t frameCount() const { return frame_; }
+
+    // Screen pixels to world units through the current scene's main camera.
+    Vec2 screenToWorld(Vec2 screenPoint) const;
+    Vec2 worldToScreen(Vec2 worldPoint) const;
+
+    // Called by the scene manager just before the current scene goes away.
+    void onSceneEnding();
+
+private:
+    void dispatchInput();
+    void fitCanvases();
+
+    Screen screen_;
+    AssetLoader& assets_;
+    AudioOutput& audio_;
+    Clock clock_;
+    Random random_;
+    SettingsStore settings_;
+    Log log_;
+    Analytics analytics_;
+    Ads ads_;
+    Application application_;
+    SortingLayers sortingLayers_;
+    InputDispatcher input_;
+    std::vector<PointerEvent> pointers_;
+    bool backPending_ = false;
+    bool adPaused_ = false;
+    std::uint64_t frame_ = 0;
+    SceneManager scenes_; // last: scenes go before the services they use
+};
+
+} // namespace platform

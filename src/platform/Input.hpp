@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Math.hpp"
+
+#include <map>
+
+namespace platform {
+
+class Scene;
+class Button;
+
+// One finger (or the mouse) going down or up at a point of the screen, in pixels from the
+// top-left corner.
+struct PointerEvent {
+    enum class Phase { Down, Up };
+    int finger = 0;
+    Vec2 screenPoint{0.0f};
+    Phase phase = Phase::Down;
+};
+
+// Routes presses: UI buttons first (topmost first), then the topmost enabled collider under the
+// finger. A button clicks when the same finger is lifted over it. Each finger is its own tap.
+class InputDispatcher {
+public:
+    void dispatch(Scene& scene, const PointerEvent& event);
+    // Forgets presses on buttons of a scene that is going away.
+    void reset() { pressed_.clear(); }
+
+private:
+    Button* buttonAt(Scene& scene, Vec2 world) const;
+    bool tapCollider(Scene& scene, Vec2 world) const;
+    bool isLive(Scene& scene, const Button* button) const;
+
+    std::map<int, Button*> pressed_;
+};
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+// The engine's vocabulary types: glm vectors and quaternions, colours as RGBA in 0..1.
+#define GLM_FORCE_DEPTH_ZERO_TO_ONE
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace platform {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+using Color = glm::vec4;
+
+inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+// Euler angles in degrees, applied about z, then x, then y (the usual order of 2D engines).
+Quat quatFromEuler(Vec3 degrees);
+Vec3 eulerFromQuat(Quat q);
+
+// The signed angle in (-180, 180] that turns `from` into `to` the shorter way round.
+float shortestDelta(float from, float to);
+
+struct Bounds {
+    Vec3 min{0.0f};
+    Vec3 max{0.0f};
+    Vec3 size() const { return max - min; }
+    Vec3 center() const { return (min + max) * 0.5f; }
+};
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+};
+
+} // namespace platform

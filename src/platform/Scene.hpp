@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/Math.hpp"
+#include "platform/Prefab.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Sequence.hpp"
+#include "platform/Tweens.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class Camera;
+class Clock;
+class Random;
+class SettingsStore;
+class Log;
+class Analytics;
+class Ads;
+class SceneManager;
+class AssetLoader;
+class Application;
+
+// One loaded scene: it owns its objects, their tweens and their sequences. Structural changes
+// (destruction) are queued and applied at the end of the frame.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    Engine& engine() const { return *engine_; }
+    const std::string& name() const { return name_; }
+
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // Builds the prefab and puts its root at the given world position and rotation.
+    SceneObject& instantiate(const Prefab& prefab, Vec3 position, Quat rotation);
+    // Marks the object and its children; they stop drawing and taking taps now and are removed
+    // at the end of the frame, with their sequences and tweens.
+    void destroy(SceneObject& object);
+    void destroy(Component& component);
+
+    SceneObject* find(std::string_view name) const;
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+
+    Camera* mainCamera() const;
+    void setMainCamera(Camera* camera) { mainCamera_ = camera; }
+
+    // Services, reached through the scene so that nothing is global.
+    Tweens& tweens() { return tweens_; }
+    Sequences& sequences() { return sequences_; }
+    Clock& clock() const;
+    Random& random() const;
+    SettingsStore& settings() const;
+    Log& log() const;
+    Analytics& analytics() const;
+    Ads& ads() const;
+    SceneManager& sceneManager() const;
+    AssetLoader& assets() const;
+    Application& application() const;
+
+    // Called on Back (Escape, the Android Back key); returns whether the scene handled it.
+    // Without a handler, or when it declines, the app quits.
+    std::function<bool()> backHandler;
+
+    std::uint64_t nextCreationIndex() { return nextCreationIndex_++; }
+
+    // Calls onSceneStart of every behaviour present, in creation order.
+    void start();
+    bool started() const { return started_; }
+    // Applies queued destruction.
+    void flushDestroyed();
+
+private:
+    void markDestroyed(SceneObject& object);
+
+    Engine* engine_;
+    std::string name_;
+    std::uint64_t nextCreationIndex_ = 0;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    Camera* mainCamera_ = nullptr;
+    Tweens tweens_;
+    Sequences sequences_;
+    bool started_ = false;
+    bool pendingDestruction_ = false;
+};
+
+} // namespace platform

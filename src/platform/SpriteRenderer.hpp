@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Component.hpp"
+#include "platform/Math.hpp"
+#include "platform/Sprite.hpp"
+
+#include <array>
+#include <string>
+#include <tuple>
+
+namespace platform {
+
+// Draws a sprite at its object's transform, in the order (sorting layer, sorting order,
+// creation order).
+class SpriteRenderer : public Component {
+public:
+    const Sprite* sprite = nullptr;
+    bool enabled = true;
+    int sortingOrder = 0;
+    Color color = kWhite;
+    bool flipX = false;
+
+    const std::string& sortingLayerName() const { return layerName_; }
+    // Throws on a layer the game never defined: a typo there would silently misdraw.
+    void setSortingLayerName(const std::string& name);
+    int sortingLayerIndex() const { return layerIndex_; }
+
+    // The sprite's four corners in world space (bottom-left, bottom-right, top-right, top-left),
+    // through the object's full 3D transform.
+    std::array<Vec3, 4> worldCorners() const;
+    // World-space box around the four corners; a card turned 90 degrees about y has width 0.
+    Bounds bounds() const;
+
+    auto sortKey() const { return std::tuple(layerIndex_, sortingOrder, creationIndex()); }
+
+private:
+    std::string layerName_ = "Default";
+    int layerIndex_ = 0;
+};
+
+} // namespace platform

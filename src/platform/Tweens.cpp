@@ -1,0 +1,87 @@
+#include "platform/Tweens.hpp"
+
+#include "platform/Canvas.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/SpriteRenderer.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// Lands exactly on the target at the end, whatever rounding did on the way.
+template <class T> T lerpTo(T from, T to, float p) { return p >= 1.0f ? to : from + (to - from) * p; }
+} // namespace
+
+void Tweens::add(const void* target, Property property, float duration, Ease e,
+                 std::function<void(float)> apply) {
+    std::erase_if(tweens_, [&](const Tween& t) { return t.target == target && t.property == property; });
+    if (duration <= 0.0f) {
+        apply(1.0f);
+        return;
+    }
+    tweens_.push_back(Tween{target, property, duration, 0.0f, e, std::move(apply)});
+}
+
+void Tweens::move(SceneObject& object, Vec3 worldPosition, float duration, Ease e) {
+    const Vec3 from = object.position();
+    add(&object, Property::Position, duration, e, [&object, from, worldPosition](float p) {
+        object.setPosition(lerpTo(from, worldPosition, p));
+    });
+}
+
+void Tweens::rotate(SceneObject& object, Vec3 eulerDegrees, float duration, Ease e) {
+    const Vec3 from = object.localEulerAngles();
+    const Vec3 delta{shortestDelta(from.x, eulerDegrees.x), shortestDelta(from.y, eulerDegrees.y),
+                     shortestDelta(from.z, eulerDegrees.z)};
+    add(&object, Property::Rotation, duration, e,
+        [&object, from, delta](float p) { object.setLocalEulerAngles(lerpTo(from, from + delta, p)); });
+}
+
+void Tweens::scale(SceneObject& object, Vec3 localScale, float duration, Ease e) {
+    const Vec3 from = object.localScale();
+    add(&object, Property::Scale, duration, e, [&object, from, localScale](float p) {
+        object.setLocalScale(lerpTo(from, localScale, p));
+    });
+}
+
+void Tweens::fadeColor(const void* target, Color& color, float alpha, float duration, Ease e) {
+    const float from = color.a;
+    add(target, Property::Alpha, duration, e,
+        [&color, from, alpha](float p) { color.a = lerpTo(from, alpha, p); });
+}
+
+void Tweens::fade(SpriteRenderer& renderer, float alpha, float duration, Ease e) {
+    fadeColor(&renderer, renderer.color, alpha, duration, e);
+}
+
+void Tweens::fade(Image& image, float alpha, float duration, Ease e) {
+    fadeColor(&image, image.color, alpha, duration, e);
+}
+
+void Tweens::fade(Text& text, float alpha, float duration, Ease e) {
+    fadeColor(&text, text.color, alpha, duration, e);
+}
+
+void Tweens::advance(float delta) {
+    if (delta <= 0.0f) {
+        return;
+    }
+    // Apply first, then drop the finished ones; apply never adds or kills tweens.
+    for (Tween& t : tweens_) {
+        t.elapsed = std::min(t.elapsed + delta, t.duration);
+        t.apply(ease(t.ease, t.elapsed / t.duration));
+    }
+    std::erase_if(tweens_, [](const Tween& t) { return t.elapsed >= t.duration; });
+}
+
+void Tweens::kill(const void* target) {
+    std::erase_if(tweens_, [target](const Tween& t) { return t.target == target; });
+}
+
+bool Tweens::isTweening(const void* target) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [target](const Tween& t) { return t.target == target; });
+}
+
+} // namespace platform

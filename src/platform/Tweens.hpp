@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Easing.hpp"
+#include "platform/Math.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class SceneObject;
+class SpriteRenderer;
+class Image;
+class Text;
+
+// Animates a property of an object or component towards a target over a duration.
+// Elapsed time becomes progress 0..1 (shared), progress becomes the property (per kind).
+// A new tween of the same property on the same target replaces the running one and starts
+// from where the property stands; duration 0 sets the value at once. Tweens die with their
+// target.
+class Tweens {
+public:
+    void move(SceneObject& object, Vec3 worldPosition, float duration, Ease e = Ease::OutQuad);
+    // Turns to the given Euler angles (degrees), each axis the shorter way round.
+    void rotate(SceneObject& object, Vec3 eulerDegrees, float duration, Ease e = Ease::OutQuad);
+    void scale(SceneObject& object, Vec3 localScale, float duration, Ease e = Ease::OutQuad);
+    void fade(SpriteRenderer& renderer, float alpha, float duration, Ease e = Ease::OutQuad);
+    void fade(Image& image, float alpha, float duration, Ease e = Ease::OutQuad);
+    void fade(Text& text, float alpha, float duration, Ease e = Ease::OutQuad);
+
+    void advance(float delta);
+    // Drops every tween on this target (an object or a component).
+    void kill(const void* target);
+    void killAll() { tweens_.clear(); }
+    std::size_t running() const { return tweens_.size(); }
+    bool isTweening(const void* target) const;
+
+private:
+    enum class Property { Position, Rotation, Scale, Alpha };
+    struct Tween {
+        const void* target;
+        Property property;
+        float duration;
+        float elapsed;
+        Ease ease;
+        std::function<void(float)> apply; // eased progress -> property
+    };
+    void add(const void* target, Property property, float duration, Ease e,
+             std::function<void(float)> apply);
+    void fadeColor(const void* target, Color& color, float alpha, float duration, Ease e);
+
+    std::vector<Tween> tweens_;
+};
+
+} // namespace platform
