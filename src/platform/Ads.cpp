@@ -9,7 +9,9 @@ BannerView::BannerView(Ads& ads, std::string adUnitId, AdSize, AdPosition)
     ads_->banners_.push_back(this);
 }
 
-BannerView::~BannerView() { std::erase(ads_->banners_, this); }
+BannerView::~BannerView() {
+    std::erase(ads_->banners_, this);
+}
 
 void BannerView::loadAd(const AdRequest&) {
     if (destroyed_) {
@@ -31,7 +33,9 @@ InterstitialAd::InterstitialAd(Ads& ads, std::string adUnitId)
     ads_->interstitials_.push_back(this);
 }
 
-InterstitialAd::~InterstitialAd() { std::erase(ads_->interstitials_, this); }
+InterstitialAd::~InterstitialAd() {
+    std::erase(ads_->interstitials_, this);
+}
 
 void InterstitialAd::loadAd(const AdRequest&) {
     ++ads_->interstitialRequests_;

@@ -96,7 +96,8 @@ Vec2 Engine::screenToWorld(Vec2 p) const {
     if (!camera) {
         return p;
     }
-    const float unitsPerPixel = 2.0f * camera->orthographicSize / static_cast<float>(screen_.height);
+    const float unitsPerPixel =
+        2.0f * camera->orthographicSize / static_cast<float>(screen_.height);
     const Vec3 c = camera->object().position();
     return {c.x + (p.x - screen_.width * 0.5f) * unitsPerPixel,
             c.y + (screen_.height * 0.5f - p.y) * unitsPerPixel};
@@ -108,7 +109,8 @@ Vec2 Engine::worldToScreen(Vec2 w) const {
     if (!camera) {
         return w;
     }
-    const float pixelsPerUnit = static_cast<float>(screen_.height) / (2.0f * camera->orthographicSize);
+    const float pixelsPerUnit =
+        static_cast<float>(screen_.height) / (2.0f * camera->orthographicSize);
     const Vec3 c = camera->object().position();
     return {screen_.width * 0.5f + (w.x - c.x) * pixelsPerUnit,
             screen_.height * 0.5f - (w.y - c.y) * pixelsPerUnit};

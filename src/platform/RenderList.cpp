@@ -40,7 +40,8 @@ void collectCanvas(const SceneObject& o, RenderList& list) {
             list.canvasOrder.emplace_back(false, list.canvasImages.size());
             list.canvasImages.push_back({image->sprite, rectCorners(o, rect->size), c, false});
         }
-        if (const auto* text = o.getComponent<Text>(); text && text->color.a > 0.0f && !text->text.empty()) {
+        if (const auto* text = o.getComponent<Text>();
+            text && text->color.a > 0.0f && !text->text.empty()) {
             const Vec3 scale = o.lossyScale();
             list.canvasOrder.emplace_back(true, list.canvasLabels.size());
             list.canvasLabels.push_back(
@@ -91,7 +92,9 @@ RenderList buildRenderList(Engine& engine) {
             }
         }
         std::sort(renderers.begin(), renderers.end(),
-                  [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortKey() < b->sortKey(); });
+                  [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                      return a->sortKey() < b->sortKey();
+                  });
         list.world.reserve(renderers.size());
         for (const SpriteRenderer* r : renderers) {
             list.world.push_back({r->sprite, r->worldCorners(), r->color, r->flipX});

@@ -33,7 +33,7 @@ struct RenderList {
     };
 
     View view;
-    std::vector<Quad> world;  // sorted by layer, order, creation
+    std::vector<Quad> world; // sorted by layer, order, creation
     std::vector<Quad> canvasImages;
     std::vector<Label> canvasLabels;
     // Canvas images and labels interleave in hierarchy order: element i of `canvasOrder` is

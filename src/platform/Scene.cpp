@@ -83,9 +83,10 @@ void Scene::start() {
             }
         }
     }
-    std::stable_sort(behaviours.begin(), behaviours.end(), [](const Behaviour* a, const Behaviour* b) {
-        return a->creationIndex() < b->creationIndex();
-    });
+    std::stable_sort(behaviours.begin(), behaviours.end(),
+                     [](const Behaviour* a, const Behaviour* b) {
+                         return a->creationIndex() < b->creationIndex();
+                     });
     for (Behaviour* b : behaviours) {
         if (!b->isDestroyed() && !b->object().isDestroyed()) {
             b->onSceneStart();
@@ -123,20 +124,40 @@ void Scene::flushDestroyed() {
     std::erase_if(objects_, [](const auto& o) { return o->isDestroyed(); });
 }
 
-Clock& Scene::clock() const { return engine_->clock(); }
-Random& Scene::random() const { return engine_->random(); }
-SettingsStore& Scene::settings() const { return engine_->settings(); }
-Log& Scene::log() const { return engine_->log(); }
-Analytics& Scene::analytics() const { return engine_->analytics(); }
-Ads& Scene::ads() const { return engine_->ads(); }
-SceneManager& Scene::sceneManager() const { return engine_->sceneManager(); }
-AssetLoader& Scene::assets() const { return engine_->assets(); }
-Application& Scene::application() const { return engine_->application(); }
+Clock& Scene::clock() const {
+    return engine_->clock();
+}
+Random& Scene::random() const {
+    return engine_->random();
+}
+SettingsStore& Scene::settings() const {
+    return engine_->settings();
+}
+Log& Scene::log() const {
+    return engine_->log();
+}
+Analytics& Scene::analytics() const {
+    return engine_->analytics();
+}
+Ads& Scene::ads() const {
+    return engine_->ads();
+}
+SceneManager& Scene::sceneManager() const {
+    return engine_->sceneManager();
+}
+AssetLoader& Scene::assets() const {
+    return engine_->assets();
+}
+Application& Scene::application() const {
+    return engine_->application();
+}
 
 void Behaviour::startSequence(Sequence sequence) {
     scene().sequences().start(object(), std::move(sequence));
 }
 
-Tweens& Behaviour::tweens() const { return scene().tweens(); }
+Tweens& Behaviour::tweens() const {
+    return scene().tweens();
+}
 
 } // namespace platform

@@ -98,8 +98,12 @@ void SceneObject::removeDestroyedComponents() {
     std::erase_if(components_, [](const auto& c) { return c->isDestroyed(); });
 }
 
-void SceneObject::detachChild(SceneObject* child) { std::erase(children_, child); }
+void SceneObject::detachChild(SceneObject* child) {
+    std::erase(children_, child);
+}
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
 
 } // namespace platform

@@ -50,7 +50,9 @@ public:
     // Hierarchy.
     SceneObject* parent() const { return parent_; }
     const std::vector<SceneObject*>& children() const { return children_; }
-    SceneObject* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    SceneObject* child(std::size_t i) const {
+        return i < children_.size() ? children_[i] : nullptr;
+    }
     // With keepWorld the object stays where it is on screen; without it keeps its local values.
     void setParent(SceneObject* parent, bool keepWorld = true);
 

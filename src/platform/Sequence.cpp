@@ -104,4 +104,3 @@ void Sequences::killAll() {
 }
 
 } // namespace platform
-

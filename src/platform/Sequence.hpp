@@ -68,7 +68,9 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter wait(double seconds) { return WaitAwaiter{seconds}; }
+inline WaitAwaiter wait(double seconds) {
+    return WaitAwaiter{seconds};
+}
 
 // Runs the started sequences of one scene: earliest deadline first, ties in start order.
 class Sequences {

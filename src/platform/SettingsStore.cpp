@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void warn(const std::string& text) { std::cerr << "zarvo: settings: " << text << '\n'; }
+void warn(const std::string& text) {
+    std::cerr << "zarvo: settings: " << text << '\n';
+}
 
 // Writes all bytes and flushes them to the disk.
 bool writeDurably(const fs::path& path, const std::string& bytes) {
@@ -110,7 +112,9 @@ int SettingsStore::getInt(std::string_view key) const {
     return it == values_.end() ? 0 : it->second;
 }
 
-bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 bool SettingsStore::setInt(std::string_view key, int value) {
     values_[std::string(key)] = value;

@@ -14,8 +14,9 @@ void SpriteRenderer::setSortingLayerName(const std::string& name) {
 std::array<Vec3, 4> SpriteRenderer::worldCorners() const {
     const Bounds local = sprite ? sprite->bounds() : Bounds{};
     const Mat4 m = object().worldMatrix();
-    const std::array<Vec3, 4> corners{Vec3{local.min.x, local.min.y, 0}, Vec3{local.max.x, local.min.y, 0},
-                                      Vec3{local.max.x, local.max.y, 0}, Vec3{local.min.x, local.max.y, 0}};
+    const std::array<Vec3, 4> corners{
+        Vec3{local.min.x, local.min.y, 0}, Vec3{local.max.x, local.min.y, 0},
+        Vec3{local.max.x, local.max.y, 0}, Vec3{local.min.x, local.max.y, 0}};
     std::array<Vec3, 4> world{};
     for (std::size_t i = 0; i < 4; ++i) {
         world[i] = Vec3(m * Vec4(corners[i], 1.0f));

@@ -10,12 +10,15 @@ namespace platform {
 
 namespace {
 // Lands exactly on the target at the end, whatever rounding did on the way.
-template <class T> T lerpTo(T from, T to, float p) { return p >= 1.0f ? to : from + (to - from) * p; }
+template <class T> T lerpTo(T from, T to, float p) {
+    return p >= 1.0f ? to : from + (to - from) * p;
+}
 } // namespace
 
 void Tweens::add(const void* target, Property property, float duration, Ease e,
                  std::function<void(float)> apply) {
-    std::erase_if(tweens_, [&](const Tween& t) { return t.target == target && t.property == property; });
+    std::erase_if(tweens_,
+                  [&](const Tween& t) { return t.target == target && t.property == property; });
     if (duration <= 0.0f) {
         apply(1.0f);
         return;
@@ -34,8 +37,9 @@ void Tweens::rotate(SceneObject& object, Vec3 eulerDegrees, float duration, Ease
     const Vec3 from = object.localEulerAngles();
     const Vec3 delta{shortestDelta(from.x, eulerDegrees.x), shortestDelta(from.y, eulerDegrees.y),
                      shortestDelta(from.z, eulerDegrees.z)};
-    add(&object, Property::Rotation, duration, e,
-        [&object, from, delta](float p) { object.setLocalEulerAngles(lerpTo(from, from + delta, p)); });
+    add(&object, Property::Rotation, duration, e, [&object, from, delta](float p) {
+        object.setLocalEulerAngles(lerpTo(from, from + delta, p));
+    });
 }
 
 void Tweens::scale(SceneObject& object, Vec3 localScale, float duration, Ease e) {

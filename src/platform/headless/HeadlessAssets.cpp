@@ -21,7 +21,8 @@ std::string readBytes(const std::filesystem::path& file, std::size_t limit) {
 }
 
 std::uint32_t bigEndian32(const std::string& b, std::size_t at) {
-    return (std::uint32_t(std::uint8_t(b[at])) << 24) | (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
+    return (std::uint32_t(std::uint8_t(b[at])) << 24) |
+           (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
            (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint32_t(std::uint8_t(b[at + 3]));
 }
 
@@ -60,7 +61,8 @@ const AudioClip& HeadlessAssets::clip(std::string_view path) {
     if (bytes.empty()) {
         throw AssetError(std::string(path), "missing or unreadable");
     }
-    const bool wav = bytes.size() == 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
+    const bool wav =
+        bytes.size() == 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
     const bool ogg = bytes.size() >= 4 && bytes.compare(0, 4, "OggS") == 0;
     if (!wav && !ogg) {
         throw AssetError(std::string(path), "not a WAV or OGG sound");

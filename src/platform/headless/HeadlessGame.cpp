@@ -55,7 +55,9 @@ void HeadlessGame::step(int frames) {
     }
 }
 
-void HeadlessGame::run(double seconds) { step(static_cast<int>(std::lround(seconds / options_.step))); }
+void HeadlessGame::run(double seconds) {
+    step(static_cast<int>(std::lround(seconds / options_.step)));
+}
 
 void HeadlessGame::pressScreen(Vec2 pixels, int finger) {
     engine_->pushPointer({finger, pixels, PointerEvent::Phase::Down});
@@ -71,9 +73,13 @@ void HeadlessGame::tapScreen(Vec2 pixels, int finger) {
     step();
 }
 
-void HeadlessGame::tapWorld(Vec2 world, int finger) { tapScreen(engine_->worldToScreen(world), finger); }
+void HeadlessGame::tapWorld(Vec2 world, int finger) {
+    tapScreen(engine_->worldToScreen(world), finger);
+}
 
-void HeadlessGame::tapCanvas(Vec2 canvasPoint, int finger) { tapScreen(canvasToScreen(canvasPoint), finger); }
+void HeadlessGame::tapCanvas(Vec2 canvasPoint, int finger) {
+    tapScreen(canvasToScreen(canvasPoint), finger);
+}
 
 Vec2 HeadlessGame::canvasToScreen(Vec2 canvasPoint) {
     for (const auto& o : scene().objects()) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Camera.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SpriteRenderer.hpp"
+
+#include <string>
+
+namespace zarvo {
+
+// Small helpers for the scene builders: the pieces every scene has.
+class SceneKit {
+public:
+    explicit SceneKit(platform::Scene& scene) : scene_(scene) {}
+
+    // The main camera, orthographic size 5, at the usual depth.
+    platform::SceneObject& camera() {
+        auto& o = scene_.createObject("Main Camera");
+        auto& c = o.addComponent<platform::Camera>();
+        c.orthographicSize = 5.0f;
+        o.setPosition({0.0f, 0.0f, -10.0f});
+        scene_.setMainCamera(&c);
+        return o;
+    }
+
+    // A sprite object with its renderer.
+    platform::SceneObject& sprite(const std::string& name, const std::string& picture,
+                                  const std::string& layer, int order) {
+        auto& o = scene_.createObject(name);
+        auto& r = o.addComponent<platform::SpriteRenderer>();
+        r.sprite = &scene_.assets().sprite(picture);
+        r.setSortingLayerName(layer);
+        r.sortingOrder = order;
+        return o;
+    }
+
+    platform::SceneObject& background(const std::string& picture) {
+        return sprite("Background", picture, "Background", 0);
+    }
+
+private:
+    platform::Scene& scene_;
+};
+
+} // namespace zarvo
