@@ -1,0 +1,39 @@
+#pragma once
+
+#include "raster/canvas.hpp"
+#include "raster/text.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace assetgen {
+
+// Where pictures go and what they may use while being drawn.
+class ArtOutput {
+public:
+    ArtOutput(std::filesystem::path imagesDir, TextRenderer& text)
+        : imagesDir_(std::move(imagesDir)), text_(text) {}
+
+    TextRenderer& text() const { return text_; }
+    // Saves as `name` under the images folder and reports the file.
+    bool save(const Canvas& canvas, const std::string& name) const;
+
+private:
+    std::filesystem::path imagesDir_;
+    TextRenderer& text_;
+};
+
+bool makeCardFaces(const ArtOutput& out);
+bool makeCardBack(const ArtOutput& out);
+bool makeCardShadow(const ArtOutput& out);
+bool makeTable(const ArtOutput& out);
+bool makeVeil(const ArtOutput& out);
+bool makeCountdown(const ArtOutput& out);
+bool makeResultIcons(const ArtOutput& out);
+bool makeSoundIcons(const ArtOutput& out);
+bool makeGear(const ArtOutput& out);
+bool makeButton(const ArtOutput& out);
+bool makeMenuBackground(const ArtOutput& out);
+bool makeMenuStacks(const ArtOutput& out);
+
+} // namespace assetgen

@@ -1,0 +1,62 @@
+// zarvo_assetgen <assets-dir>: draws every picture and synthesises every sound Zarvo loads.
+// Everything is computed from fixed seeds, so running it again gives byte-identical files.
+#include "art/art.hpp"
+#include "audio/sounds.hpp"
+#include "raster/text.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+using namespace assetgen;
+
+bool makeImages(const ArtOutput& out) {
+    using Maker = bool (*)(const ArtOutput&);
+    constexpr Maker makers[] = {makeCardFaces, makeCardBack,  makeCardShadow,     makeTable,
+                                makeVeil,      makeCountdown, makeResultIcons,    makeSoundIcons,
+                                makeGear,      makeButton,    makeMenuBackground, makeMenuStacks};
+    for (Maker make : makers) {
+        if (!make(out)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <assets-dir>\n", argc > 0 ? argv[0] : "zarvo_assetgen");
+        return 2;
+    }
+    const std::filesystem::path assets = argv[1];
+    const std::filesystem::path font = assets / "fonts" / "DejaVuSans-Bold.ttf";
+
+    if (SDL_Init(0) != 0 || TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        std::fprintf(stderr, "assetgen: SDL start-up failed: %s\n", SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    {
+        TextRenderer text(font);
+        if (!text.ok()) {
+            status = 1;
+        } else {
+            std::printf("assetgen: writing into %s\n", assets.string().c_str());
+            const ArtOutput images(assets / "images", text);
+            if (!makeImages(images) || !makeSounds(assets / "sounds")) {
+                status = 1;
+            }
+        }
+    }
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+}
