@@ -11,7 +11,12 @@ namespace platform {
 
 bool RectTransform::containsWorldPoint(Vec2 world) const {
     // Cast a ray along the view axis and intersect it with the element's own plane.
-    const Mat4 inv = glm::inverse(object().worldMatrix());
+    Mat4 m = object().worldMatrix();
+    // A flat element (depth scale 0, as 2D layout sets it) is still a rectangle in its plane.
+    if (glm::length(Vec3(m[2])) < 1e-6f) {
+        m[2] = Vec4(0.0f, 0.0f, 1.0f, 0.0f);
+    }
+    const Mat4 inv = glm::inverse(m);
     const Vec3 origin = Vec3(inv * Vec4(world, -1000.0f, 1.0f));
     const Vec3 dir = Vec3(inv * Vec4(0.0f, 0.0f, 1.0f, 0.0f));
     if (std::abs(dir.z) < 1e-6f) {

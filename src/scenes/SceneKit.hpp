@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Assets.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Audio.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SettingsStore.hpp"
+
+namespace zarvo {
+
+// The player's sound switch: "mute" at 0 (or absent) means sound effects on.
+inline bool soundIsOn(platform::Scene& scene) {
+    return scene.settings().getInt("mute") == 0;
+}
+
+// Plays a sound effect unless the player has switched sound off.
+inline void playEffect(platform::Scene& scene, platform::AudioSource* source,
+                       const platform::AudioClip* clip) {
+    if (source && clip && soundIsOn(scene)) {
+        source->play(*clip);
+    }
+}
+
+} // namespace zarvo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Audio.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Component.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Sequence.hpp"
+
+#include <vector>
+
+namespace zarvo {
+
+// The settings button in the menu's top right corner and the overlay it opens: a grey veil, the
+// sound icon that matches "mute" and a close button. The only writer of "mute".
+class MenuButtonController : public platform::Behaviour, public platform::Tappable {
+    platform::SceneObject* background = nullptr;
+
+public:
+    platform::SceneObject* greyOverlay = nullptr;
+    platform::SceneObject* singlePlayerStack = nullptr;
+    platform::SceneObject* multiPlayerStack = nullptr;
+    platform::SceneObject* muteIcon = nullptr;
+    platform::SceneObject* volumeIcon = nullptr;
+    const platform::AudioClip* buttonClickAudio = nullptr;
+    platform::AudioSource* audio = nullptr;
+    platform::Canvas* canvas = nullptr;
+    platform::SceneObject* closeButton = nullptr;
+    platform::SceneObject* closeButtonText = nullptr;
+    // The menu's titles. The canvas draws over every sprite, the veil included, so they are
+    // hidden while the overlay is up instead of showing through it.
+    std::vector<platform::SceneObject*> coveredTitles;
+
+private:
+    bool closeable = false;
+
+public:
+    // Lays the overlay out over the menu background and wires the close button.
+    void setBackground(platform::SceneObject& menuBackground);
+
+private:
+    void setGreyOverlay();
+    bool onTap() override;
+    platform::Sequence showMenu();
+    void closeButtonClicked();
+    void setCloseButton();
+    void setVolumeIcons();
+
+public:
+    // The sound switch behind both icons.
+    void changeVolume();
+
+    // Back while the overlay is up acts as its close button; returns whether it took the key.
+    bool backPressed();
+
+private:
+    // The close button takes presses only while the overlay is up: invisible, it would swallow
+    // taps meant for what lies under it. The covered titles show only while it is down.
+    bool overlayShown() const;
+    void setOverlayUp(bool up);
+};
+
+} // namespace zarvo

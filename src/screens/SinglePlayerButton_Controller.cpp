@@ -1,0 +1,16 @@
+#include "screens/SinglePlayerButton_Controller.hpp"
+
+#include "cards/GameSound.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
+
+namespace zarvo {
+
+bool SinglePlayerButton_Controller::onTap() {
+    playEffect(scene(), audio, buttonClickAudio);
+    // A second tap during the fade clicks again; the scene manager ignores the second load.
+    scene().sceneManager().load("SinglePlayer", platform::kBlack, 2.0f);
+    return true;
+}
+
+} // namespace zarvo

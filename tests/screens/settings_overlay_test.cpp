@@ -1,0 +1,251 @@
+#include "MenuFixture.hpp"
+
+#include "platform/Engine.hpp"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+const char* const kClick = "sounds/click.wav";
+
+// The menu after its opening, with "mute" as given.
+class OverlayTest : public MenuTest {
+protected:
+    void openMenuAndWait(std::optional<int> mute) {
+        openMenu(mute);
+        finishOpening();
+        game.audio().clear();
+    }
+    void openOverlay() { tap("MenuButton"); }
+    void tapIcon() { tap("VolumeIcon"); } // both icons lie on the same spot
+    bool closed() { return alpha("GreyOverlay") == 0.0f && colliderOn("MenuButton"); }
+    void back() {
+        game.engine().pushBack();
+        game.step();
+    }
+    bool quit() { return game.engine().application().quitRequested(); }
+};
+
+struct OpeningCase {
+    int mute;
+    const char* shown; // nullptr: neither icon
+    bool click;
+};
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+    *os << "mute " << c.mute;
+}
+
+class OverlayOpeningTest : public OverlayTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(OverlayOpeningTest, ShowsTheIconThatMatchesMuteAndCanBeClosed) {
+    const OpeningCase& c = GetParam();
+    openMenuAndWait(c.mute);
+    openOverlay();
+    EXPECT_FALSE(colliderOn("MenuButton"));
+    EXPECT_FALSE(colliderOn("SinglePlayerStack"));
+    EXPECT_FALSE(colliderOn("MultiPlayerStack"));
+    game.run(0.6);
+    EXPECT_NEAR(alpha("GreyOverlay"), 0.6f, 1e-4f);
+    for (const char* icon : {"VolumeIcon", "MuteIcon"}) {
+        const bool shown = c.shown && std::string(c.shown) == icon;
+        EXPECT_FLOAT_EQ(alpha(icon), shown ? 1.0f : 0.0f) << icon;
+        EXPECT_EQ(colliderOn(icon), shown) << icon;
+    }
+    EXPECT_EQ(played(), (c.click ? Strings{kClick} : Strings{}));
+    EXPECT_FALSE(object("SinglePlayerTitle").activeSelf()); // no caption over the icon
+
+    tapCloseButton();
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(colliderOn("SinglePlayerStack"));
+    EXPECT_TRUE(colliderOn("MultiPlayerStack"));
+    EXPECT_FALSE(colliderOn("VolumeIcon"));
+    EXPECT_FALSE(colliderOn("MuteIcon"));
+    EXPECT_TRUE(object("SinglePlayerTitle").activeSelf());
+    EXPECT_EQ(played(), (c.click ? Strings{kClick, kClick} : Strings{}));
+    EXPECT_EQ(setting("mute"), c.mute);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, OverlayOpeningTest,
+                         ::testing::Values(OpeningCase{0, "VolumeIcon", true},
+                                           OpeningCase{1, "MuteIcon", false},
+                                           OpeningCase{7, nullptr, false}),
+                         [](const auto& info) { return "Mute" + std::to_string(info.param.mute); });
+
+TEST_F(OverlayTest, CloseButtonIsIgnoredForTheFirstHalfSecond) {
+    openMenuAndWait(0);
+    openOverlay();
+    game.run(0.4);
+    tapCloseButton();
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(played(), Strings{kClick}); // only the opening's
+    game.run(0.2);
+    tapCloseButton();
+    EXPECT_TRUE(closed());
+    for (const char* part : {"VolumeIcon", "MuteIcon", "GreyOverlay"}) {
+        EXPECT_EQ(alpha(part), 0.0f) << part;
+    }
+    EXPECT_EQ(object("CloseButton").getComponent<platform::Image>()->color.a, 0.0f);
+    EXPECT_EQ(object("CloseButtonText").getComponent<platform::Text>()->color.a, 0.0f);
+}
+
+TEST_F(OverlayTest, RepeatedTapsOnTheIconKeepSwitching) {
+    openMenuAndWait(0);
+    openOverlay();
+    game.run(0.6);
+    game.audio().clear();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        tapIcon(); // off: a click, the mute icon, "mute" 1
+        EXPECT_EQ(setting("mute"), 1);
+        EXPECT_EQ(alpha("MuteIcon"), 1.0f);
+        EXPECT_EQ(alpha("VolumeIcon"), 0.0f);
+        EXPECT_TRUE(colliderOn("MuteIcon"));
+        EXPECT_FALSE(colliderOn("VolumeIcon"));
+        EXPECT_EQ(played(), Strings{kClick});
+        tapIcon(); // on: silent, the volume icon, "mute" 0
+        EXPECT_EQ(setting("mute"), 0);
+        EXPECT_EQ(alpha("MuteIcon"), 0.0f);
+        EXPECT_EQ(alpha("VolumeIcon"), 1.0f);
+        EXPECT_TRUE(colliderOn("VolumeIcon"));
+        EXPECT_FALSE(colliderOn("MuteIcon"));
+        EXPECT_EQ(played(), Strings{kClick});
+        game.audio().clear();
+    }
+}
+
+TEST_F(OverlayTest, SwitchingDuringTheFadeInShowsOnlyTheNewIcon) {
+    openMenuAndWait(0);
+    openOverlay();
+    game.run(0.2);
+    tapIcon();
+    game.run(0.5);
+    EXPECT_EQ(setting("mute"), 1);
+    EXPECT_EQ(alpha("VolumeIcon"), 0.0f);
+    EXPECT_EQ(alpha("MuteIcon"), 1.0f);
+}
+
+TEST_F(OverlayTest, AnUnknownMuteValueMakesTheSwitchDoNothing) {
+    openMenuAndWait(5);
+    openOverlay();
+    game.run(0.6);
+    // Neither icon takes taps, so call the switch as an icon would.
+    object("VolumeIcon").getComponent<platform::Tappable>()->onTap();
+    EXPECT_EQ(setting("mute"), 5);
+    EXPECT_EQ(alpha("VolumeIcon"), 0.0f);
+    EXPECT_EQ(alpha("MuteIcon"), 0.0f);
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(OverlayTest, AfterClosingTheMenuTakesTapsAgainAndTheIconsDoNot) {
+    openMenuAndWait(0);
+    openOverlay();
+    game.run(0.6);
+    tapCloseButton();
+    EXPECT_FALSE(colliderOn("VolumeIcon"));
+    EXPECT_FALSE(colliderOn("MuteIcon"));
+    // A corner of the icons' spot, clear of the stacks: nothing there takes taps any more.
+    const platform::Bounds icon = renderer("VolumeIcon").bounds();
+    game.tapWorld({icon.min.x + 0.2f * icon.size().x, icon.min.y + 0.2f * icon.size().y});
+    EXPECT_EQ(setting("mute"), 0);
+    EXPECT_FALSE(loading());
+
+    openOverlay(); // the settings button opens it again
+    EXPECT_FALSE(colliderOn("MenuButton"));
+    game.run(0.6);
+    tapCloseButton();
+    tap("SinglePlayerStack");
+    EXPECT_TRUE(loading());
+}
+
+TEST_F(OverlayTest, TheHiddenCloseButtonLeavesTheStackBelowItTappable) {
+    openMenuAndWait(0);
+    // The top edge of the two-player stack, where the close button lies when the overlay is up.
+    const platform::Bounds stack = renderer("MultiPlayerStack").bounds();
+    const platform::Vec2 point{stack.center().x, stack.max.y - 0.01f};
+    const auto* closeRect = object("CloseButton").getComponent<platform::RectTransform>();
+    ASSERT_TRUE(closeRect->containsWorldPoint(point));
+    game.tapWorld(point);
+    EXPECT_TRUE(loading());
+}
+
+TEST_F(OverlayTest, SwitchPersistsAcrossARestart) {
+    openMenuAndWait(0);
+    openOverlay();
+    game.run(0.6);
+    tapIcon();
+
+    auto options = phone();
+    options.dataDir = game.dataDir();
+    platform::headless::HeadlessGame restarted(options);
+    zarvo::registerScenes(restarted.engine());
+    restarted.engine().sceneManager().loadNow("MainMenu");
+    restarted.run(3.0);
+    const platform::Vec3 gear = restarted.scene().find("MenuButton")->position();
+    restarted.tapWorld({gear.x, gear.y});
+    restarted.run(0.6);
+    EXPECT_EQ(restarted.scene().find("MuteIcon")->getComponent<platform::SpriteRenderer>()->color.a,
+              1.0f);
+    EXPECT_TRUE(restarted.audio().played().empty());
+}
+
+// --- Back -------------------------------------------------------------------------------------
+
+class BareMenuBackTest : public OverlayTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BareMenuBackTest, BackQuits) {
+    openMenu(0);
+    game.run(GetParam());
+    back();
+    EXPECT_TRUE(quit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, BareMenuBackTest, ::testing::Values(1.0, 3.0), [](const auto& info) {
+    return info.param < 2.5 ? "DuringTheOpening" : "AfterTheOpening";
+});
+
+TEST_F(OverlayTest, BackFromTheClosedOverlayQuits) {
+    openMenuAndWait(0);
+    openOverlay();
+    game.run(0.6);
+    tapCloseButton();
+    back();
+    EXPECT_TRUE(quit());
+}
+
+TEST_F(OverlayTest, BackWhileTheOverlayOpensIsTakenAndIgnored) {
+    openMenuAndWait(0);
+    openOverlay();
+    game.run(0.2);
+    back();
+    EXPECT_FALSE(quit());
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(played(), Strings{kClick});
+}
+
+struct BackCase {
+    int mute;
+    Strings sounds;
+};
+void PrintTo(const BackCase& c, std::ostream* os) {
+    *os << "mute " << c.mute;
+}
+
+class OverlayBackTest : public OverlayTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(OverlayBackTest, BackOnTheOpenOverlayActsAsTheCloseButton) {
+    openMenuAndWait(GetParam().mute);
+    openOverlay();
+    game.run(0.6);
+    game.audio().clear();
+    back();
+    EXPECT_FALSE(quit());
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(played(), GetParam().sounds);
+    back(); // now on the bare menu
+    EXPECT_TRUE(quit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, OverlayBackTest,
+                         ::testing::Values(BackCase{0, {kClick}}, BackCase{1, {}}),
+                         [](const auto& info) { return "Mute" + std::to_string(info.param.mute); });
+
+} // namespace
