@@ -10,21 +10,8 @@
 namespace platform {
 
 bool RectTransform::containsWorldPoint(Vec2 world) const {
-    // Cast a ray along the view axis and intersect it with the element's own plane.
-    Mat4 m = object().worldMatrix();
-    // A flat element (depth scale 0, as 2D layout sets it) is still a rectangle in its plane.
-    if (glm::length(Vec3(m[2])) < 1e-6f) {
-        m[2] = Vec4(0.0f, 0.0f, 1.0f, 0.0f);
-    }
-    const Mat4 inv = glm::inverse(m);
-    const Vec3 origin = Vec3(inv * Vec4(world, -1000.0f, 1.0f));
-    const Vec3 dir = Vec3(inv * Vec4(0.0f, 0.0f, 1.0f, 0.0f));
-    if (std::abs(dir.z) < 1e-6f) {
-        return false;
-    }
-    const float t = -origin.z / dir.z;
-    const Vec3 p = origin + dir * t;
-    return std::abs(p.x) <= size.x * 0.5f && std::abs(p.y) <= size.y * 0.5f;
+    const auto p = viewRayOnPlane(object().worldMatrix(), world);
+    return p && std::abs(p->x) <= size.x * 0.5f && std::abs(p->y) <= size.y * 0.5f;
 }
 
 void Canvas::onAttach() {

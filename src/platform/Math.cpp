@@ -29,6 +29,21 @@ Vec3 eulerFromQuat(Quat q) {
     return glm::degrees(Vec3{x, y, z});
 }
 
+std::optional<Vec2> viewRayOnPlane(const Mat4& world, Vec2 worldPoint) {
+    // Solve origin + a * xAxis + b * yAxis = point in screen x and y; depth does not matter to an
+    // orthographic view.
+    const Vec2 x{world[0].x, world[0].y};
+    const Vec2 y{world[1].x, world[1].y};
+    const Vec2 d = worldPoint - Vec2{world[3].x, world[3].y};
+    const float det = x.x * y.y - x.y * y.x;
+    // Edge-on (or collapsed): the axes' screen footprint is next to nothing against their length.
+    const float extent = glm::length(Vec3(world[0])) * glm::length(Vec3(world[1]));
+    if (!(std::abs(det) > 1e-5f * extent)) {
+        return std::nullopt;
+    }
+    return Vec2{(d.x * y.y - d.y * y.x) / det, (x.x * d.y - x.y * d.x) / det};
+}
+
 float shortestDelta(float from, float to) {
     float d = std::fmod(to - from, 360.0f);
     if (d > 180.0f) {

@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <optional>
+
 namespace platform {
 
 using Vec2 = glm::vec2;
@@ -23,6 +25,11 @@ Vec3 eulerFromQuat(Quat q);
 
 // The signed angle in (-180, 180] that turns `from` into `to` the shorter way round.
 float shortestDelta(float from, float to);
+
+// Where the view ray (along z) through a world point meets the plane of an object with this
+// world matrix, in the object's own x and y units. Empty when the object stands edge-on to the
+// view. Works for flat objects too (depth scale 0, as 2D layout sets it).
+std::optional<Vec2> viewRayOnPlane(const Mat4& world, Vec2 worldPoint);
 
 struct Bounds {
     Vec3 min{0.0f};

@@ -164,3 +164,16 @@ TEST_F(InputTest, AButtonDestroyedBetweenPressAndReleaseDoesNotClick) {
     game.step(); // ASan would see a freed button touched here
     EXPECT_TRUE(clicks.empty());
 }
+
+TEST_F(InputTest, FlatObjectsWithDepthScaleZeroTakeTaps) {
+    // Layout code sets scales as two numbers, which leaves the depth scale at 0.
+    auto& card = tappable("flat", {1, 1}, 1);
+    card.setLocalScale({2, 0.5f, 0});
+    game.tapWorld({1.9f, 1.2f});
+    game.tapWorld({1.0f, 1.3f}); // above its squashed height
+    EXPECT_EQ(taps, std::vector<std::string>{"flat"});
+    std::vector<std::string> clicks;
+    button({0, 0}, clicks, "flat-button").object().setLocalScale({1, 1, 0});
+    game.tapCanvas({90, 90});
+    EXPECT_EQ(clicks, std::vector<std::string>{"flat-button"});
+}
