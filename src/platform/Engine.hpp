@@ -56,6 +56,8 @@ public:
     // Input arrives between frames and is handled at the start of the next one.
     void pushPointer(const PointerEvent& event) { pointers_.push_back(event); }
     void pushBack() { backPending_ = true; }
+    // Input waits for the next frame.
+    bool inputPending() const { return !pointers_.empty() || backPending_; }
 
     // The app went to the background (or came back): the clock and the sound stand still.
     void setInBackground(bool background);

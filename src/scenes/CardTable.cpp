@@ -1,0 +1,192 @@
+#include "scenes/CardTable.hpp"
+
+#include "cards/Card_Controller.hpp"
+#include "platform/Assets.hpp"
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "scenes/SceneKit.hpp"
+#include "screens/WinLoose_Controller.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace zarvo {
+
+namespace {
+
+constexpr platform::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+// The countdown veil lets the dealt table show through; the result veil fades in to 0.6.
+constexpr platform::Color kCountdownVeil{0.05f, 0.07f, 0.06f, 0.6f};
+constexpr platform::Color kResultVeil{0.05f, 0.07f, 0.06f, 0.0f};
+constexpr platform::Color kTitleColour{1.0f, 0.95f, 0.8f, 0.0f};
+constexpr platform::Color kCaptionColour{0.12f, 0.12f, 0.12f, 0.0f};
+
+platform::SceneObject& spriteChild(platform::Scene& scene, platform::SceneObject& parent,
+                                   const char* name, const platform::Sprite& sprite, int order) {
+    auto& o = scene.createObject(name, &parent);
+    auto& r = o.addComponent<platform::SpriteRenderer>();
+    r.sprite = &sprite;
+    r.setSortingLayerName("Cards");
+    r.sortingOrder = order;
+    return o;
+}
+
+platform::SceneObject& label(platform::Scene& scene, platform::SceneObject& parent,
+                             const char* name, const char* text, float fontSize,
+                             platform::Color colour, platform::Vec2 size) {
+    auto& o = scene.createObject(name, &parent);
+    o.addComponent<platform::RectTransform>().size = size;
+    auto& t = o.addComponent<platform::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = colour;
+    return o;
+}
+
+platform::SceneObject& button(platform::Scene& scene, platform::SceneObject& canvas,
+                              const char* name, const char* caption) {
+    auto& o = scene.createObject(name, &canvas);
+    // The pill picture's own proportions.
+    o.addComponent<platform::RectTransform>().size = {600.0f, 160.0f};
+    auto& image = o.addComponent<platform::Image>();
+    image.sprite = &scene.assets().sprite("images/button.png");
+    image.color = kClear;
+    o.addComponent<platform::Button>();
+    label(scene, o, "Caption", caption, 72.0f, kCaptionColour, {600.0f, 160.0f});
+    return o;
+}
+
+} // namespace
+
+platform::SceneObject& CardTable::background() {
+    return SceneKit(scene_).background("images/table.png");
+}
+
+platform::Prefab CardTable::cardTemplate() const {
+    const platform::Sprite* face = faces()[0];
+    const platform::Sprite* back = &scene_.assets().sprite("images/cards/back.png");
+    const platform::Sprite* shadow = &scene_.assets().sprite("images/cards/shadow.png");
+    return [face, back, shadow](platform::Scene& scene) -> platform::SceneObject& {
+        auto& card = scene.createObject("Card");
+        auto& controller = card.addComponent<Card_Controller>();
+        auto& collider = card.addComponent<platform::BoxCollider2D>();
+        const platform::Vec3 size = back->bounds().size();
+        collider.size = platform::Vec2{size.x, size.y};
+        collider.enabled = false;
+        controller.front = &spriteChild(scene, card, "front", *face, 1);
+        controller.back = &spriteChild(scene, card, "back", *back, 1);
+        controller.back->getComponent<platform::SpriteRenderer>()->enabled = false;
+        controller.shadow = &spriteChild(scene, card, "shadow", *shadow, 0);
+        controller.shadow->setLocalPosition({-0.075f, -0.05f, 0.0f});
+        return card;
+    };
+}
+
+std::array<const platform::Sprite*, 52> CardTable::faces() const {
+    std::array<const platform::Sprite*, 52> faces{};
+    std::size_t k = 0;
+    for (int value = 2; value <= 14; ++value) {
+        for (const char suit : {'c', 'd', 'h', 's'}) {
+            char path[40];
+            std::snprintf(path, sizeof path, "images/cards/card_%02d_%c.png", value, suit);
+            faces[k++] = &scene_.assets().sprite(path);
+        }
+    }
+    return faces;
+}
+
+platform::SceneObject& CardTable::cardsParent() {
+    return scene_.createObject("Cards");
+}
+
+platform::SceneObject& CardTable::countdownVeil() {
+    auto& veil = SceneKit(scene_).sprite("GreyOverlay", "images/veil.png", "Overlay", 0);
+    veil.getComponent<platform::SpriteRenderer>()->color = kCountdownVeil;
+    return veil;
+}
+
+platform::SceneObject& CardTable::countdownIcon() {
+    auto& icon =
+        SceneKit(scene_).sprite("CountDownIcon", "images/countdown_3.png", "OverlayIcons", 0);
+    icon.getComponent<platform::SpriteRenderer>()->enabled = false;
+    return icon;
+}
+
+std::array<const platform::Sprite*, 3> CardTable::countdownPictures() const {
+    auto& assets = scene_.assets();
+    return {&assets.sprite("images/countdown_3.png"), &assets.sprite("images/countdown_2.png"),
+            &assets.sprite("images/countdown_1.png")};
+}
+
+const platform::AudioClip& CardTable::countdownSound() const {
+    return scene_.assets().clip("sounds/countdown.wav");
+}
+
+platform::Vec2 CardTable::cardSize(const platform::Camera& camera) const {
+    const platform::Screen& screen = scene_.engine().screen();
+    const float viewHeight = 2.0f * camera.orthographicSize;
+    const float width =
+        viewHeight * static_cast<float>(screen.width) / static_cast<float>(screen.height) / 6.0f;
+    const platform::Vec3 back = scene_.assets().sprite("images/cards/back.png").bounds().size();
+    return {width, width * back.y / back.x};
+}
+
+WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
+    SceneKit kit(scene_);
+    auto& veil = kit.sprite("ResultVeil", "images/veil.png", "Overlay", 10);
+    veil.getComponent<platform::SpriteRenderer>()->color = kResultVeil;
+
+    auto& canvasObject = scene_.createObject("ResultCanvas");
+    canvasObject.addComponent<platform::Canvas>();
+    // The titles get a quarter of the canvas width in height; a text does not wrap, so its size
+    // follows the width too, and the longest title fits on the narrowest screen.
+    const float canvasWidth = canvasObject.getComponent<platform::RectTransform>()->width();
+    const platform::Vec2 titleSize{0.8f * canvasWidth, 0.25f * canvasWidth};
+    const float titleFont = 0.13f * canvasWidth;
+    auto& winText =
+        label(scene_, canvasObject, "WinText", "You win!", titleFont, kTitleColour, titleSize);
+    auto& lostText =
+        label(scene_, canvasObject, "LostText", "You lose", titleFont, kTitleColour, titleSize);
+    auto& restart = button(scene_, canvasObject, "RestartButton", "Play again");
+    auto& mainMenu = button(scene_, canvasObject, "MainMenuButton", "Main menu");
+
+    auto& winIcon = kit.sprite("WinIcon", "images/win_icon.png", "OverlayIcons", 0);
+    auto& lostIcon = kit.sprite("LostIcon", "images/lose_icon.png", "OverlayIcons", 0);
+    for (auto* icon : {&winIcon, &lostIcon}) {
+        icon->getComponent<platform::SpriteRenderer>()->color = kClear;
+    }
+
+    auto& host = scene_.createObject("WinLoose");
+    auto& screen = host.addComponent<WinLoose_Controller>();
+    screen.greyOverlay = &veil;
+    screen.canvas = canvasObject.getComponent<platform::RectTransform>();
+    screen.winText = &winText;
+    screen.lostText = &lostText;
+    screen.restartButton = &restart;
+    screen.winIcon = &winIcon;
+    screen.lostIcon = &lostIcon;
+    screen.mainMenuButton = &mainMenu;
+    screen.restartButtonText = restart.child(0)->getComponent<platform::Text>();
+    screen.mainMenuButtonText = mainMenu.child(0)->getComponent<platform::Text>();
+    screen.audio = &host.addComponent<platform::AudioSource>();
+    screen.coinAudio = &scene_.assets().clip("sounds/coin.wav");
+    screen.buttonClickedAudio = &scene_.assets().clip("sounds/click.wav");
+    screen.interstitialAdUnitId = ads.interstitial;
+    return screen;
+}
+
+AdUnitIds CardTable::adUnitIds() const {
+    const std::string path = "config.json";
+    try {
+        const auto config = nlohmann::json::parse(scene_.assets().text(path));
+        return {config.at("bannerAdUnitId").get<std::string>(),
+                config.at("interstitialAdUnitId").get<std::string>()};
+    } catch (const nlohmann::json::exception& e) {
+        throw platform::AssetError(path, e.what());
+    }
+}
+
+} // namespace zarvo

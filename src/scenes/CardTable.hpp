@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Assets.hpp"
+#include "platform/Math.hpp"
+#include "platform/Prefab.hpp"
+#include "platform/Scene.hpp"
+#include "platform/Sprite.hpp"
+
+#include <array>
+#include <string>
+
+namespace platform {
+class Camera;
+}
+
+namespace zarvo {
+
+class WinLoose_Controller;
+
+// The advertising unit ids of assets/config.json.
+struct AdUnitIds {
+    std::string banner;
+    std::string interstitial;
+};
+
+// The content both match tables share: the felt, the card template and its pictures, the grey
+// veil with the countdown, and the result screen.
+class CardTable {
+public:
+    explicit CardTable(platform::Scene& scene) : scene_(scene) {}
+
+    platform::SceneObject& background();
+    // A card: the controller, a tap area that starts disabled, and the children front (the face,
+    // first), back and shadow.
+    platform::Prefab cardTemplate() const;
+    // The 52 faces in value order: four of each value from the twos to the aces.
+    std::array<const platform::Sprite*, 52> faces() const;
+    platform::SceneObject& cardsParent();
+    // The veil that covers the table until play starts.
+    platform::SceneObject& countdownVeil();
+    // The icon that shows the countdown pictures on the veil; hidden until the first one.
+    platform::SceneObject& countdownIcon();
+    std::array<const platform::Sprite*, 3> countdownPictures() const;
+    const platform::AudioClip& countdownSound() const;
+    // A drawn card's size on this screen, once the table fills the camera's view.
+    platform::Vec2 cardSize(const platform::Camera& camera) const;
+    // The result screen, invisible until a match ends. Needs the scene's camera first: its
+    // canvas fills the camera's view.
+    WinLoose_Controller& resultScreen(const AdUnitIds& ads);
+    AdUnitIds adUnitIds() const;
+
+private:
+    platform::Scene& scene_;
+};
+
+} // namespace zarvo

@@ -1,0 +1,184 @@
+#include "screens/WinLoose_Controller.hpp"
+
+#include "cards/GameSound.hpp"
+#include "platform/Analytics.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Log.hpp"
+#include "platform/Random.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/SettingsStore.hpp"
+#include "platform/SpriteRenderer.hpp"
+
+#include <string>
+
+namespace zarvo {
+
+namespace {
+
+platform::Vec3 drawnSize(const platform::SceneObject* o) {
+    return o->getComponent<platform::SpriteRenderer>()->bounds().size();
+}
+
+platform::RectTransform& rectOf(const platform::SceneObject* o) {
+    return *o->getComponent<platform::RectTransform>();
+}
+
+constexpr float kFade = 0.5f;
+
+} // namespace
+
+void WinLoose_Controller::setBackground(platform::SceneObject* newBackground) {
+    background = newBackground;
+    setGreyOverlay();
+    setTitlePosition();
+    setIcon();
+    setRestartButton();
+    setMainMenuButton();
+}
+
+void WinLoose_Controller::setGreyOverlay() {
+    const platform::Vec3 table = drawnSize(background);
+    greyOverlay->setPosition(background->position());
+    const platform::Vec3 veil = drawnSize(greyOverlay);
+    greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 1.0f});
+}
+
+void WinLoose_Controller::setTitlePosition() {
+    const float cw = canvas->width();
+    for (auto* title : {winText, lostText}) {
+        rectOf(title).size = {0.8f * cw, 0.8f * cw / 3.2f};
+    }
+    const float t = rectOf(winText).height();
+    for (auto* title : {winText, lostText}) {
+        title->setLocalPosition({0.0f, 0.8f * t, 0.0f});
+    }
+}
+
+void WinLoose_Controller::setIcon() {
+    const float W = drawnSize(background).x;
+    const float s = (1 / drawnSize(winIcon).x) * W * 0.1f;
+    for (auto* icon : {winIcon, lostIcon}) {
+        icon->setLocalScale({s, s, 1.0f});
+    }
+    const float t = rectOf(winText).height();
+    const float k = canvas->object().localScale().y;
+    const float ch = canvas->height();
+    const float i = drawnSize(winIcon).y;
+    const float y = 0.6f * t * k + 0.5f * ch * k - 0.5f * i - 0.4f * t * k;
+    for (auto* icon : {winIcon, lostIcon}) {
+        icon->setPosition({0.5f * W, y, 0.0f});
+    }
+}
+
+void WinLoose_Controller::setRestartButton() {
+    const platform::RectTransform& rect = rectOf(restartButton);
+    const float s = (1 / rect.width()) * canvas->width() * 0.45f;
+    restartButton->setLocalScale({s, s, 1.0f});
+    const float k = canvas->object().localScale().y;
+    const float iconY = winIcon->position().y;
+    const float i = drawnSize(winIcon).y;
+    const float sy = restartButton->localScale().y;
+    restartButton->setLocalPosition(
+        {0.0f, (iconY - 0.5f * i) / k - 0.5f * canvas->height() - rect.height() * sy, 0.0f});
+}
+
+void WinLoose_Controller::setMainMenuButton() {
+    const platform::RectTransform& rect = rectOf(mainMenuButton);
+    const float s = (1 / rect.width()) * canvas->width() * 0.45f;
+    mainMenuButton->setLocalScale({s, s, 1.0f});
+    const float restartY = restartButton->localPosition().y;
+    const float sx = mainMenuButton->localScale().x;
+    mainMenuButton->setLocalPosition({0.0f, restartY - 1.5f * rect.height() * sx, 0.0f});
+}
+
+void WinLoose_Controller::onSceneStart() {
+    restartButton->getComponent<platform::Button>()->addClickHandler(
+        [this] { restartButtonClicked(); });
+    mainMenuButton->getComponent<platform::Button>()->addClickHandler(
+        [this] { mainMenuButtonClicked(); });
+    // Invisible during play, the buttons would catch taps meant for the cards below them (and
+    // drop the banner): they take clicks from the end of the match on.
+    setButtonsInteractable(false);
+    if (scene().settings().getInt("nextAd") > 0) {
+        return;
+    }
+    interstitial = std::make_unique<platform::InterstitialAd>(scene().ads(), interstitialAdUnitId);
+    interstitial->loadAd(platform::AdRequest{});
+}
+
+void WinLoose_Controller::restartButtonClicked() {
+    buttonClicked("SinglePlayer");
+}
+
+void WinLoose_Controller::mainMenuButtonClicked() {
+    buttonClicked("MainMenu");
+}
+
+void WinLoose_Controller::buttonClicked(const char* sceneName) {
+    playEffect(scene(), audio, buttonClickedAudio);
+    if (bannerView) {
+        bannerView->destroy();
+    }
+    if (show) {
+        scene().sceneManager().load(sceneName, platform::kBlack, 2.0f);
+    }
+}
+
+platform::Sequence WinLoose_Controller::PlayerWon() {
+    return present(winText, winIcon);
+}
+
+void WinLoose_Controller::setBannerView(std::unique_ptr<platform::BannerView> newBannerView) {
+    bannerView = std::move(newBannerView);
+}
+
+platform::Sequence WinLoose_Controller::PlayerLost() {
+    return present(lostText, lostIcon);
+}
+
+platform::Sequence WinLoose_Controller::present(platform::SceneObject* title,
+                                                platform::SceneObject* icon) {
+    scene().analytics().logEvent("ended_round");
+    setButtonsInteractable(true);
+    co_await platform::wait(1.0);
+    playEffect(scene(), audio, coinAudio);
+    auto& tw = tweens();
+    tw.fade(*greyOverlay->getComponent<platform::SpriteRenderer>(), 0.6f, kFade);
+    tw.fade(*title->getComponent<platform::Text>(), 1.0f, kFade);
+    tw.fade(*icon->getComponent<platform::SpriteRenderer>(), 1.0f, kFade);
+    for (auto* button : {restartButton, mainMenuButton}) {
+        tw.fade(*button->getComponent<platform::Image>(), 1.0f, kFade);
+    }
+    for (auto* caption : {restartButtonText, mainMenuButtonText}) {
+        tw.fade(*caption, 1.0f, kFade);
+    }
+    co_await platform::wait(kFade);
+    show = true;
+    checkInterstitial();
+}
+
+void WinLoose_Controller::setButtonsInteractable(bool interactable) {
+    for (auto* button : {restartButton, mainMenuButton}) {
+        button->getComponent<platform::Button>()->interactable = interactable;
+    }
+}
+
+void WinLoose_Controller::checkInterstitial() {
+    platform::SettingsStore& settings = scene().settings();
+    const int nextAd = settings.getInt("nextAd");
+    scene().log().line("CHECKING");
+    scene().log().line(std::to_string(nextAd));
+    if (nextAd > 0) {
+        settings.setInt("nextAd", nextAd - 1);
+        return;
+    }
+    scene().log().line("ShoW AD");
+    // Without an ad (the settings changed during the match) there is nothing loaded to show.
+    if (interstitial && interstitial->isLoaded()) {
+        interstitial->show();
+        settings.setInt("nextAd", scene().random().range(2, 5));
+    }
+}
+
+} // namespace zarvo

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Ads.hpp"
+#include "platform/Audio.hpp"
+#include "platform/Component.hpp"
+#include "platform/Sequence.hpp"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class RectTransform;
+class SpriteRenderer;
+class Text;
+} // namespace platform
+
+namespace zarvo {
+
+// The result screen of a match: invisible during play, then the win or loss presentation, the
+// pacing of the full-screen ad, and the way to a new match or to the main menu.
+class WinLoose_Controller : public platform::Behaviour {
+public:
+    platform::SceneObject* greyOverlay = nullptr;
+    platform::RectTransform* canvas = nullptr;
+    platform::SceneObject* winText = nullptr;
+    platform::SceneObject* lostText = nullptr;
+    platform::SceneObject* restartButton = nullptr;
+    platform::SceneObject* winIcon = nullptr;
+    platform::SceneObject* lostIcon = nullptr;
+    platform::SceneObject* mainMenuButton = nullptr;
+    platform::Text* restartButtonText = nullptr;
+    platform::Text* mainMenuButtonText = nullptr;
+    platform::AudioSource* audio = nullptr;
+    const platform::AudioClip* coinAudio = nullptr;
+    const platform::AudioClip* buttonClickedAudio = nullptr;
+    std::string interstitialAdUnitId;
+
+    // Lays the screen out over the table.
+    void setBackground(platform::SceneObject* newBackground);
+    void onSceneStart() override;
+    void restartButtonClicked();
+    void mainMenuButtonClicked();
+    platform::Sequence PlayerWon();
+    // Takes over the banner shown during play; it goes when a button is pressed.
+    void setBannerView(std::unique_ptr<platform::BannerView> newBannerView);
+    platform::Sequence PlayerLost();
+
+    bool isShown() const { return show; }
+
+private:
+    void checkInterstitial();
+    void setMainMenuButton();
+    void setIcon();
+    void setRestartButton();
+    void setTitlePosition();
+    void setGreyOverlay();
+    platform::Sequence present(platform::SceneObject* title, platform::SceneObject* icon);
+    void buttonClicked(const char* sceneName);
+    void setButtonsInteractable(bool interactable);
+
+    platform::SceneObject* background = nullptr;
+    bool show = false;
+    std::unique_ptr<platform::BannerView> bannerView;
+    std::unique_ptr<platform::InterstitialAd> interstitial;
+};
+
+} // namespace zarvo

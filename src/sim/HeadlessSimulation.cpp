@@ -1,0 +1,51 @@
+#include "sim/HeadlessSimulation.hpp"
+
+#include "platform/headless/HeadlessGame.hpp"
+#include "scenes/Scenes.hpp"
+#include "sim/Simulation.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+namespace zarvo::sim {
+
+int runHeadlessSimulation(const SimulationRun& run) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = run.assetDir;
+    options.dataDir = run.dataDir;
+    if (!run.dataDir.empty()) {
+        std::filesystem::create_directories(run.dataDir);
+    }
+    options.seed = run.seed;
+    platform::headless::HeadlessGame game(options);
+    registerScenes(game.engine());
+
+    const auto started = std::chrono::steady_clock::now();
+    Simulation simulation(game.engine(), run.matches, run.seed);
+    simulation.begin();
+    while (!simulation.finished()) {
+        game.step();
+        simulation.afterFrame();
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    int playerWins = 0;
+    for (const MatchReport& r : simulation.reports()) {
+        playerWins += r.winner == "player" ? 1 : 0;
+    }
+    const double simulated = simulation.gameSecondsSimulated();
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "%d matches, player won %d; %.1f game seconds in %.2f s (%.0fx real time)",
+                  run.matches, playerWins, simulated, wall, wall > 0 ? simulated / wall : 0.0);
+    std::cout << line << '\n';
+    if (!run.report.empty() && !writeReport(run.report, simulation.reports())) {
+        std::cerr << "zarvo: cannot write the report to " << run.report << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace zarvo::sim

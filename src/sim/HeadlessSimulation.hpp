@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace zarvo::sim {
+
+struct SimulationRun {
+    int matches = 1;
+    std::uint32_t seed = 5489u;
+    std::filesystem::path assetDir;
+    // Empty: a fresh temporary folder.
+    std::filesystem::path dataDir;
+    // Empty: no report file.
+    std::filesystem::path report;
+};
+
+// Plays the matches as fast as the machine allows, prints a one-line summary and the speed, and
+// writes the report. Returns the exit code: 0, or 1 when the report cannot be written.
+int runHeadlessSimulation(const SimulationRun& run);
+
+} // namespace zarvo::sim

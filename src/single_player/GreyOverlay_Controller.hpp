@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Audio.hpp"
+#include "platform/Component.hpp"
+#include "platform/Sprite.hpp"
+
+#include <array>
+
+namespace zarvo {
+
+// The grey veil over the table before play, and the three-step countdown shown on it.
+class GreyOverlay_Controller : public platform::Behaviour {
+public:
+    std::array<const platform::Sprite*, 3> icons{};
+    platform::SceneObject* countDownIcon = nullptr;
+    platform::AudioSource* audio = nullptr;
+    const platform::AudioClip* countDownAudio = nullptr;
+
+    // Shows the next countdown picture, with its sound.
+    void countdown();
+    // Lifts the veil: hides it, removes the icon and this controller.
+    void disappear();
+
+private:
+    int index = 0;
+};
+
+} // namespace zarvo

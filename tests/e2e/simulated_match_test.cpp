@@ -1,0 +1,98 @@
+#include "platform/Scene.hpp"
+#include "platform/SettingsStore.hpp"
+#include "platform/headless/HeadlessGame.hpp"
+#include "scenes/Scenes.hpp"
+#include "screens/WinLoose_Controller.hpp"
+#include "sim/MatchReport.hpp"
+#include "sim/Simulation.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct Played {
+    std::vector<zarvo::sim::MatchReport> reports;
+    std::vector<std::string> events;
+    std::size_t sounds = 0;
+    bool resultShown = false;
+    int adsShown = 0;
+};
+
+// Whole single-player matches in the headless backend, a bot tapping in the human's seat.
+Played play(int matches, std::uint32_t seed, int mute = 0) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    platform::headless::HeadlessGame game(options);
+    zarvo::registerScenes(game.engine());
+    game.engine().settings().setInt("mute", mute);
+    zarvo::sim::Simulation simulation(game.engine(), matches, seed);
+    simulation.begin();
+    while (!simulation.finished()) {
+        game.step();
+        simulation.afterFrame();
+    }
+    game.run(2.0); // the result screen comes in
+    Played p{simulation.reports(), game.engine().analytics().events(),
+             game.audio().played().size()};
+    p.adsShown = game.engine().ads().interstitialsShown();
+    p.resultShown =
+        game.scene().find("WinLoose")->getComponent<zarvo::WinLoose_Controller>()->isShown();
+    return p;
+}
+
+TEST(SimulatedMatchTest, PlaysWonAndLostMatchesToTheResultScreen) {
+    const Played p = play(6, 11);
+    ASSERT_EQ(p.reports.size(), 6u);
+    int won = 0;
+    int lost = 0;
+    for (const auto& r : p.reports) {
+        ASSERT_TRUE(r.winner == "player" || r.winner == "computer") << r.winner;
+        const bool playerWon = r.winner == "player";
+        won += playerWon ? 1 : 0;
+        lost += playerWon ? 0 : 1;
+        // The winner has played every one of its twenty cards.
+        EXPECT_EQ(playerWon ? r.playerPlays : r.computerPlays, 20);
+        EXPECT_EQ(playerWon ? r.playerDraws : r.computerDraws, 15);
+        EXPECT_LT(playerWon ? r.computerPlays : r.playerPlays, 20);
+        EXPECT_GT(r.gameSeconds, 3.0);
+    }
+    EXPECT_GT(won, 0);
+    EXPECT_GT(lost, 0);
+    // One analytics event per finished match.
+    EXPECT_EQ(p.events, std::vector<std::string>(6, "ended_round"));
+    EXPECT_TRUE(p.resultShown);
+    EXPECT_GT(p.sounds, 0u);
+    // A fresh install is due a full-screen ad after the first match; the bot closed it.
+    EXPECT_GE(p.adsShown, 1);
+}
+
+TEST(SimulatedMatchTest, TheSameSeedGivesTheSameReport) {
+    const std::string first = zarvo::sim::reportJson(play(2, 7).reports);
+    const auto report = nlohmann::json::parse(first);
+    ASSERT_EQ(report.at("matches").size(), 2u);
+    const auto& match = report.at("matches")[1];
+    EXPECT_EQ(match.at("seed"), 8);
+    for (const char* side : {"player", "computer"}) {
+        EXPECT_TRUE(match.at("plays").at(side).is_number_integer());
+        EXPECT_TRUE(match.at("draws").at(side).is_number_integer());
+    }
+    for (const char* key : {"gameSeconds", "renewals", "reshuffles"}) {
+        EXPECT_TRUE(match.at(key).is_number()) << key;
+    }
+    EXPECT_EQ(report.at("summary").at("matches"), 2);
+    EXPECT_EQ(report.at("summary").at("wins").at("player").get<int>() +
+                  report.at("summary").at("wins").at("computer").get<int>(),
+              2);
+    EXPECT_EQ(first, zarvo::sim::reportJson(play(2, 7).reports));
+    EXPECT_NE(first, zarvo::sim::reportJson(play(2, 8).reports));
+}
+
+TEST(SimulatedMatchTest, AMutedMatchMakesNoSoundAtAll) {
+    const Played p = play(1, 3, 1);
+    ASSERT_EQ(p.reports.size(), 1u);
+    EXPECT_TRUE(p.resultShown);
+    EXPECT_EQ(p.sounds, 0u);
+}
+
+} // namespace

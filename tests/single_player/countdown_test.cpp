@@ -1,0 +1,70 @@
+#include "TableFixture.hpp"
+
+#include "platform/SettingsStore.hpp"
+
+namespace {
+
+using platform::SceneObject;
+
+struct CountdownCase {
+    int mute;
+    long soundsExpected;
+};
+
+class CountdownTest : public TableTest, public ::testing::WithParamInterface<CountdownCase> {
+protected:
+    void SetUp() override {
+        game.engine().settings().setInt("mute", GetParam().mute);
+        start();
+        computer().animSpeed = 1000.0f; // keep the opponent out of the way
+    }
+    const platform::Sprite* picture() {
+        return scene().find("CountDownIcon")->getComponent<platform::SpriteRenderer>()->sprite;
+    }
+};
+
+TEST_P(CountdownTest, ShowsThreePicturesOneSecondApartThenOpensPlay) {
+    const long perStep = GetParam().soundsExpected;
+    const std::string pictures[] = {"images/countdown_3.png", "images/countdown_2.png",
+                                    "images/countdown_1.png"};
+    // First picture and sound in the set-up frame.
+    EXPECT_EQ(picture()->name, pictures[0]);
+    EXPECT_EQ(countSound("countdown"), perStep);
+    game.run(0.98);
+    EXPECT_EQ(picture()->name, pictures[0]);
+    game.run(0.05);
+    EXPECT_EQ(picture()->name, pictures[1]);
+    EXPECT_EQ(countSound("countdown"), 2 * perStep);
+    game.run(1.0);
+    EXPECT_EQ(picture()->name, pictures[2]);
+    EXPECT_EQ(countSound("countdown"), 3 * perStep);
+
+    // Nothing is live before 3 s: a tap on a card or on the stack does nothing.
+    SceneObject* first = player().getCards()[0];
+    EXPECT_FALSE(tappable(first));
+    tap(&stack("PlayerStack").object());
+    tap(first);
+    EXPECT_EQ(stack("PlayerStack").getCards().size(), 15u);
+    EXPECT_EQ(player().getCards()[0], first);
+    EXPECT_TRUE(scene().find("GreyOverlay")->getComponent<platform::SpriteRenderer>()->enabled);
+
+    game.run(3.02 - 2.05);
+    EXPECT_FALSE(scene().find("GreyOverlay")->getComponent<platform::SpriteRenderer>()->enabled);
+    EXPECT_EQ(scene().find("CountDownIcon"), nullptr);
+    for (SceneObject* c : player().getCards()) {
+        EXPECT_TRUE(tappable(c));
+    }
+    EXPECT_TRUE(tappable(&stack("PlayerStack").object()));
+    for (SceneObject* c : computer().getCards()) {
+        EXPECT_FALSE(tappable(c));
+    }
+    EXPECT_EQ(countSound("countdown"), 3 * perStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundSwitch, CountdownTest,
+                         ::testing::Values(CountdownCase{0, 1}, CountdownCase{1, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.mute ? "Muted" : "SoundOn");
+                         });
+
+} // namespace
