@@ -1,0 +1,134 @@
+#pragma once
+
+// The centre's operations; included only where a table instantiates its centre.
+
+#include "cards/CardTypes.hpp"
+#include "cards/Card_Controller.hpp"
+#include "single_player/CenterPiles.hpp"
+#include "cards/Deck.hpp"
+#include "cards/GameSound.hpp"
+#include "cards/TableLayout.hpp"
+#include "platform/Scene.hpp"
+
+namespace zarvo {
+
+template <class Table>
+typename CenterPiles<Table>::Stack& CenterPiles<Table>::stackOf(platform::SceneObject* o) const {
+    return *o->getComponent<Stack>();
+}
+
+template <class Table> void CenterPiles<Table>::setBackgroundSize(float width, float height) {
+    totalWidth = width;
+    totalHeight = height;
+    slots = centreSlots(totalWidth);
+    leftStack->setPosition(position(0));
+    rightStack->setPosition(position(3));
+}
+
+template <class Table> platform::Vec3 CenterPiles<Table>::position(int i) const {
+    return {slots.at(static_cast<std::size_t>(i)), y * totalHeight, 0.0f};
+}
+
+template <class Table> void CenterPiles<Table>::addCardsToPlace(CardList newCards) {
+    cards = std::move(newCards);
+    for (platform::SceneObject* card : cards) {
+        cardOf(*card).setPlace(this);
+    }
+    const auto toLeft = static_cast<std::ptrdiff_t>((cards.size() - 2) / 2);
+    stackOf(leftStack).addStackCards(CardList(cards.begin(), cards.begin() + toLeft), true, false);
+    cards.erase(cards.begin(), cards.begin() + toLeft);
+    cards[0]->setPosition(position(1));
+    cards[1]->setPosition(position(2));
+    game_Controller->setLeftAndRightCard(cards[0], cards[1]);
+    stackOf(rightStack).addStackCards(CardList(cards.begin() + 2, cards.end()), true, false);
+    cards.erase(cards.begin() + 2, cards.end());
+}
+
+template <class Table> void CenterPiles<Table>::moveCardToLeft(platform::SceneObject* newCard) {
+    cards.push_back(newCard);
+    cardOf(*newCard).changeSortingOrder(game_Controller->getNewSortingOrder());
+    this->tweens().move(*newCard, position(1), CardTiming::AnimationSpeed);
+}
+
+template <class Table> void CenterPiles<Table>::moveCardToRight(platform::SceneObject* newCard) {
+    cards.push_back(newCard);
+    cardOf(*newCard).changeSortingOrder(game_Controller->getNewSortingOrder());
+    this->tweens().move(*newCard, position(2), CardTiming::AnimationSpeed);
+}
+
+template <class Table> bool CenterPiles<Table>::turnCenterCards() {
+    if (!game_Controller->isGameRunning()) {
+        return false;
+    }
+    if (stackOf(leftStack).getCards().empty() || stackOf(rightStack).getCards().empty()) {
+        this->startSequence(shuffleCenterCards());
+        return true;
+    }
+    platform::SceneObject* left = stackOf(leftStack).getAndRemoveTopCard();
+    platform::SceneObject* right = stackOf(rightStack).getAndRemoveTopCard();
+    this->startSequence(cardOf(*left).turnCard(true));
+    this->startSequence(cardOf(*right).turnCard(false));
+    playEffect(this->scene(), audio, moveCardAudio);
+    moveCardToLeft(left);
+    moveCardToRight(right);
+    game_Controller->setLeftAndRightCard(left, right);
+    return false;
+}
+
+template <class Table> platform::Sequence CenterPiles<Table>::shuffleCenterCards() {
+    constexpr float T = CardTiming::AnimationSpeed;
+    if (!game_Controller->isGameRunning()) {
+        co_return;
+    }
+    if constexpr (Table::moveLock) {
+        game_Controller->setcardCanMove(false);
+    } else {
+        // No lock, but while the piles are gathered and dealt there is no top card to play on:
+        // a card tapped meanwhile stays in its row instead of ending up inside a side stack or
+        // under a pile top that the referee does not know.
+        game_Controller->setLeftAndRightCard(nullptr, nullptr);
+    }
+    for (platform::SceneObject* card : cards) {
+        this->startSequence(cardOf(*card).turnCardToBack());
+    }
+    for (auto* stack : {leftStack, rightStack}) {
+        const CardList& stackCards = stackOf(stack).getCards();
+        cards.insert(cards.end(), stackCards.begin(), stackCards.end());
+    }
+    stackOf(rightStack).removeAllStackCards();
+    stackOf(leftStack).removeAllStackCards();
+    co_await platform::wait(T);
+
+    const platform::Vec3 middle = background->position();
+    for (platform::SceneObject* card : cards) {
+        this->tweens().move(*card, middle, T);
+        cardOf(*card).showBackInstantly();
+    }
+    playEffect(this->scene(), audio, shuffleAudio);
+    co_await platform::wait(5 * T);
+
+    shuffleCardsArray();
+    const auto toLeft = static_cast<std::ptrdiff_t>((cards.size() - 2) / 2);
+    stackOf(leftStack).addStackCards(CardList(cards.begin(), cards.begin() + toLeft), false, true);
+    cards.erase(cards.begin(), cards.begin() + toLeft);
+    this->tweens().move(*cards[0], position(1), T);
+    this->tweens().move(*cards[1], position(2), T);
+    playEffect(this->scene(), audio, moveCardAudio);
+    stackOf(rightStack).addStackCards(CardList(cards.begin() + 2, cards.end()), false, true);
+    cards.erase(cards.begin() + 2, cards.end());
+    co_await platform::wait(2 * T);
+
+    this->startSequence(cardOf(*cards[0]).turnCard(true));
+    this->startSequence(cardOf(*cards[1]).turnCard(false));
+    game_Controller->setLeftAndRightCard(cards[0], cards[1]);
+    if constexpr (Table::moveLock) {
+        co_await platform::wait(0.5);
+        game_Controller->setcardCanMove(true);
+    }
+}
+
+template <class Table> void CenterPiles<Table>::shuffleCardsArray() {
+    shuffleCards(cards, this->scene().random());
+}
+
+} // namespace zarvo

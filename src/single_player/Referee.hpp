@@ -1,0 +1,62 @@
+#pragma once
+
+#include "cards/CardTypes.hpp"
+#include "platform/Component.hpp"
+
+#include <initializer_list>
+
+namespace zarvo {
+
+class Card_Controller;
+class WinLoose_Controller;
+
+// What the referees of both tables have in common: the two pile tops, the move rule, the time
+// of the last move, the drawing-order counter, the countdown and the end of the match. Each
+// table's referee adds its own lock, its start sequence and its stacks.
+template <class Table> class Referee : public platform::Behaviour, public CardTiming {
+public:
+    using Center = typename Table::Center;
+    using Row = typename Table::Row;
+
+    platform::SceneObject* greyOverlay = nullptr;
+    Center* center_Place_Controller = nullptr;
+    Row* player = nullptr;
+    Row* computer = nullptr;
+    WinLoose_Controller* winLoose_Controller = nullptr;
+    // The object whose direct children are the 52 cards.
+    platform::SceneObject* cardsParent = nullptr;
+    platform::SceneObject* playerStack = nullptr;
+
+    void setLeftAndRightCard(platform::SceneObject* newLeftCard, platform::SceneObject* newRightCard);
+    float getLastTimeMove() const { return lastTimeMove; }
+    // 3, 5, 7, …: a card uses n for its shadow and n + 1 for its face and back.
+    int getNewSortingOrder();
+    // Asks the centre to renew its piles; true when it started a reshuffle instead.
+    bool turnCenterCards();
+    bool isGameRunning() const { return gameRunning; }
+
+    platform::SceneObject* getLeftCard() const { return leftCard; }
+    platform::SceneObject* getRightCard() const { return rightCard; }
+
+protected:
+    // The move rule: a neighbour of the left top goes left, else of the right top goes right.
+    bool judge(Card_Controller& card_Controller);
+    // Whether a row has a card that fits either pile, or a free slot and a card to draw.
+    bool canRowMove(const Row& row) const;
+    // One countdown step: the next picture (and its sound) on the veil.
+    void countdown();
+    // The countdown is over: the veil goes.
+    void liftVeil();
+    // The match is over: no more taps on cards or on the given stacks, and the result screen's
+    // win or loss presentation starts.
+    void endMatch(bool isPlayer, std::initializer_list<platform::SceneObject*> stacks);
+
+private:
+    platform::SceneObject* leftCard = nullptr;
+    platform::SceneObject* rightCard = nullptr;
+    int sortingOrder = 3;
+    float lastTimeMove = 0.0f;
+    bool gameRunning = true;
+};
+
+} // namespace zarvo

@@ -1,0 +1,97 @@
+#pragma once
+
+// The referee's shared operations; included only where a table instantiates its referee.
+
+#include "cards/Card_Controller.hpp"
+#include "single_player/Referee.hpp"
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Clock.hpp"
+#include "platform/Scene.hpp"
+#include "screens/WinLoose_Controller.hpp"
+#include "single_player/GreyOverlay_Controller.hpp"
+
+namespace zarvo {
+
+template <class Table>
+void Referee<Table>::setLeftAndRightCard(platform::SceneObject* newLeftCard,
+                                         platform::SceneObject* newRightCard) {
+    leftCard = newLeftCard;
+    rightCard = newRightCard;
+}
+
+template <class Table> int Referee<Table>::getNewSortingOrder() {
+    const int order = sortingOrder;
+    sortingOrder += 2;
+    return order;
+}
+
+template <class Table> bool Referee<Table>::turnCenterCards() {
+    return center_Place_Controller->turnCenterCards();
+}
+
+template <class Table> bool Referee<Table>::judge(Card_Controller& card_Controller) {
+    // While the centre is gathered and dealt again there may be no top card: nothing fits.
+    if (!leftCard || !rightCard) {
+        return false;
+    }
+    const int value = card_Controller.getValue();
+    if (areNeighbours(value, cardOf(*leftCard).getValue())) {
+        center_Place_Controller->moveCardToLeft(&card_Controller.object());
+        leftCard = &card_Controller.object();
+    } else if (areNeighbours(value, cardOf(*rightCard).getValue())) {
+        center_Place_Controller->moveCardToRight(&card_Controller.object());
+        rightCard = &card_Controller.object();
+    } else {
+        return false;
+    }
+    lastTimeMove = this->scene().clock().time();
+    return true;
+}
+
+template <class Table> bool Referee<Table>::canRowMove(const Row& row) const {
+    int withoutFit = 0;
+    for (const platform::SceneObject* card : row.getCards()) {
+        if (!card) {
+            continue;
+        }
+        const int value = cardOf(*card).getValue();
+        if (leftCard && rightCard &&
+            (areNeighbours(value, cardOf(*leftCard).getValue()) ||
+             areNeighbours(value, cardOf(*rightCard).getValue()))) {
+            return true;
+        }
+        ++withoutFit;
+    }
+    // A full row of cards that fit nowhere is stuck, however many cards its stack holds.
+    if (withoutFit == 5) {
+        return false;
+    }
+    return !row.getStackCards().empty();
+}
+
+template <class Table> void Referee<Table>::countdown() {
+    greyOverlay->getComponent<GreyOverlay_Controller>()->countdown();
+}
+
+template <class Table> void Referee<Table>::liftVeil() {
+    greyOverlay->getComponent<GreyOverlay_Controller>()->disappear();
+}
+
+template <class Table>
+void Referee<Table>::endMatch(bool isPlayer, std::initializer_list<platform::SceneObject*> stacks) {
+    gameRunning = false;
+    for (platform::SceneObject* card : cardsParent->children()) {
+        if (auto* collider = card->getComponent<platform::BoxCollider2D>()) {
+            collider->enabled = false;
+        }
+    }
+    for (platform::SceneObject* stack : stacks) {
+        if (auto* collider = stack->getComponent<platform::BoxCollider2D>()) {
+            collider->enabled = false;
+        }
+    }
+    this->startSequence(isPlayer ? winLoose_Controller->PlayerWon()
+                                 : winLoose_Controller->PlayerLost());
+}
+
+} // namespace zarvo

@@ -1,0 +1,54 @@
+#include "two_player/MultiPlayerGameController.hpp"
+
+#include "single_player/Referee.ipp"
+#include "two_player/MultiPlayerCenterPlaceController.hpp"
+#include "two_player/MultiPlayerPlayerPlaceController.hpp"
+#include "two_player/TwoPlayerLayout.hpp"
+
+#include "platform/Canvas.hpp"
+
+#include <algorithm>
+
+namespace zarvo {
+
+template class Referee<TwoPlayerTable>;
+
+void MultiPlayerGameController::finishedGame(bool isPlayer) {
+    const bool playerOneDone = player->getStackCards().empty() &&
+                               std::all_of(player->getCards().begin(), player->getCards().end(),
+                                           [](auto* card) { return card == nullptr; });
+    if (auto* title = winLoose_Controller->winText->getComponent<platform::Text>()) {
+        title->text = playerOneDone ? kPlayerOneWins : kPlayerTwoWins;
+    }
+    endMatch(isPlayer, {playerStack, playerStack2});
+}
+
+platform::Sequence MultiPlayerGameController::startGame() {
+    countdown();
+    co_await platform::wait(1.0);
+    countdown();
+    co_await platform::wait(1.0);
+    countdown();
+    co_await platform::wait(1.0);
+    liftVeil();
+    computer->startGame();
+    player->startGame();
+
+    // The watch: every half second while somebody can move; when nobody can, the centre is
+    // renewed (or reshuffled) two seconds later.
+    while (isGameRunning()) {
+        if (canPlayerMakeMove(*player) || canPlayerMakeMove(*computer)) {
+            co_await platform::wait(0.5);
+            continue;
+        }
+        co_await platform::wait(2.0);
+        if (turnCenterCards() && isGameRunning()) {
+            co_await platform::wait(10 * AnimationSpeed);
+            co_await platform::wait(1.5 * AnimationSpeed);
+        } else {
+            co_await platform::wait(1.5 * AnimationSpeed);
+        }
+    }
+}
+
+} // namespace zarvo

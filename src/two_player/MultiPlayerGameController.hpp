@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Sequence.hpp"
+#include "single_player/Referee.hpp"
+#include "two_player/TwoPlayerTable.hpp"
+
+namespace zarvo {
+
+// The referee of the two-player table. Unlike the single-player referee it has no move lock,
+// asks about either row, and keeps watching after the countdown: when nobody can move it has
+// the centre renew its piles or reshuffle.
+class MultiPlayerGameController final : public Referee<TwoPlayerTable> {
+public:
+    // The second row's draw stack; both stacks stop taking taps at the end.
+    platform::SceneObject* playerStack2 = nullptr;
+
+    bool cardGotClicked(Card_Controller& card_Controller) { return judge(card_Controller); }
+    // The countdown, then the watch for a table on which nobody can move.
+    platform::Sequence startGame();
+    bool canPlayerMakeMove(const MultiPlayerPlayerPlaceController& p) const { return canRowMove(p); }
+    // Both rows carry isPlayer, so the presentation is always the win; its title names the row
+    // that emptied itself first.
+    void finishedGame(bool isPlayer);
+};
+
+} // namespace zarvo

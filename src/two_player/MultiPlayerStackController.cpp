@@ -1,0 +1,11 @@
+#include "two_player/MultiPlayerStackController.hpp"
+
+#include "single_player/DrawStack.ipp"
+#include "two_player/MultiPlayerGameController.hpp"
+#include "two_player/MultiPlayerPlayerPlaceController.hpp"
+
+namespace zarvo {
+
+template class DrawStack<TwoPlayerTable>;
+
+} // namespace zarvo
