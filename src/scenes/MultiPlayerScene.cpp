@@ -31,7 +31,8 @@ MultiPlayerPlayerPlaceController& makeSeat(platform::Scene& scene, CardTable& ta
     auto& area = stack.object().addComponent<platform::BoxCollider2D>();
     area.size = table.cardSize(*scene.mainCamera());
     area.enabled = false;
-    auto& row = scene.createObject(std::string(name) + "Place").addComponent<MultiPlayerPlayerPlaceController>();
+    auto& row = scene.createObject(std::string(name) + "Place")
+                    .addComponent<MultiPlayerPlayerPlaceController>();
     row.y = y;
     row.stackTop = stackTop;
     // Both people play the cards they draw at once, so both rows carry the flag; the referee
@@ -54,8 +55,7 @@ void buildMultiPlayer(platform::Scene& scene) {
     const AdUnitIds ads = table.adUnitIds();
 
     auto& game = scene.createObject("Game").addComponent<MultiPlayerGameController>();
-    auto& playerOne =
-        makeSeat(scene, table, "PlayerOne", kTwoPlayerLayout.playerOneY, false, game);
+    auto& playerOne = makeSeat(scene, table, "PlayerOne", kTwoPlayerLayout.playerOneY, false, game);
     auto& playerTwo = makeSeat(scene, table, "PlayerTwo", kTwoPlayerLayout.playerTwoY, true, game);
 
     auto& centerObject = scene.createObject("Center");

@@ -11,7 +11,8 @@ namespace zarvo {
 
 // One side's row of five face-up slots with its draw stack beside it. Both tables use it;
 // each table's row adds how it starts play.
-template <class Table> class CardRow : public platform::Behaviour, public Place_Controller_Interface {
+template <class Table>
+class CardRow : public platform::Behaviour, public Place_Controller_Interface {
 public:
     using Referee = typename Table::Referee;
     using Stack = typename Table::Stack;

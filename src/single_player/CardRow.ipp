@@ -2,12 +2,12 @@
 
 // The row's operations; included only where a table instantiates its row.
 
-#include "single_player/CardRow.hpp"
 #include "cards/Card_Controller.hpp"
 #include "cards/TableLayout.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "single_player/CardRow.hpp"
 
 #include <algorithm>
 

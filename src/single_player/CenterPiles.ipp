@@ -4,11 +4,11 @@
 
 #include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
-#include "single_player/CenterPiles.hpp"
 #include "cards/Deck.hpp"
 #include "cards/GameSound.hpp"
 #include "cards/TableLayout.hpp"
 #include "platform/Scene.hpp"
+#include "single_player/CenterPiles.hpp"
 
 namespace zarvo {
 

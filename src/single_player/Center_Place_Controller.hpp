@@ -1,55 +1,12 @@
 #pragma once
 
-#include "cards/CardTypes.hpp"
-#include "cards/Place_Controller_Interface.hpp"
-#include "platform/Audio.hpp"
-#include "platform/Component.hpp"
-#include "platform/Math.hpp"
-#include "platform/Sequence.hpp"
-
-#include <array>
+#include "single_player/CenterPiles.hpp"
+#include "single_player/SinglePlayerTable.hpp"
 
 namespace zarvo {
 
-class Game_Controller;
-
-// The middle of the table: two face-up piles, each fed by a face-down side stack. Renews the
-// piles when nobody can move and reshuffles when a side stack has run out.
-class Center_Place_Controller : public platform::Behaviour, public Place_Controller_Interface {
-public:
-    // The centre line's height as a fraction of the table height.
-    float y = 0.0f;
-    platform::SceneObject* leftStack = nullptr;
-    platform::SceneObject* rightStack = nullptr;
-    // The reshuffle gathers the cards at its position, the middle of the table.
-    platform::SceneObject* background = nullptr;
-    Game_Controller* game_Controller = nullptr;
-    platform::AudioSource* audio = nullptr;
-    const platform::AudioClip* moveCardAudio = nullptr;
-    const platform::AudioClip* shuffleAudio = nullptr;
-
-    void setBackgroundSize(float totalWidth, float totalHeight) override;
-    void addCardsToPlace(CardList newCards) override;
-    // Centre cards are never played.
-    bool cardGotClicked(Card_Controller&) override { return false; }
-    void moveCardToLeft(platform::SceneObject* newCard);
-    void moveCardToRight(platform::SceneObject* newCard);
-    // Renews both piles, or starts the reshuffle; true only when the reshuffle was started.
-    bool turnCenterCards();
-
-    const CardList& getCards() const { return cards; }
-    // Centre position i (0 left stack, 1 left pile, 2 right pile, 3 right stack) in world
-    // coordinates.
-    platform::Vec3 position(int i) const;
-
-private:
-    platform::Sequence shuffleCenterCards();
-    void shuffleCardsArray();
-
-    float totalWidth = 0.0f;
-    float totalHeight = 0.0f;
-    CardList cards;
-    std::array<float, 4> slots{};
-};
+// The centre of the single-player table. Its reshuffle holds the referee's move lock from its
+// first step until half a second after the new top cards are set (SinglePlayerTable::moveLock).
+class Center_Place_Controller final : public CenterPiles<SinglePlayerTable> {};
 
 } // namespace zarvo

@@ -3,8 +3,8 @@
 // The stack's operations; included only where a table instantiates its stack.
 
 #include "cards/Card_Controller.hpp"
-#include "single_player/DrawStack.hpp"
 #include "platform/Scene.hpp"
+#include "single_player/DrawStack.hpp"
 
 #include <cassert>
 

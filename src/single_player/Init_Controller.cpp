@@ -1,27 +1,14 @@
 #include "single_player/Init_Controller.hpp"
 
-#include "cards/Card_Controller.hpp"
-#include "cards/Deck.hpp"
-#include "platform/Ads.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
 #include "screens/WinLoose_Controller.hpp"
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
-
-#include <memory>
+#include "single_player/TableSetUp.ipp"
 
 namespace zarvo {
 
-namespace {
-
-platform::Vec3 drawnSize(const platform::SceneObject& o) {
-    return o.getComponent<platform::SpriteRenderer>()->bounds().size();
-}
-
-} // namespace
+template class TableSetUp<SinglePlayerTable>;
 
 void Init_Controller::onSceneStart() {
     setUpWorld();
@@ -34,78 +21,8 @@ void Init_Controller::onSceneStart() {
     showAd();
 }
 
-void Init_Controller::setUpWorld() {
-    const platform::Sprite& sprite = *background->getComponent<platform::SpriteRenderer>()->sprite;
-    const platform::Vec3 own = sprite.bounds().size();
-    const double w = own.x;
-    const double h = own.y;
-    const double s = camera->getComponent<platform::Camera>()->orthographicSize;
-    const platform::Screen& screen = scene().engine().screen();
-    const double sw = screen.width;
-    const double sh = screen.height;
-    const auto sx = static_cast<float>(2 * s / sh * sw / w);
-    const auto sy = static_cast<float>(2 * s / h);
-    background->setLocalScale({sx, sy, 1.0f});
-    camera->setPosition(
-        {static_cast<float>(w) * sx * 0.5f, static_cast<float>(h) * sy * 0.5f, -10.0f});
-    background->setPosition(
-        {static_cast<float>(w) * sx * 0.5f, static_cast<float>(h) * sy * 0.5f, 0.0f});
-}
-
-void Init_Controller::setGreyOverlay() {
-    const platform::Vec3 table = drawnSize(*background);
-    greyOverlay->setPosition(background->position());
-    const platform::Vec3 veil = drawnSize(*greyOverlay);
-    greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 1.0f});
-    countDownIcon->setPosition(background->position());
-    const float k = 1.0f / drawnSize(*countDownIcon).x * table.x * 0.5f;
-    countDownIcon->setLocalScale({k, k, 1.0f});
-}
-
-void Init_Controller::createCards() {
-    const float W = drawnSize(*background).x;
-    int value = 2;
-    for (std::size_t k = 0; k < cardsSprites.size(); ++k) {
-        platform::SceneObject& card = scene().instantiate(cardPreFab, {0.0f, 0.0f, 0.0f},
-                                                          platform::Quat{1.0f, 0.0f, 0.0f, 0.0f});
-        card.setParent(allCards, true);
-        cardOf(card).setValue(value);
-        platform::SceneObject& face = *card.child(0);
-        face.getComponent<platform::SpriteRenderer>()->sprite = cardsSprites[k];
-        const float f = (W / 6) * (1 / drawnSize(face).x);
-        card.setLocalScale({f, f, 1.0f});
-        cards.push_back(&card);
-        if ((k + 1) % 4 == 0) {
-            ++value;
-        }
-    }
-}
-
-void Init_Controller::shuffleCardsArray() {
-    shuffleCards(cards, scene().random());
-}
-
-void Init_Controller::distributeCards() {
-    const platform::Vec3 table = drawnSize(*background);
-    player->setBackgroundSize(table.x, table.y);
-    computer->setBackgroundSize(table.x, table.y);
-    center->setBackgroundSize(table.x, table.y);
-    const auto take = [this](std::size_t n) {
-        CardList share(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(n));
-        cards.erase(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(n));
-        return share;
-    };
-    player->addCardsToPlace(take(20));
-    computer->addCardsToPlace(take(20));
-    center->addCardsToPlace(take(12));
-}
-
 void Init_Controller::showAd() {
-    auto banner = std::make_unique<platform::BannerView>(
-        scene().ads(), bannerAdUnitId, platform::AdSize::SmartBanner, platform::AdPosition::Bottom);
-    banner->loadAd(platform::AdRequest{});
-    bannerView = banner.get();
-    winLoose_Controller->setBannerView(std::move(banner));
+    winLoose_Controller->setBannerView(makeBanner());
 }
 
 } // namespace zarvo

@@ -27,7 +27,8 @@ public:
     platform::SceneObject* cardsParent = nullptr;
     platform::SceneObject* playerStack = nullptr;
 
-    void setLeftAndRightCard(platform::SceneObject* newLeftCard, platform::SceneObject* newRightCard);
+    void setLeftAndRightCard(platform::SceneObject* newLeftCard,
+                             platform::SceneObject* newRightCard);
     float getLastTimeMove() const { return lastTimeMove; }
     // 3, 5, 7, …: a card uses n for its shadow and n + 1 for its face and back.
     int getNewSortingOrder();

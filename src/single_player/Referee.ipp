@@ -3,12 +3,12 @@
 // The referee's shared operations; included only where a table instantiates its referee.
 
 #include "cards/Card_Controller.hpp"
-#include "single_player/Referee.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Scene.hpp"
 #include "screens/WinLoose_Controller.hpp"
 #include "single_player/GreyOverlay_Controller.hpp"
+#include "single_player/Referee.hpp"
 
 namespace zarvo {
 

@@ -17,7 +17,9 @@ public:
     bool cardGotClicked(Card_Controller& card_Controller) { return judge(card_Controller); }
     // The countdown, then the watch for a table on which nobody can move.
     platform::Sequence startGame();
-    bool canPlayerMakeMove(const MultiPlayerPlayerPlaceController& p) const { return canRowMove(p); }
+    bool canPlayerMakeMove(const MultiPlayerPlayerPlaceController& p) const {
+        return canRowMove(p);
+    }
     // Both rows carry isPlayer, so the presentation is always the win; its title names the row
     // that emptied itself first.
     void finishedGame(bool isPlayer);

@@ -12,7 +12,8 @@ struct TwoPlayerLayout {
     float centerY;
 };
 
-inline constexpr TwoPlayerLayout kTwoPlayerLayout{.playerOneY = 0.31f, .playerTwoY = 0.76f, .centerY = 0.535f};
+inline constexpr TwoPlayerLayout kTwoPlayerLayout{
+    .playerOneY = 0.31f, .playerTwoY = 0.76f, .centerY = 0.535f};
 
 // The result screen names the winner.
 inline constexpr const char* kPlayerOneWins = "Player 1 wins!";

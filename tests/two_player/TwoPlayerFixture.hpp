@@ -37,8 +37,12 @@ protected:
         return o;
     }
 
-    template <class T> T& find(const char* name) { return *game.scene().find(name)->getComponent<T>(); }
-    zarvo::MultiPlayerGameController& referee() { return find<zarvo::MultiPlayerGameController>("Game"); }
+    template <class T> T& find(const char* name) {
+        return *game.scene().find(name)->getComponent<T>();
+    }
+    zarvo::MultiPlayerGameController& referee() {
+        return find<zarvo::MultiPlayerGameController>("Game");
+    }
     Row& one() { return find<Row>("PlayerOnePlace"); }
     Row& two() { return find<Row>("PlayerTwoPlace"); }
     zarvo::MultiPlayerCenterPlaceController& center() {
@@ -49,12 +53,15 @@ protected:
     }
     zarvo::WinLoose_Controller& result() { return find<zarvo::WinLoose_Controller>("WinLoose"); }
 
-    static zarvo::Card_Controller& card(const platform::SceneObject* o) { return zarvo::cardOf(*o); }
+    static zarvo::Card_Controller& card(const platform::SceneObject* o) {
+        return zarvo::cardOf(*o);
+    }
     static bool tappable(const platform::SceneObject* o) {
         return o->getComponent<platform::BoxCollider2D>()->enabled;
     }
     static bool showsFace(const platform::SceneObject* o) {
-        return !card(o).showsBack() && card(o).front->getComponent<platform::SpriteRenderer>()->enabled;
+        return !card(o).showsBack() &&
+               card(o).front->getComponent<platform::SpriteRenderer>()->enabled;
     }
 
     void skipCountdown() { game.run(3.05); }
@@ -62,7 +69,9 @@ protected:
         const platform::Vec3 p = o->position();
         return game.engine().worldToScreen({p.x, p.y});
     }
-    void tap(const platform::SceneObject* o, int finger = 0) { game.tapScreen(screenPoint(o), finger); }
+    void tap(const platform::SceneObject* o, int finger = 0) {
+        game.tapScreen(screenPoint(o), finger);
+    }
 
     void setPiles(int left, int right) {
         card(referee().getLeftCard()).setValue(left);

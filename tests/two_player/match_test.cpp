@@ -4,7 +4,8 @@
 
 // Two people play whole matches through the screen: each taps a card that fits when they see
 // one, else their stack, at a human pace, and now and then a card that does not fit.
-class TwoPlayerMatchTest : public TwoPlayerTest, public ::testing::WithParamInterface<std::uint32_t> {
+class TwoPlayerMatchTest : public TwoPlayerTest,
+                           public ::testing::WithParamInterface<std::uint32_t> {
 protected:
     // One person's next tap, or nothing to tap.
     const platform::SceneObject* choose(Row& row, platform::Random& rng) {
@@ -63,8 +64,8 @@ TEST_P(TwoPlayerMatchTest, PlaysThroughToTheResultScreen) {
                         stack("RightStack").getCards().size();
     for (Row* row : {&one(), &two()}) {
         total += row->getStackCards().size();
-        total += static_cast<std::size_t>(
-            std::count_if(row->getCards().begin(), row->getCards().end(), [](auto* c) { return c; }));
+        total += static_cast<std::size_t>(std::count_if(
+            row->getCards().begin(), row->getCards().end(), [](auto* c) { return c; }));
     }
     EXPECT_EQ(total, 52u);
 }

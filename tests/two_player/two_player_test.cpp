@@ -165,7 +165,7 @@ TEST_F(TwoPlayerTest, AReshuffleReplacesTheRenewalAndTheWatchResumes2300msAfterI
     EXPECT_EQ(referee().getLeftCard(), nullptr);
     game.run(0.4); // 6.65 s: the new tops were set at 6.6 s
     EXPECT_EQ(referee().getLeftCard(), center().getCards()[0]);
-    block(); // keep it blocked so the watch's return shows as a renewal
+    block();       // keep it blocked so the watch's return shows as a renewal
     game.run(2.6); // 9.25 s
     EXPECT_EQ(pileCards(), 2u);
     game.run(0.1); // the watch came back at 7.3 s and renewed at 9.3 s
@@ -224,8 +224,9 @@ TEST_F(TwoPlayerTest, ACardTappedDuringTheReshuffleNeverEndsFaceUpInASideStack) 
         for (SceneObject* c : center().getCards()) {
             const platform::Vec3 p = center().position(pile);
             if (std::abs(c->position().x - p.x) < 1e-3f &&
-                (!best || card(c).back->getComponent<platform::SpriteRenderer>()->sortingOrder >
-                              card(best).back->getComponent<platform::SpriteRenderer>()->sortingOrder)) {
+                (!best ||
+                 card(c).back->getComponent<platform::SpriteRenderer>()->sortingOrder >
+                     card(best).back->getComponent<platform::SpriteRenderer>()->sortingOrder)) {
                 best = c;
             }
         }
