@@ -3,7 +3,7 @@
 #include "single_player/Referee.ipp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
-#include "two_player/TwoPlayerLayout.hpp"
+#include "two_player/WinnerTitles.hpp"
 
 #include "platform/Canvas.hpp"
 

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/Assets.hpp"
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Scene.hpp"
+#include "scenes/CardTable.hpp"
+#include "scenes/SceneKit.hpp"
+#include "scenes/TableSeats.hpp"
+#include "screens/WinLoose_Controller.hpp"
+#include "single_player/GreyOverlay_Controller.hpp"
+
+#include <string>
+
+namespace zarvo {
+
+// Builds the objects both match scenes have, for either table's classes: the stacks, the rows,
+// the centre, the countdown veil, and the references of the referee and the set-up.
+template <class Table> class MatchScene {
+public:
+    using Referee = typename Table::Referee;
+    using Row = typename Table::Row;
+    using Stack = typename Table::Stack;
+    using Center = typename Table::Center;
+
+    explicit MatchScene(platform::Scene& scene)
+        : scene_(scene), table_(scene), camera_(SceneKit(scene).camera()),
+          background_(table_.background()), cards_(table_.cardsParent()), ads_(table_.adUnitIds()),
+          referee_(scene.createObject("Game").addComponent<Referee>()) {}
+
+    CardTable& table() { return table_; }
+    Referee& referee() { return referee_; }
+
+    Stack& stack(const std::string& name) {
+        auto& stack = scene_.createObject(name).template addComponent<Stack>();
+        stack.game_Controller = &referee_;
+        return stack;
+    }
+
+    // A row with its draw stack; the stack's tap area waits, switched off, for play to start.
+    Row& row(const std::string& name, const RowSeat& seat, bool isPlayer, bool stackTakesTaps) {
+        Stack& drawStack = stack(name + "Stack");
+        if (stackTakesTaps) {
+            auto& area = drawStack.object().template addComponent<platform::BoxCollider2D>();
+            area.size = table_.cardSize(*camera_.template getComponent<platform::Camera>());
+            area.enabled = false;
+        }
+        auto& row = scene_.createObject(name + "Place").template addComponent<Row>();
+        row.y = seat.y;
+        row.stackTop = seat.stackTop;
+        row.isPlayer = isPlayer;
+        row.stack = &drawStack.object();
+        row.game_Controller = &referee_;
+        drawStack.player_Place_Controller = &row;
+        return row;
+    }
+
+    // The piles and their side stacks, which have no row and so no tap area.
+    Center& centre() {
+        auto& object = scene_.createObject("Center");
+        auto& center = object.template addComponent<Center>();
+        center.y = kCentreY;
+        center.leftStack = &stack("LeftStack").object();
+        center.rightStack = &stack("RightStack").object();
+        center.background = &background_;
+        center.game_Controller = &referee_;
+        center.audio = &object.template addComponent<platform::AudioSource>();
+        center.moveCardAudio = &scene_.assets().clip("sounds/card_move.wav");
+        center.shuffleAudio = &scene_.assets().clip("sounds/shuffle.wav");
+        referee_.center_Place_Controller = &center;
+        return center;
+    }
+
+    // The veil with its countdown, the result screen, and the set-up that deals the cards.
+    template <class SetUp> SetUp& finish(Row& near, Row& far) {
+        auto& veil = table_.countdownVeil();
+        auto& icon = table_.countdownIcon();
+        auto& overlay = veil.template addComponent<GreyOverlay_Controller>();
+        overlay.icons = table_.countdownPictures();
+        overlay.countDownIcon = &icon;
+        overlay.audio = &veil.template addComponent<platform::AudioSource>();
+        overlay.countDownAudio = &table_.countdownSound();
+        WinLoose_Controller& result = table_.resultScreen(ads_);
+
+        referee_.greyOverlay = &veil;
+        referee_.player = &near;
+        referee_.computer = &far;
+        referee_.winLoose_Controller = &result;
+        referee_.cardsParent = &cards_;
+        referee_.playerStack = near.stack;
+
+        auto& init = scene_.createObject("Init").template addComponent<SetUp>();
+        init.background = &background_;
+        init.camera = &camera_;
+        init.cardPreFab = table_.cardTemplate();
+        init.allCards = &cards_;
+        init.greyOverlay = &veil;
+        init.countDownIcon = &icon;
+        init.cardsSprites = table_.faces();
+        init.gameController = &referee_;
+        init.player = &near;
+        init.computer = &far;
+        init.center = referee_.center_Place_Controller;
+        init.winLoose_Controller = &result;
+        init.bannerAdUnitId = ads_.banner;
+        return init;
+    }
+
+private:
+    platform::Scene& scene_;
+    CardTable table_;
+    platform::SceneObject& camera_;
+    platform::SceneObject& background_;
+    platform::SceneObject& cards_;
+    AdUnitIds ads_;
+    Referee& referee_;
+};
+
+} // namespace zarvo
