@@ -81,6 +81,9 @@ platform::Prefab CardTable::cardTemplate() const {
         controller.back->getComponent<platform::SpriteRenderer>()->enabled = false;
         controller.shadow = &spriteChild(scene, card, "shadow", *shadow, 0);
         controller.shadow->setLocalPosition({-0.075f, -0.05f, 0.0f});
+        // The shadow's soft edge lies inside its picture: a little larger than the card, it
+        // shows round the card's edge, more on the side it is offset to.
+        controller.shadow->setLocalScale({1.08f, 1.06f, 1.0f});
         return card;
     };
 }
