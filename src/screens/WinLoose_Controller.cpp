@@ -97,6 +97,11 @@ void WinLoose_Controller::onSceneStart() {
         [this] { restartButtonClicked(); });
     mainMenuButton->getComponent<platform::Button>()->addClickHandler(
         [this] { mainMenuButtonClicked(); });
+    // Back (Escape, the Android Back key) leaves the match for the main menu at any moment.
+    scene().backHandler = [this] {
+        leaveForMainMenu();
+        return true;
+    };
     // Invisible during play, the buttons would catch taps meant for the cards below them (and
     // drop the banner): they take clicks from the end of the match on.
     setButtonsInteractable(false);
@@ -123,6 +128,14 @@ void WinLoose_Controller::buttonClicked(const char* sceneName) {
     if (show) {
         scene().sceneManager().load(sceneName, platform::kBlack, 2.0f);
     }
+}
+
+void WinLoose_Controller::leaveForMainMenu() {
+    playEffect(scene(), audio, buttonClickedAudio);
+    if (bannerView) {
+        bannerView->destroy();
+    }
+    scene().sceneManager().load("MainMenu", platform::kBlack, 2.0f);
 }
 
 platform::Sequence WinLoose_Controller::PlayerWon() {

@@ -40,6 +40,8 @@ public:
     void onSceneStart() override;
     void restartButtonClicked();
     void mainMenuButtonClicked();
+    // Back during a match: like the main-menu button, but without waiting for a result.
+    void leaveForMainMenu();
     platform::Sequence PlayerWon();
     // Takes over the banner shown during play; it goes when a button is pressed.
     void setBannerView(std::unique_ptr<platform::BannerView> newBannerView);
