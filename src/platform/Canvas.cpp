@@ -15,6 +15,7 @@ bool RectTransform::containsWorldPoint(Vec2 world) const {
 }
 
 void Canvas::onAttach() {
+    scene().addCanvas(this);
     if (Camera* camera = scene().mainCamera()) {
         fitToView(*camera, scene().engine().screen());
     }
@@ -22,11 +23,13 @@ void Canvas::onAttach() {
 
 void Canvas::fitToView(const Camera& camera, const Screen& screen) {
     const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
-    auto* rect = object().getComponent<RectTransform>();
-    if (!rect) {
-        rect = &object().addComponent<RectTransform>();
+    if (!rect_) {
+        rect_ = object().getComponent<RectTransform>();
     }
-    rect->size = {referenceHeight_ * aspect, referenceHeight_};
+    if (!rect_) {
+        rect_ = &object().addComponent<RectTransform>();
+    }
+    rect_->size = {referenceHeight_ * aspect, referenceHeight_};
     unitsScale_ = 2.0f * camera.orthographicSize / referenceHeight_;
     object().setLocalScale({unitsScale_, unitsScale_, 1.0f});
     const Vec3 c = camera.object().position();

@@ -41,6 +41,7 @@ protected:
 private:
     float referenceHeight_;
     float unitsScale_ = 1.0f;
+    RectTransform* rect_ = nullptr;
 };
 
 // A text label centred in its rectangle. fontSize is in the rectangle's units.

@@ -54,10 +54,8 @@ void Engine::fitCanvases() {
     if (!camera) {
         return;
     }
-    for (const auto& o : scene->objects()) {
-        if (auto* canvas = o->getComponent<Canvas>()) {
-            canvas->fitToView(*camera, screen_);
-        }
+    for (Canvas* canvas : scene->canvases()) {
+        canvas->fitToView(*camera, screen_);
     }
 }
 

@@ -88,12 +88,12 @@ bool InputDispatcher::isLive(Scene& scene, const Button* button) const {
 }
 
 Button* InputDispatcher::buttonAt(Scene& scene, Vec2 world) const {
-    for (const auto& o : scene.objects()) {
-        if (!o->getComponent<Canvas>() || !o->activeInHierarchy()) {
+    for (const Canvas* canvas : scene.canvases()) {
+        if (!canvas->object().activeInHierarchy()) {
             continue;
         }
         std::vector<Button*> buttons;
-        collectButtons(*o, buttons);
+        collectButtons(canvas->object(), buttons);
         // Drawn last is on top.
         for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
             Button* b = *it;

@@ -99,9 +99,9 @@ RenderList buildRenderList(Engine& engine) {
         for (const SpriteRenderer* r : renderers) {
             list.world.push_back({r->sprite, r->worldCorners(), r->color, r->flipX});
         }
-        for (const auto& o : scene->objects()) {
-            if (o->getComponent<Canvas>() && o->activeInHierarchy()) {
-                collectCanvas(*o, list);
+        for (const Canvas* canvas : scene->canvases()) {
+            if (canvas->object().activeInHierarchy()) {
+                collectCanvas(canvas->object(), list);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/Scene.hpp"
 
 #include "platform/Camera.hpp"
+#include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 
 #include <algorithm>
@@ -102,6 +103,8 @@ void Scene::flushDestroyed() {
     if (mainCamera_ && (mainCamera_->isDestroyed() || mainCamera_->object().isDestroyed())) {
         mainCamera_ = nullptr;
     }
+    std::erase_if(canvases_,
+                  [](const Canvas* c) { return c->isDestroyed() || c->object().isDestroyed(); });
     for (const auto& o : objects_) {
         if (o->isDestroyed()) {
             sequences_.killHost(*o);

@@ -16,6 +16,7 @@ namespace platform {
 
 class Engine;
 class Camera;
+class Canvas;
 class Clock;
 class Random;
 class SettingsStore;
@@ -48,6 +49,10 @@ public:
 
     SceneObject* find(std::string_view name) const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+
+    // The canvases of the scene, in creation order; kept here so that the frame need not search.
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
+    void addCanvas(Canvas* canvas) { canvases_.push_back(canvas); }
 
     Camera* mainCamera() const;
     void setMainCamera(Camera* camera) { mainCamera_ = camera; }
@@ -85,6 +90,7 @@ private:
     std::uint64_t nextCreationIndex_ = 0;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     Camera* mainCamera_ = nullptr;
+    std::vector<Canvas*> canvases_;
     Tweens tweens_;
     Sequences sequences_;
     bool started_ = false;

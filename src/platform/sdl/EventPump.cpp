@@ -1,0 +1,122 @@
+#include "platform/sdl/EventPump.hpp"
+
+#include "platform/Engine.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace platform::sdl {
+
+void EventPump::poll() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handle(event);
+    }
+}
+
+void EventPump::wait(int milliseconds) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) {
+        handle(event);
+        poll();
+    }
+}
+
+std::optional<int> EventPump::fingerFor(std::int64_t sdlFinger, bool down) {
+    if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) {
+        const int finger = it->second;
+        if (!down) {
+            fingers_.erase(it);
+        }
+        return finger;
+    }
+    if (!down) {
+        return std::nullopt; // a finger that went down before the game was listening
+    }
+    const auto taken = [this](int f) {
+        return std::any_of(fingers_.begin(), fingers_.end(),
+                           [f](const auto& p) { return p.second == f; });
+    };
+    int finger = 1;
+    while (taken(finger)) {
+        ++finger;
+    }
+    fingers_.emplace(sdlFinger, finger);
+    return finger;
+}
+
+void EventPump::pointer(int finger, bool down, Vec2 at) {
+    engine_.pushPointer({finger, at, down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up});
+}
+
+void EventPump::updateBackground(bool minimised, bool appInBackground) {
+    const bool before = inBackground();
+    minimised_ = minimised;
+    appInBackground_ = appInBackground;
+    if (inBackground() != before) {
+        engine_.setInBackground(inBackground());
+        redraw_ = true;
+    }
+}
+
+void EventPump::handle(const SDL_Event& e) {
+    const Screen& screen = engine_.screen();
+    switch (e.type) {
+    case SDL_QUIT:
+        close_ = true;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+            // With a logical size set, SDL already gives the mouse in logical pixels.
+            pointer(kMouseFinger, e.type == SDL_MOUSEBUTTONDOWN,
+                    {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+        // Fingers come normalised to the logical picture.
+        if (const auto finger = fingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN)) {
+            pointer(*finger, e.type == SDL_FINGERDOWN,
+                    {e.tfinger.x * screen.width, e.tfinger.y * screen.height});
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                              e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+            engine_.pushBack();
+        }
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        updateBackground(minimised_, true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        updateBackground(minimised_, false);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            updateBackground(true, appInBackground_);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            updateBackground(false, appInBackground_);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            close_ = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace platform::sdl

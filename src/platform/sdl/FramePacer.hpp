@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+
+namespace platform::sdl {
+
+// Holds frames to a target rate by sleeping (never spinning) until each frame is due, and
+// measures the real time between frames.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    FramePacer() : last_(Clock::now()), due_(last_) {}
+
+    // Sleeps until the next frame at `fps` frames per second is due.
+    void sleepUntilDue(double fps);
+    // The real seconds since the previous call (the first call: since construction).
+    double tick();
+
+private:
+    Clock::time_point last_;
+    Clock::time_point due_;
+};
+
+} // namespace platform::sdl

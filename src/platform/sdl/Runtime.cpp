@@ -1,0 +1,72 @@
+#include "platform/sdl/Runtime.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+namespace platform::sdl {
+
+Runtime::Runtime(bool offscreen) : offscreen_(offscreen) {
+    if (offscreen) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    // A finger is a finger and the mouse is the mouse: no synthesised twins, so no tap counts
+    // twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The Android Back key arrives as a key press instead of ending the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    const bool driverChosen = requested && *requested;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw NoDisplayError(std::string("no display found (") + SDL_GetError() +
+                             "); run with --offscreen to play without a window");
+    }
+    // With no display SDL falls back to a driver that shows nothing; a player would wait for a
+    // window that never comes. Only a driver asked for by name may be one of those.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        SDL_Quit();
+        throw NoDisplayError("no display found (SDL could only open its " + driver +
+                             " driver); run with --offscreen to play without a window");
+    }
+    // SDL works out the CPU's features on first use, without a lock. Threads that decode
+    // pictures would race to do it and could garble the result (SDL then finds no SSE2 and so
+    // no sample converters for the mixer); work it out now, before any worker starts.
+    SDL_HasSSE2();
+    if (IMG_Init(IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
+        const std::string why = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot start SDL's image and font libraries: " + why);
+    }
+}
+
+bool Runtime::openAudio() {
+    if (audioTried_) {
+        return audioOpen_;
+    }
+    audioTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        Mix_Init(MIX_INIT_OGG); // WAV needs no decoder; a missing OGG one fails per clip
+        audioOpen_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        if (!audioOpen_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    return audioOpen_;
+}
+
+Runtime::~Runtime() {
+    if (audioOpen_) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,223 @@
+#include "platform/sdl/SdlAssets.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <utility>
+
+namespace platform::sdl {
+
+namespace {
+
+SDL_Texture* textureOf(const Sprite& s) {
+    return reinterpret_cast<SDL_Texture*>(s.texture);
+}
+Mix_Chunk* chunkOf(const AudioClip& c) {
+    return reinterpret_cast<Mix_Chunk*>(c.handle);
+}
+
+// Without a mixer a sound is only checked, so that a broken file still stops the game here
+// and not later on a machine with speakers.
+// A PNG's size from its header, so that a scene can lay out with it before the picture has
+// decoded. False when the file is not a PNG.
+bool pngSize(SDL_RWops* rw, int& width, int& height) {
+    unsigned char head[24] = {};
+    const bool read = SDL_RWread(rw, head, 1, sizeof head) == sizeof head;
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!read || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    auto be32 = [&](int at) {
+        return static_cast<int>((Uint32(head[at]) << 24) | (Uint32(head[at + 1]) << 16) |
+                                (Uint32(head[at + 2]) << 8) | Uint32(head[at + 3]));
+    };
+    width = be32(16);
+    height = be32(20);
+    return width > 0 && height > 0;
+}
+
+bool looksLikeSound(SDL_RWops* rw) {
+    char head[12] = {};
+    const bool read = SDL_RWread(rw, head, 1, sizeof head) == sizeof head;
+    SDL_RWclose(rw);
+    const std::string_view h(head, sizeof head);
+    return read &&
+           ((h.substr(0, 4) == "RIFF" && h.substr(8, 4) == "WAVE") || h.substr(0, 4) == "OggS");
+}
+
+} // namespace
+
+SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root, bool audioOpen)
+    : renderer_(renderer), root_(std::move(root)), audioOpen_(audioOpen) {}
+
+SdlAssets::~SdlAssets() {
+    for (const auto& d : waitForDecoders()) {
+        SDL_FreeSurface(d->surface);
+    }
+    for (auto& [path, sprite] : sprites_) {
+        SDL_DestroyTexture(textureOf(*sprite));
+    }
+    if (audioOpen_) {
+        Mix_HaltChannel(-1); // a chunk must not be freed while it plays
+        for (auto& [path, clip] : clips_) {
+            Mix_FreeChunk(chunkOf(*clip));
+        }
+    }
+}
+
+SDL_RWops* SdlAssets::open(std::string_view path) const {
+    const std::string file = root_.empty() ? std::string(path) : root_ + "/" + std::string(path);
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) {
+        throw AssetError(std::string(path), "missing or unreadable");
+    }
+    return rw;
+}
+
+const Sprite& SdlAssets::sprite(std::string_view path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) {
+        return *it->second;
+    }
+    SDL_RWops* rw = open(path);
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = std::string(path);
+    if (pngSize(rw, sprite->widthPx, sprite->heightPx)) {
+        auto decoding = std::make_unique<Decoding>();
+        decoding->sprite = sprite.get();
+        decoding->file = rw;
+        decoding->thread = SDL_CreateThread(&SdlAssets::decode, "zarvo-decode", decoding.get());
+        if (!decoding->thread) {
+            decode(decoding.get()); // no thread to spare: decode here
+        }
+        decoding_.push_back(std::move(decoding));
+    } else {
+        // Not a PNG: another format SDL_image reads, or a broken file. Decode it now.
+        SDL_Surface* surface = IMG_Load_RW(rw, 1);
+        if (!surface) {
+            throw AssetError(std::string(path),
+                             std::string("not a readable picture (") + IMG_GetError() + ")");
+        }
+        sprite->widthPx = surface->w;
+        sprite->heightPx = surface->h;
+        makeTexture(*sprite, surface);
+    }
+    const Sprite& ref = *sprite;
+    sprites_.emplace(std::string(path), std::move(sprite));
+    return ref;
+}
+
+void SdlAssets::makeTexture(Sprite& sprite, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        throw AssetError(sprite.name,
+                         std::string("cannot make a texture (") + SDL_GetError() + ")");
+    }
+    // Every sprite can fade, opaque pictures too.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    sprite.texture = reinterpret_cast<std::uintptr_t>(texture);
+}
+
+int SdlAssets::decode(void* decoding) {
+    auto* d = static_cast<Decoding*>(decoding);
+    d->surface = IMG_Load_RW(d->file, 1);
+    if (!d->surface) {
+        d->error = IMG_GetError();
+    }
+    return 0;
+}
+
+std::vector<std::unique_ptr<SdlAssets::Decoding>> SdlAssets::waitForDecoders() {
+    std::vector<std::unique_ptr<Decoding>> done;
+    done.swap(decoding_);
+    for (const auto& d : done) {
+        if (d->thread) {
+            SDL_WaitThread(d->thread, nullptr);
+            d->thread = nullptr;
+        }
+    }
+    return done;
+}
+
+void SdlAssets::finishLoading() {
+    if (decoding_.empty()) {
+        return;
+    }
+    const auto done = waitForDecoders();
+    try {
+        for (const auto& d : done) {
+            Sprite& sprite = *d->sprite;
+            SDL_Surface* surface = std::exchange(d->surface, nullptr);
+            if (!surface) {
+                throw AssetError(sprite.name, "not a readable picture (" + d->error + ")");
+            }
+            if (surface->w != sprite.widthPx || surface->h != sprite.heightPx) {
+                SDL_FreeSurface(surface);
+                throw AssetError(sprite.name,
+                                 "not a readable picture (its size differs from its header)");
+            }
+            makeTexture(sprite, surface);
+        }
+    } catch (...) {
+        for (const auto& d : done) {
+            SDL_FreeSurface(d->surface);
+        }
+        throw;
+    }
+#ifdef __GLIBC__
+    // The decoders' scratch memory sits freed in the worker threads' heaps; give it back.
+    malloc_trim(0);
+#endif
+}
+
+const AudioClip& SdlAssets::clip(std::string_view path) {
+    if (auto it = clips_.find(path); it != clips_.end()) {
+        return *it->second;
+    }
+    auto clip = std::make_unique<AudioClip>(AudioClip{std::string(path), 0});
+    if (audioOpen_) {
+        loadChunk(*clip);
+    } else if (!looksLikeSound(open(path))) {
+        throw AssetError(std::string(path), "not a WAV or OGG sound");
+    }
+    const AudioClip& ref = *clip;
+    clips_.emplace(std::string(path), std::move(clip));
+    return ref;
+}
+
+void SdlAssets::loadChunk(AudioClip& clip) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(open(clip.name), 1);
+    if (!chunk) {
+        throw AssetError(clip.name, std::string("not a readable sound (") + Mix_GetError() + ")");
+    }
+    clip.handle = reinterpret_cast<std::uintptr_t>(chunk);
+}
+
+void SdlAssets::attachMixer() {
+    audioOpen_ = true;
+    for (auto& [path, clip] : clips_) {
+        if (clip->handle == 0) {
+            loadChunk(*clip);
+        }
+    }
+}
+
+std::string SdlAssets::text(std::string_view path) {
+    SDL_RWops* rw = open(path);
+    const Sint64 size = SDL_RWsize(rw);
+    std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    const bool ok = size >= 0 && SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
+    SDL_RWclose(rw);
+    if (!ok) {
+        throw AssetError(std::string(path), "cannot be read");
+    }
+    return bytes;
+}
+
+} // namespace platform::sdl

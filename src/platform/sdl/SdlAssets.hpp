@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Assets.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_RWops;
+struct SDL_Surface;
+struct SDL_Thread;
+
+namespace platform::sdl {
+
+// Pictures become textures of the renderer (made once), sounds mixer chunks, through SDL_RWops
+// so that the same paths work inside an Android package. Paths are relative to the asset
+// folder; an empty folder means SDL's own asset root (the package's assets on Android).
+// Pictures decode on worker threads: sprite() reads only the size from the PNG header, and
+// finishLoading() (before the next frame is drawn) turns the decoded pictures into textures.
+// Sounds asked for before the mixer opens are only checked, and loaded by attachMixer().
+class SdlAssets : public AssetLoader {
+public:
+    SdlAssets(SDL_Renderer* renderer, std::string root, bool audioOpen);
+    SdlAssets(const SdlAssets&) = delete;
+    SdlAssets& operator=(const SdlAssets&) = delete;
+    ~SdlAssets() override;
+
+    const Sprite& sprite(std::string_view path) override;
+    const AudioClip& clip(std::string_view path) override;
+    std::string text(std::string_view path) override;
+
+    // Waits for the pictures still decoding and makes their textures. Throws AssetError for a
+    // picture that turned out broken.
+    void finishLoading();
+
+    // The mixer has opened: sounds asked for until now are loaded into it. Throws AssetError
+    // for a sound it cannot read.
+    void attachMixer();
+
+    // Opens a file of the asset folder for reading; throws AssetError when it is missing.
+    SDL_RWops* open(std::string_view path) const;
+
+private:
+    // A picture decoding on a thread of SDL's (which, unlike other threads, SDL cleans up
+    // after).
+    struct Decoding {
+        Sprite* sprite = nullptr;
+        SDL_RWops* file = nullptr;
+        SDL_Surface* surface = nullptr; // nullptr when done: not decodable, the reason in `error`
+        std::string error;
+        SDL_Thread* thread = nullptr;
+    };
+    static int decode(void* decoding);
+    // Waits for every picture still decoding and hands them over.
+    std::vector<std::unique_ptr<Decoding>> waitForDecoders();
+    void makeTexture(Sprite& sprite, SDL_Surface* surface);
+    void loadChunk(AudioClip& clip);
+
+    SDL_Renderer* renderer_;
+    std::string root_;
+    bool audioOpen_;
+    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+    std::vector<std::unique_ptr<Decoding>> decoding_;
+};
+
+} // namespace platform::sdl

@@ -1,0 +1,131 @@
+#include "platform/sdl/SdlGame.hpp"
+
+#include "platform/RenderList.hpp"
+#include "platform/Scene.hpp"
+#include "platform/sdl/EventPump.hpp"
+#include "platform/sdl/FramePacer.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr double kBackgroundRate = 10.0; // nothing moves, but events must still be heard
+// While the game is idle it still runs a frame this often, for the ad stand-in's loads.
+constexpr int kIdleWaitMs = 100;
+
+VideoOptions withOffscreen(VideoOptions video, bool offscreen) {
+    video.software = video.software || offscreen;
+    return video;
+}
+
+} // namespace
+
+SdlGame::SdlGame(SdlGameOptions options)
+    : options_(std::move(options)), runtime_(options_.offscreen),
+      video_(withOffscreen(options_.video, options_.offscreen)),
+      assets_(video_.renderer(), options_.assetDir, false),
+      text_(video_.renderer(), kFontPath, [this] { return assets_.open(kFontPath); }),
+      painter_(video_.renderer(), text_, video_.screen()) {
+    EngineConfig config;
+    config.screen = video_.screen();
+    config.dataDir = options_.dataDir;
+    config.seed = options_.seed;
+    config.echoLog = true;
+    engine_ = std::make_unique<Engine>(config, assets_, audio_);
+}
+
+SdlGame::~SdlGame() = default;
+
+double SdlGame::frameRate(bool inBackground) const {
+    const Application& app = engine_->application();
+    double rate = app.targetFrameRate() > 0 ? app.targetFrameRate() : 60.0;
+    if (app.vSyncCount() > 0) {
+        rate = static_cast<double>(video_.refreshRate()) / app.vSyncCount();
+    }
+    return inBackground ? std::min(rate, kBackgroundRate) : rate;
+}
+
+void SdlGame::startSound() {
+    const bool open = runtime_.openAudio();
+    if (open) {
+        assets_.attachMixer();
+    }
+    audio_.attachDevice(open);
+}
+
+bool SdlGame::idle() const {
+    Scene* scene = engine_->scene();
+    return !engine_->inputPending() && !engine_->sceneManager().fading() &&
+           (!scene || (scene->tweens().running() == 0 && scene->sequences().running() == 0));
+}
+
+bool SdlGame::limitReached(std::int64_t frames, double seconds) const {
+    return (options_.frames && frames >= *options_.frames) ||
+           (options_.seconds && seconds >= *options_.seconds);
+}
+
+void SdlGame::run() {
+    EventPump events(*engine_);
+    FramePacer pacer;
+    const auto start = FramePacer::Clock::now();
+    std::uint64_t shown = 0;
+    for (;;) {
+        events.poll();
+        if (events.closeRequested()) {
+            break;
+        }
+        engine_->frame(pacer.tick());
+        if (afterFrame) {
+            afterFrame();
+        }
+        if (engine_->application().quitRequested()) {
+            break;
+        }
+        video_.setVSync(engine_->application().vSyncCount() > 0);
+        assets_.finishLoading();
+        const RenderList list = buildRenderList(*engine_);
+        const std::uint64_t digest = list.digest();
+        const bool exposed = events.takeRedrawRequest();
+        const bool changed = drawn_ == 0 || digest != shown || exposed;
+        if (changed) {
+            painter_.draw(list, video_.outputScale());
+            video_.present();
+            shown = digest;
+            if (++drawn_ == 1) {
+                if (options_.timing) {
+                    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        FramePacer::Clock::now().time_since_epoch());
+                    std::cerr << "zarvo: first frame presented at " << ns.count() << " ns"
+                              << std::endl;
+                }
+                startSound();
+            }
+        }
+        ++frames_;
+        const double elapsed =
+            std::chrono::duration<double>(FramePacer::Clock::now() - start).count();
+        if (limitReached(frames_, elapsed)) {
+            break;
+        }
+        if (!changed && idle()) {
+            // A still picture and nothing under way: sleep until the player does something.
+            audio_.sleepIfSilent();
+            events.wait(kIdleWaitMs);
+        } else {
+            pacer.sleepUntilDue(frameRate(events.inBackground()));
+        }
+    }
+    if (!options_.screenshot.empty()) {
+        assets_.finishLoading();
+        painter_.draw(buildRenderList(*engine_), video_.outputScale());
+        video_.saveScreenshot(options_.screenshot);
+    }
+    if (options_.timing) {
+        std::cerr << "zarvo: " << frames_ << " frames, " << drawn_ << " drawn" << std::endl;
+    }
+}
+
+} // namespace platform::sdl
