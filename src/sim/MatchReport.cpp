@@ -18,8 +18,10 @@ double millis(double seconds) {
 
 std::string reportJson(const std::vector<MatchReport>& matches) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    int playerWins = 0;
-    int computerWins = 0;
+    const std::array<std::string, 2> sides =
+        matches.empty() ? MatchReport{}.sides : matches.front().sides;
+    int nearWins = 0;
+    int farWins = 0;
     double totalSeconds = 0.0;
     double longest = 0.0;
     long renewals = 0;
@@ -28,12 +30,12 @@ std::string reportJson(const std::vector<MatchReport>& matches) {
         list.push_back({{"seed", m.seed},
                         {"winner", m.winner},
                         {"gameSeconds", millis(m.gameSeconds)},
-                        {"plays", {{"player", m.playerPlays}, {"computer", m.computerPlays}}},
-                        {"draws", {{"player", m.playerDraws}, {"computer", m.computerDraws}}},
+                        {"plays", {{m.sides[0], m.playerPlays}, {m.sides[1], m.computerPlays}}},
+                        {"draws", {{m.sides[0], m.playerDraws}, {m.sides[1], m.computerDraws}}},
                         {"renewals", m.renewals},
                         {"reshuffles", m.reshuffles}});
-        playerWins += m.winner == "player" ? 1 : 0;
-        computerWins += m.winner == "computer" ? 1 : 0;
+        nearWins += m.winner == m.sides[0] ? 1 : 0;
+        farWins += m.winner == m.sides[1] ? 1 : 0;
         totalSeconds += m.gameSeconds;
         longest = std::max(longest, m.gameSeconds);
         renewals += m.renewals;
@@ -42,7 +44,7 @@ std::string reportJson(const std::vector<MatchReport>& matches) {
     const auto n = static_cast<double>(matches.size());
     nlohmann::ordered_json summary = {
         {"matches", matches.size()},
-        {"wins", {{"player", playerWins}, {"computer", computerWins}}},
+        {"wins", {{sides[0], nearWins}, {sides[1], farWins}}},
         {"totalGameSeconds", millis(totalSeconds)},
         {"meanGameSeconds", matches.empty() ? 0.0 : millis(totalSeconds / n)},
         {"longestGameSeconds", millis(longest)},

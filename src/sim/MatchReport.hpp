@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -10,9 +11,12 @@ namespace zarvo::sim {
 // What one simulated match came to.
 struct MatchReport {
     std::uint32_t seed = 0;
-    // "player" or "computer"; "none" for a match called off at the time limit.
+    // The two sides' names: "player" and "computer", or "player1" and "player2".
+    std::array<std::string, 2> sides{"player", "computer"};
+    // One of the sides; "none" for a match called off at the time limit.
     std::string winner;
     double gameSeconds = 0.0;
+    // The near seat's (the human's, player one's) and the far seat's.
     int playerPlays = 0;
     int computerPlays = 0;
     int playerDraws = 0;

@@ -6,6 +6,11 @@
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "two_player/MultiPlayerGameController.hpp"
+#include "two_player/MultiPlayerPlayerPlaceController.hpp"
+#include "two_player/MultiPlayerStackController.hpp"
+
+#include <vector>
 
 namespace zarvo::sim {
 
@@ -16,7 +21,7 @@ template <class T> T* controller(platform::Scene& scene, const char* object) {
     return o ? o->getComponent<T>() : nullptr;
 }
 
-int cardsLeft(const Player_Place_Controller& row) {
+template <class Row> int cardsLeft(const Row& row) {
     int n = static_cast<int>(row.getStackCards().size());
     for (const auto* card : row.getCards()) {
         n += card ? 1 : 0;
@@ -24,54 +29,145 @@ int cardsLeft(const Player_Place_Controller& row) {
     return n;
 }
 
-// The bot's own random numbers must not follow the deck's.
+// The bots' own random numbers must not follow the deck's.
 constexpr std::uint32_t kBotSeedMix = 0x9e3779b9u;
+
+// A reshuffle is under way: the single-player referee holds its lock, the two-player one has
+// no top cards while the centre is dealt again.
+bool reshuffling(const Game_Controller& referee) {
+    return !referee.getCardCanMove();
+}
+bool reshuffling(const MultiPlayerGameController& referee) {
+    return !referee.getLeftCard();
+}
+
+// What each table calls its seats in the report.
+struct Seats {
+    const char* nearRow;
+    const char* farRow;
+    const char* nearWinner;
+    const char* farWinner;
+};
+constexpr Seats kSingleSeats{"PlayerPlace", "ComputerPlace", "player", "computer"};
+constexpr Seats kMultiSeats{"PlayerOnePlace", "PlayerTwoPlace", "player1", "player2"};
 
 } // namespace
 
 struct Simulation::Match {
-    Game_Controller& referee;
-    Player_Place_Controller& player;
-    Player_Place_Controller& computer;
-    Stack_Controller& leftStack;
+    virtual ~Match() = default;
+    virtual bool running() const = 0;
+    // Counts renewals and reshuffles and lets the bots look at the table.
+    virtual void observe() = 0;
+    virtual void fill(MatchReport& report) const = 0;
+
+    Match(WinLoose_Controller& result, double startedAt) : result(result), startedAt(startedAt) {}
     WinLoose_Controller& result;
-    TableBot bot;
     double startedAt;
-    std::size_t leftStackCards;
-    bool cardsCouldMove = true;
     bool over = false;
     // Frames since the match started, then since it ended.
     long frames = 0;
     MatchReport report;
 };
 
-Simulation::Simulation(platform::Engine& engine, int matches, std::uint32_t seed)
-    : engine_(engine), matches_(matches), seed_(seed) {}
+namespace {
+
+template <class Table> struct TableMatch final : Simulation::Match {
+    using Referee = typename Table::Referee;
+    using Row = typename Table::Row;
+    using Stack = typename Table::Stack;
+
+    TableMatch(platform::Engine& engine, WinLoose_Controller& result, Referee& referee, Row& near,
+               Row& far, Stack& leftStack, const Seats& seats, bool botInFarSeat,
+               std::uint32_t seed)
+        : Match(result, engine.clock().now()), referee(referee), near(near), far(far),
+          leftStack(leftStack), seats(seats), leftStackCards(leftStack.getCards().size()) {
+        bots.emplace_back(engine, referee, near, seed ^ kBotSeedMix, 1);
+        if (botInFarSeat) {
+            bots.emplace_back(engine, referee, far, (seed ^ kBotSeedMix) * 2654435761u, 2);
+        }
+    }
+
+    bool running() const override { return referee.isGameRunning(); }
+
+    void observe() override {
+        // A renewal takes one card off each side stack.
+        const std::size_t left = leftStack.getCards().size();
+        const bool shuffling = reshuffling(referee);
+        if (left + 1 == leftStackCards && !shuffling) {
+            ++report.renewals;
+        }
+        if (!wasShuffling && shuffling) {
+            ++report.reshuffles;
+        }
+        leftStackCards = left;
+        wasShuffling = shuffling;
+        for (auto& bot : bots) {
+            bot.update();
+        }
+    }
+
+    void fill(MatchReport& r) const override {
+        const int nearLeft = cardsLeft(near);
+        const int farLeft = cardsLeft(far);
+        r.winner = nearLeft == 0 ? seats.nearWinner : (farLeft == 0 ? seats.farWinner : "none");
+        r.sides = {seats.nearWinner, seats.farWinner};
+        r.playerPlays = 20 - nearLeft;
+        r.computerPlays = 20 - farLeft;
+        r.playerDraws = 15 - static_cast<int>(near.getStackCards().size());
+        r.computerDraws = 15 - static_cast<int>(far.getStackCards().size());
+    }
+
+    Referee& referee;
+    Row& near;
+    Row& far;
+    Stack& leftStack;
+    const Seats& seats;
+    std::vector<TableBot<Table>> bots;
+    std::size_t leftStackCards;
+    bool wasShuffling = false;
+};
+
+template <class Table>
+std::unique_ptr<Simulation::Match> tableMatch(platform::Engine& engine, platform::Scene& scene,
+                                              const Seats& seats, bool botInFarSeat,
+                                              std::uint32_t seed) {
+    auto* referee = controller<typename Table::Referee>(scene, "Game");
+    auto* near = controller<typename Table::Row>(scene, seats.nearRow);
+    auto* far = controller<typename Table::Row>(scene, seats.farRow);
+    auto* leftStack = controller<typename Table::Stack>(scene, "LeftStack");
+    auto* result = controller<WinLoose_Controller>(scene, "WinLoose");
+    if (!referee || !near || !far || !leftStack || !result) {
+        return nullptr; // not this table
+    }
+    return std::make_unique<TableMatch<Table>>(engine, *result, *referee, *near, *far, *leftStack,
+                                               seats, botInFarSeat, seed);
+}
+
+const char* sceneOf(Mode mode) {
+    return mode == Mode::Single ? "SinglePlayer" : "MultiPlayer";
+}
+
+} // namespace
+
+Simulation::Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode)
+    : engine_(engine), matches_(matches), seed_(seed), mode_(mode) {}
 
 Simulation::~Simulation() = default;
 
 void Simulation::begin() {
     engine_.random().reseed(seedOf(0));
-    engine_.sceneManager().loadNow("SinglePlayer");
+    engine_.sceneManager().loadNow(sceneOf(mode_));
     afterFrame();
 }
 
 void Simulation::startMatch(platform::Scene& scene) {
-    match_.reset();
-    auto* referee = controller<Game_Controller>(scene, "Game");
-    auto* player = controller<Player_Place_Controller>(scene, "PlayerPlace");
-    auto* computer = controller<Player_Place_Controller>(scene, "ComputerPlace");
-    auto* leftStack = controller<Stack_Controller>(scene, "LeftStack");
-    auto* result = controller<WinLoose_Controller>(scene, "WinLoose");
-    if (!referee || !player || !computer || !leftStack || !result) {
-        return; // not a single-player table
-    }
     const std::uint32_t seed = seedOf(reports_.size());
-    match_.reset(new Match{*referee, *player, *computer, *leftStack, *result,
-                           TableBot(engine_, *referee, *player, seed ^ kBotSeedMix),
-                           engine_.clock().now(), leftStack->getCards().size(), true, false, 0,
-                           MatchReport{}});
-    match_->report.seed = seed;
+    match_ = mode_ == Mode::Single
+                 ? tableMatch<SinglePlayerTable>(engine_, scene, kSingleSeats, false, seed)
+                 : tableMatch<TwoPlayerTable>(engine_, scene, kMultiSeats, true, seed);
+    if (match_) {
+        match_->report.seed = seed;
+    }
 }
 
 void Simulation::afterFrame() {
@@ -97,39 +193,21 @@ void Simulation::afterFrame() {
         leaveResultScreen();
         return;
     }
-    // A renewal takes one card off each side stack; a reshuffle locks the piles.
-    const std::size_t left = m.leftStack.getCards().size();
-    const bool canMove = m.referee.getCardCanMove();
-    if (left + 1 == m.leftStackCards && canMove) {
-        ++m.report.renewals;
-    }
-    if (m.cardsCouldMove && !canMove) {
-        ++m.report.reshuffles;
-    }
-    m.leftStackCards = left;
-    m.cardsCouldMove = canMove;
-
     // Counted in frames, so that a clock stopped for good cannot hold the run either.
     const bool calledOff = m.frames > kMatchLimitFrames;
-    if (!m.referee.isGameRunning() || calledOff) {
+    if (!m.running() || calledOff) {
         finishMatch();
         return;
     }
-    m.bot.update();
+    m.observe();
 }
 
 void Simulation::finishMatch() {
     Match& m = *match_;
     m.over = true;
     MatchReport& r = m.report;
-    const int playerLeft = cardsLeft(m.player);
-    const int computerLeft = cardsLeft(m.computer);
-    r.winner = playerLeft == 0 ? "player" : (computerLeft == 0 ? "computer" : "none");
+    m.fill(r);
     r.gameSeconds = engine_.clock().now() - m.startedAt;
-    r.playerPlays = 20 - playerLeft;
-    r.computerPlays = 20 - computerLeft;
-    r.playerDraws = 15 - static_cast<int>(m.player.getStackCards().size());
-    r.computerDraws = 15 - static_cast<int>(m.computer.getStackCards().size());
     reports_.push_back(r);
     m.frames = 0;
     if (r.winner == "none") {
@@ -143,7 +221,7 @@ void Simulation::startNextMatchNow() {
         return;
     }
     engine_.random().reseed(seedOf(reports_.size()));
-    engine_.sceneManager().loadNow("SinglePlayer");
+    engine_.sceneManager().loadNow(sceneOf(mode_));
 }
 
 void Simulation::leaveResultScreen() {
@@ -161,8 +239,14 @@ void Simulation::leaveResultScreen() {
     if (!match_->result.isShown()) {
         return;
     }
-    // "Play again", where a person would press it. The next match deals from its own seed.
+    // The two-player result screen's restart leads into a single-player match; the simulation
+    // of two-player matches deals the next one itself, as people would pick it on the menu.
     engine_.random().reseed(seedOf(reports_.size()));
+    if (mode_ == Mode::Multi) {
+        engine_.sceneManager().loadNow(sceneOf(mode_));
+        return;
+    }
+    // "Play again", where a person would press it. The next match deals from its own seed.
     const platform::Vec3 button = engine_.scene()->find("RestartButton")->position();
     const platform::Vec2 p = engine_.worldToScreen({button.x, button.y});
     engine_.pushPointer({0, p, platform::PointerEvent::Phase::Down});

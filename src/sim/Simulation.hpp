@@ -14,16 +14,19 @@ class Scene;
 
 namespace zarvo::sim {
 
-// Plays single-player matches back to back with a bot in the human's seat. It only looks at the
-// game and taps the screen; the engine runs as it always does, headless or in a window. Match i
-// deals from seed + i, so one seed gives one report.
+// Which table the simulation plays: one bot against the computer, or a bot in each seat.
+enum class Mode { Single, Multi };
+
+// Plays matches back to back with bots in the people's seats. It only looks at the game and
+// taps the screen; the engine runs as it always does, headless or in a window. Match i deals
+// from seed + i, so one seed gives one report.
 class Simulation {
 public:
     // A match that runs for an hour of frames (at 60 a second) is called off, its winner "none";
     // the rules end every match long before. A result screen held that long is left as well.
     static constexpr long kMatchLimitFrames = 3600L * 60;
 
-    Simulation(platform::Engine& engine, int matches, std::uint32_t seed);
+    Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode = Mode::Single);
     ~Simulation();
 
     // Loads the first match.
@@ -36,8 +39,10 @@ public:
     const std::vector<MatchReport>& reports() const { return reports_; }
     double gameSecondsSimulated() const;
 
-private:
+    // A match under way, whichever the table.
     struct Match;
+
+private:
     void startMatch(platform::Scene& scene);
     void finishMatch();
     void leaveResultScreen();
@@ -49,6 +54,7 @@ private:
     platform::Engine& engine_;
     int matches_;
     std::uint32_t seed_;
+    Mode mode_;
     std::unique_ptr<Match> match_;
     int loadsSeen_ = 0;
     std::vector<MatchReport> reports_;

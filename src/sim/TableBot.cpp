@@ -6,27 +6,31 @@
 #include "platform/Scene.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
+#include "two_player/MultiPlayerGameController.hpp"
+#include "two_player/MultiPlayerPlayerPlaceController.hpp"
 
 #include <vector>
 
 namespace zarvo::sim {
 
-TableBot::TableBot(platform::Engine& engine, Game_Controller& referee, Player_Place_Controller& row,
-                   std::uint32_t seed)
-    : engine_(engine), referee_(referee), row_(row), random_(seed) {}
+template <class Table>
+TableBot<Table>::TableBot(platform::Engine& engine, Referee& referee, Row& row, std::uint32_t seed,
+                          int finger)
+    : engine_(engine), referee_(referee), row_(row), random_(seed), finger_(finger) {}
 
-double TableBot::unit() {
+template <class Table> double TableBot<Table>::unit() {
     // Our own draw: the standard distributions differ between standard libraries.
     return static_cast<double>(random_()) / 4294967296.0;
 }
 
-double TableBot::reaction() {
+template <class Table> double TableBot<Table>::reaction() {
     return kFastestReaction + (kSlowestReaction - kFastestReaction) * unit();
 }
 
-std::optional<platform::Vec3> TableBot::chooseTarget() {
-    if (!referee_.isGameRunning() ||
-        !row_.stack->getComponent<platform::BoxCollider2D>()->enabled) {
+template <class Table> std::optional<platform::Vec3> TableBot<Table>::chooseTarget() {
+    // While the centre is dealt again there is no top card to look at.
+    if (!referee_.isGameRunning() || !referee_.getLeftCard() || !referee_.getRightCard() ||
+        !row_.stack->template getComponent<platform::BoxCollider2D>()->enabled) {
         return std::nullopt;
     }
     const int left = cardOf(*referee_.getLeftCard()).getValue();
@@ -59,7 +63,7 @@ std::optional<platform::Vec3> TableBot::chooseTarget() {
     return std::nullopt;
 }
 
-void TableBot::update() {
+template <class Table> void TableBot<Table>::update() {
     const double now = engine_.clock().now();
     if (!actAt_) {
         // A move has just become possible: the finger follows a reaction time later.
@@ -79,10 +83,13 @@ void TableBot::update() {
     }
 }
 
-void TableBot::tapAt(platform::Vec3 world) {
+template <class Table> void TableBot<Table>::tapAt(platform::Vec3 world) {
     const platform::Vec2 screen = engine_.worldToScreen({world.x, world.y});
-    engine_.pushPointer({0, screen, platform::PointerEvent::Phase::Down});
-    engine_.pushPointer({0, screen, platform::PointerEvent::Phase::Up});
+    engine_.pushPointer({finger_, screen, platform::PointerEvent::Phase::Down});
+    engine_.pushPointer({finger_, screen, platform::PointerEvent::Phase::Up});
 }
+
+template class TableBot<SinglePlayerTable>;
+template class TableBot<TwoPlayerTable>;
 
 } // namespace zarvo::sim

@@ -10,24 +10,22 @@ namespace platform {
 class Engine;
 }
 
-namespace zarvo {
+namespace zarvo::sim {
 
-class Game_Controller;
-class Player_Place_Controller;
-
-namespace sim {
-
-// A simulated person in the human's seat. It looks at the table, and a reaction time after a
-// move has become possible it taps the screen where that card or the stack is, like a finger
-// would; now and then it taps a card that does not fit.
-class TableBot {
+// A simulated person in one seat of a table. It looks at the table, and a reaction time after a
+// move has become possible it taps the screen where that card or the stack is, with its own
+// finger, like a person would; now and then it taps a card that does not fit.
+template <class Table> class TableBot {
 public:
+    using Referee = typename Table::Referee;
+    using Row = typename Table::Row;
+
     static constexpr double kFastestReaction = 0.3;
     static constexpr double kSlowestReaction = 0.9;
     static constexpr double kWrongTapChance = 0.05;
 
-    TableBot(platform::Engine& engine, Game_Controller& referee, Player_Place_Controller& row,
-             std::uint32_t seed);
+    TableBot(platform::Engine& engine, Referee& referee, Row& row, std::uint32_t seed,
+             int finger = 0);
 
     // Looks at the table once; call after every frame.
     void update();
@@ -41,11 +39,11 @@ private:
     double unit();
 
     platform::Engine& engine_;
-    Game_Controller& referee_;
-    Player_Place_Controller& row_;
+    Referee& referee_;
+    Row& row_;
     std::mt19937 random_;
+    int finger_;
     std::optional<double> actAt_;
 };
 
-} // namespace sim
-} // namespace zarvo
+} // namespace zarvo::sim

@@ -1,0 +1,44 @@
+#include "platform/headless/HeadlessGame.hpp"
+#include "scenes/Scenes.hpp"
+#include "sim/MatchReport.hpp"
+#include "sim/Simulation.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::vector<zarvo::sim::MatchReport> playTwoPlayer(int matches, std::uint32_t seed) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    platform::headless::HeadlessGame game(options);
+    zarvo::registerScenes(game.engine());
+    zarvo::sim::Simulation simulation(game.engine(), matches, seed, zarvo::sim::Mode::Multi);
+    simulation.begin();
+    while (!simulation.finished()) {
+        game.step();
+        simulation.afterFrame();
+    }
+    EXPECT_EQ(game.engine().analytics().events().size(), static_cast<std::size_t>(matches));
+    return simulation.reports();
+}
+
+// A bot in each seat, each with its own finger, plays whole two-player matches.
+TEST(TwoPlayerSimulationTest, PlaysWholeMatchesWithABotInEachSeat) {
+    const auto reports = playTwoPlayer(4, 3);
+    ASSERT_EQ(reports.size(), 4u);
+    for (const auto& r : reports) {
+        ASSERT_TRUE(r.winner == "player1" || r.winner == "player2") << r.winner;
+        const bool oneWon = r.winner == "player1";
+        EXPECT_EQ(oneWon ? r.playerPlays : r.computerPlays, 20);
+        EXPECT_EQ(oneWon ? r.playerDraws : r.computerDraws, 15);
+    }
+    const auto json = nlohmann::json::parse(zarvo::sim::reportJson(reports));
+    EXPECT_TRUE(json["matches"][0]["plays"].contains("player2"));
+    EXPECT_EQ(json["summary"]["wins"]["player1"].get<int>() +
+                  json["summary"]["wins"]["player2"].get<int>(),
+              4);
+    EXPECT_EQ(zarvo::sim::reportJson(reports), zarvo::sim::reportJson(playTwoPlayer(4, 3)));
+}
+
+} // namespace
