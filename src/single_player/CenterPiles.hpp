@@ -47,6 +47,8 @@ public:
 private:
     platform::Sequence shuffleCenterCards();
     void shuffleCardsArray();
+    // From the reshuffle's first step until its new top cards count, no card may be played.
+    void holdMoves(bool hold);
     Stack& stackOf(platform::SceneObject* o) const;
 
     float totalWidth = 0.0f;

@@ -80,14 +80,7 @@ template <class Table> platform::Sequence CenterPiles<Table>::shuffleCenterCards
     if (!game_Controller->isGameRunning()) {
         co_return;
     }
-    if constexpr (Table::moveLock) {
-        game_Controller->setcardCanMove(false);
-    } else {
-        // No lock, but while the piles are gathered and dealt there is no top card to play on:
-        // a card tapped meanwhile stays in its row instead of ending up inside a side stack or
-        // under a pile top that the referee does not know.
-        game_Controller->setLeftAndRightCard(nullptr, nullptr);
-    }
+    holdMoves(true);
     for (platform::SceneObject* card : cards) {
         this->startSequence(cardOf(*card).turnCardToBack());
     }
@@ -121,9 +114,21 @@ template <class Table> platform::Sequence CenterPiles<Table>::shuffleCenterCards
     this->startSequence(cardOf(*cards[0]).turnCard(true));
     this->startSequence(cardOf(*cards[1]).turnCard(false));
     game_Controller->setLeftAndRightCard(cards[0], cards[1]);
-    if constexpr (Table::moveLock) {
+    // A plain if: a wait inside a discarded `if constexpr` branch upsets GCC 12's coroutine frames.
+    if (Table::moveLock) {
         co_await platform::wait(0.5);
-        game_Controller->setcardCanMove(true);
+        holdMoves(false);
+    }
+}
+
+template <class Table> void CenterPiles<Table>::holdMoves(bool hold) {
+    if constexpr (Table::moveLock) {
+        game_Controller->setcardCanMove(!hold);
+    } else if (hold) {
+        // No lock, but while the piles are gathered and dealt there is no top card to play on:
+        // a card tapped meanwhile stays in its row instead of ending up inside a side stack or
+        // under a pile top that the referee does not know.
+        game_Controller->setLeftAndRightCard(nullptr, nullptr);
     }
 }
 
