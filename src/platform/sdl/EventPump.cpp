@@ -5,8 +5,28 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <thread>
 
 namespace platform::sdl {
+
+namespace {
+
+// The window systems on which SDL sleeps until an event comes. Elsewhere (Android, the dummy
+// driver) SDL_WaitEventTimeout wakes every millisecond to poll.
+bool sdlWaitsForEvents() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    return name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
+}
+
+// How long a tap may wait while the game naps: under a frame.
+constexpr auto kNap = std::chrono::milliseconds(10);
+
+} // namespace
+
+EventPump::EventPump(Engine& engine) : engine_(engine), waitsForEvents_(sdlWaitsForEvents()) {}
 
 void EventPump::poll() {
     SDL_Event event;
@@ -17,10 +37,24 @@ void EventPump::poll() {
 
 void EventPump::wait(int milliseconds) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, milliseconds)) {
-        handle(event);
-        poll();
+    if (waitsForEvents_) {
+        if (SDL_WaitEventTimeout(&event, milliseconds)) {
+            handle(event);
+            poll();
+        }
+        return;
     }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!SDL_PollEvent(&event)) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until) {
+            return;
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(kNap, until - now));
+    }
+    handle(event);
+    poll();
 }
 
 std::optional<int> EventPump::fingerFor(std::int64_t sdlFinger, bool down) {

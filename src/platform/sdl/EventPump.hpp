@@ -18,7 +18,7 @@ namespace platform::sdl {
 // or the Android Back key), going to the background and back, and closing the window.
 class EventPump {
 public:
-    explicit EventPump(Engine& engine) : engine_(engine) {}
+    explicit EventPump(Engine& engine);
 
     // Handles every waiting event.
     void poll();
@@ -45,6 +45,8 @@ private:
     void updateBackground(bool minimised, bool appInBackground);
 
     Engine& engine_;
+    // Whether SDL can sleep until an event comes; elsewhere it polls every millisecond.
+    bool waitsForEvents_;
     // SDL's finger ids are large and arbitrary; the game gets small ones.
     std::map<std::int64_t, int> fingers_;
     bool minimised_ = false;

@@ -1,0 +1,101 @@
+#include "app/CommandLine.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <regex>
+
+namespace zarvo::app {
+
+namespace {
+
+// "540x960" → 540 by 960; sizes from 64 to 8192 pixels.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    static const std::regex pattern(R"(([0-9]{2,4})x([0-9]{2,4}))");
+    std::smatch m;
+    if (!std::regex_match(text, m, pattern)) {
+        return false;
+    }
+    width = std::stoi(m[1]);
+    height = std::stoi(m[2]);
+    return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+} // namespace
+
+std::variant<Options, int> parseCommandLine(int argc, char** argv) {
+    Options o;
+    CLI::App cli{
+        "Zarvo: a real-time card race. Tap cards onto the centre piles faster than your rival."};
+    cli.name("zarvo");
+    std::string window;
+    std::int64_t frames = 0;
+    double seconds = 0.0;
+
+    cli.add_option("--scene", o.scene, "Scene to start in: MainMenu, SinglePlayer or MultiPlayer")
+        ->capture_default_str();
+    auto* headless =
+        cli.add_flag("--headless", o.headless,
+                     "Run the game without a window or sound, in fixed 1/60 s steps "
+                     "(10 s of game time unless --frames or --seconds says otherwise)");
+    cli.add_flag("--offscreen", o.offscreen,
+                 "Render without a display (SDL's dummy video driver and software renderer)")
+        ->excludes(headless);
+    cli.add_option("--window", window,
+                   "Window size in pixels, WIDTHxHEIGHT (default 540x960, portrait)")
+        ->excludes(headless);
+    cli.add_flag("--fullscreen", o.fullscreen,
+                 "Fill the screen, the picture keeping the window size's shape (letterboxed)")
+        ->excludes(headless);
+    auto* framesOpt = cli.add_option("--frames", frames, "Stop by itself after N frames")
+                          ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 40));
+    auto* secondsOpt =
+        cli.add_option("--seconds", seconds,
+                       "Stop by itself after S seconds (real time; game time with --headless)")
+            ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as PNG")
+        ->excludes(headless);
+    cli.add_option(
+        "--data-dir", o.dataDir,
+        "Folder for settings and analytics (default: the user's preference folder; with --headless "
+        "a fresh temporary folder)");
+    cli.add_option("--asset-dir", o.assetDir, "Folder with the game's pictures, sounds and font")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--seed", o.seed, "Seed of the card shuffles, for a replayable match")
+        ->capture_default_str();
+    auto* simulate =
+        cli.add_option("--simulate", o.simulate,
+                       "Play N single-player matches with a bot in the human's seat, back to back "
+                       "(see the README)")
+            ->check(CLI::Range(1, 1000000));
+    cli.add_option("--report", o.report,
+                   "With --simulate: write the matches' report to FILE as JSON")
+        ->needs(simulate);
+    cli.add_flag("--timing", o.timing,
+                 "Print when the first frame was shown and how many frames were drawn");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "zarvo: " << e.what() << " (see --help)\n";
+        return 2;
+    }
+    if (!window.empty() && !parseWindowSize(window, o.windowWidth, o.windowHeight)) {
+        std::cerr
+            << "zarvo: --window wants WIDTHxHEIGHT from 64x64 to 8192x8192, e.g. 540x960, not '"
+            << window << "'\n";
+        return 2;
+    }
+    if (framesOpt->count() > 0) {
+        o.frames = frames;
+    }
+    if (secondsOpt->count() > 0) {
+        o.seconds = seconds;
+    }
+    return o;
+}
+
+} // namespace zarvo::app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace zarvo::app {
+
+// Everything the command line can ask for. New flags go here and in CommandLine.cpp.
+struct Options {
+    std::string scene = "MainMenu";
+    bool headless = false;
+    bool offscreen = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool fullscreen = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    std::string screenshot;
+    std::string dataDir;
+    std::string assetDir;
+    std::uint32_t seed = 5489u;
+    bool timing = false;
+    // Simulated single-player matches (0: play normally) and where their report goes.
+    int simulate = 0;
+    std::string report;
+};
+
+// The options, or the exit code when the run ends here: 0 after --help, 2 after a bad value
+// (reported in one line on stderr).
+std::variant<Options, int> parseCommandLine(int argc, char** argv);
+
+} // namespace zarvo::app

@@ -1,0 +1,43 @@
+#include "app/Runs.hpp"
+#include "app/SceneCheck.hpp"
+
+#include "platform/headless/HeadlessGame.hpp"
+#include "scenes/Scenes.hpp"
+
+#include <filesystem>
+
+namespace zarvo::app {
+
+namespace {
+
+constexpr double kDefaultSeconds = 10.0;
+
+} // namespace
+
+int runHeadless(const Options& options, const std::string& assetDir) {
+    platform::headless::HeadlessOptions headless;
+    headless.assetDir = assetDir;
+    if (!options.dataDir.empty()) {
+        headless.dataDir = options.dataDir;
+        std::filesystem::create_directories(headless.dataDir);
+    }
+    headless.seed = options.seed;
+    headless.echoLog = true;
+
+    platform::headless::HeadlessGame game(headless);
+    registerScenes(game.engine());
+    if (!sceneExists(game.engine(), options.scene)) {
+        return 2;
+    }
+    game.engine().sceneManager().loadNow(options.scene);
+    const std::int64_t frames =
+        options.frames ? *options.frames
+                       : static_cast<std::int64_t>(
+                             options.seconds.value_or(kDefaultSeconds) / game.stepSeconds() + 0.5);
+    for (std::int64_t i = 0; i < frames && !game.engine().application().quitRequested(); ++i) {
+        game.step();
+    }
+    return 0;
+}
+
+} // namespace zarvo::app

@@ -1,0 +1,64 @@
+#include "app/Runs.hpp"
+
+#include "platform/sdl/Paths.hpp"
+#include "platform/sdl/SdlGame.hpp"
+#include "scenes/Scenes.hpp"
+#include "sim/HeadlessSimulation.hpp"
+#include "sim/Simulation.hpp"
+
+#include <filesystem>
+#include <iostream>
+
+namespace zarvo::app {
+
+namespace {
+
+// The same matches in the window, at the game's own pace, so that a person can watch.
+int runWindowedSimulation(const Options& options, const std::string& assetDir) {
+    platform::sdl::SdlGameOptions game;
+    game.video.window = {options.windowWidth, options.windowHeight};
+    game.video.fullscreen = options.fullscreen;
+    game.offscreen = options.offscreen;
+    game.assetDir = assetDir;
+    game.dataDir = options.dataDir.empty() ? platform::sdl::preferenceFolder("Zarvo", "zarvo")
+                                           : std::filesystem::path(options.dataDir);
+    std::filesystem::create_directories(game.dataDir);
+    game.seed = options.seed;
+    game.frames = options.frames;
+    game.seconds = options.seconds;
+    game.screenshot = options.screenshot;
+
+    platform::sdl::SdlGame sdl(game);
+    registerScenes(sdl.engine());
+    sim::Simulation simulation(sdl.engine(), options.simulate, options.seed);
+    simulation.begin();
+    sdl.afterFrame = [&] {
+        simulation.afterFrame();
+        if (simulation.resultShown()) {
+            sdl.engine().application().quit();
+        }
+    };
+    sdl.run();
+    if (!options.report.empty() && !sim::writeReport(options.report, simulation.reports())) {
+        std::cerr << "zarvo: cannot write the report to " << options.report << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runSimulation(const Options& options, const std::string& assetDir) {
+    if (!options.headless) {
+        return runWindowedSimulation(options, assetDir);
+    }
+    sim::SimulationRun run;
+    run.matches = options.simulate;
+    run.seed = options.seed;
+    run.assetDir = assetDir;
+    run.dataDir = options.dataDir;
+    run.report = options.report;
+    return sim::runHeadlessSimulation(run);
+}
+
+} // namespace zarvo::app

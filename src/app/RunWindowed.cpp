@@ -1,0 +1,37 @@
+#include "app/Runs.hpp"
+#include "app/SceneCheck.hpp"
+
+#include "platform/sdl/Paths.hpp"
+#include "platform/sdl/SdlGame.hpp"
+#include "scenes/Scenes.hpp"
+
+#include <filesystem>
+
+namespace zarvo::app {
+
+int runWindowed(const Options& options, const std::string& assetDir) {
+    platform::sdl::SdlGameOptions game;
+    game.video.window = {options.windowWidth, options.windowHeight};
+    game.video.fullscreen = options.fullscreen;
+    game.offscreen = options.offscreen;
+    game.assetDir = assetDir;
+    game.dataDir = options.dataDir.empty() ? platform::sdl::preferenceFolder("Zarvo", "zarvo")
+                                           : std::filesystem::path(options.dataDir);
+    std::filesystem::create_directories(game.dataDir);
+    game.seed = options.seed;
+    game.frames = options.frames;
+    game.seconds = options.seconds;
+    game.screenshot = options.screenshot;
+    game.timing = options.timing;
+
+    platform::sdl::SdlGame sdl(game);
+    registerScenes(sdl.engine());
+    if (!sceneExists(sdl.engine(), options.scene)) {
+        return 2;
+    }
+    sdl.engine().sceneManager().loadNow(options.scene);
+    sdl.run();
+    return 0;
+}
+
+} // namespace zarvo::app

@@ -1,0 +1,126 @@
+// Pictures and sounds through SDL: a missing or broken file fails with its own path.
+#include "platform/sdl/SdlAssets.hpp"
+#include "platform/sdl/MixerAudio.hpp"
+#include "platform/sdl/Runtime.hpp"
+#include "platform/sdl/Video.hpp"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SdlAssetsFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("zarvo-assets-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        // A PNG header that promises a 10 x 10 picture, then garbage: only decoding finds out.
+        write("truncated.png",
+              std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x0a\0\0\0\x0a", 24) + "garbage");
+        write("words.png", "not a picture at all");
+        write("noise.wav", "RIFX????WAVX and then nothing a mixer can play");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    }
+
+    fs::path folder_;
+    platform::sdl::Runtime runtime_{true};
+    platform::sdl::Video video_{{{64, 64}, false, true}};
+};
+
+TEST_F(SdlAssetsFixture, APictureLoadsOnceWithItsSizeAndGetsItsTextureBeforeDrawing) {
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR, runtime_.openAudio());
+    const platform::Sprite& back = assets.sprite("images/cards/back.png");
+    EXPECT_EQ(back.widthPx, 240);
+    EXPECT_EQ(back.heightPx, 336);
+    EXPECT_EQ(&assets.sprite("images/cards/back.png"), &back);
+    assets.finishLoading();
+    EXPECT_NE(back.texture, 0u);
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(platform::sdl::SdlAssets&)> load;
+    const char* path;
+};
+
+TEST_F(SdlAssetsFixture, MissingAndBrokenFilesFailWithTheirPath) {
+    const BrokenCase cases[] = {
+        {"missing picture", [](auto& a) { a.sprite("images/none.png"); }, "images/none.png"},
+        {"picture that is not one", [](auto& a) { a.sprite("words.png"); }, "words.png"},
+        {"picture broken after its header",
+         [](auto& a) {
+             a.sprite("truncated.png");
+             a.finishLoading();
+         },
+         "truncated.png"},
+        {"missing sound", [](auto& a) { a.clip("sounds/none.wav"); }, "sounds/none.wav"},
+        {"sound that is not one", [](auto& a) { a.clip("noise.wav"); }, "noise.wav"},
+        {"missing text", [](auto& a) { a.text("config.none"); }, "config.none"},
+    };
+    // Sounds are checked with and without a mixer.
+    for (const bool audio : {false, runtime_.openAudio()}) {
+        for (const BrokenCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (audio ? " with a mixer" : " without a mixer"));
+            platform::sdl::SdlAssets assets(video_.renderer(), folder_.string(), audio);
+            try {
+                c.load(assets);
+                ADD_FAILURE() << "no error";
+            } catch (const platform::AssetError& e) {
+                EXPECT_EQ(e.path(), c.path);
+            }
+        }
+    }
+}
+
+TEST_F(SdlAssetsFixture, SoundsPlayedBeforeTheDeviceOpensStartWhenItDoes) {
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR, false);
+    platform::sdl::MixerAudio audio;
+    const platform::AudioClip& coin = assets.clip("sounds/coin.wav");
+    const int kept = audio.openChannel();
+    const int stopped = audio.openChannel();
+    audio.play(kept, coin);
+    audio.play(stopped, coin);
+    audio.stop(stopped);
+    if (!runtime_.openAudio()) {
+        GTEST_SKIP() << "no audio driver, not even SDL's dummy one";
+    }
+    assets.attachMixer();
+    EXPECT_NE(coin.handle, 0u);
+    audio.attachDevice(true);
+    EXPECT_EQ(Mix_Playing(kept), 1);
+    EXPECT_EQ(Mix_Playing(stopped), 0);
+
+    // The device sleeps only while nothing plays, and wakes for the next sound.
+    const auto devicePlaying = [] {
+        for (SDL_AudioDeviceID id = 2; id < 16; ++id) {
+            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) {
+                return true;
+            }
+        }
+        return false;
+    };
+    audio.sleepIfSilent();
+    EXPECT_TRUE(devicePlaying()) << "a sound is still playing";
+    audio.stop(kept);
+    audio.sleepIfSilent();
+    EXPECT_FALSE(devicePlaying());
+    audio.play(stopped, coin);
+    EXPECT_TRUE(devicePlaying());
+    EXPECT_EQ(Mix_Playing(stopped), 1);
+}
+
+} // namespace
