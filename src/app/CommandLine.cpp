@@ -65,9 +65,14 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
         ->capture_default_str();
     auto* simulate =
         cli.add_option("--simulate", o.simulate,
-                       "Play N single-player matches with a bot in the human's seat, back to back "
-                       "(see the README)")
+                       "Play N matches with bots in the people's seats, back to back (see the "
+                       "README)")
             ->check(CLI::Range(1, 1000000));
+    cli.add_option("--mode", o.mode,
+                   "With --simulate: single (a bot against the computer, the default) or multi (a "
+                   "bot in each seat of the two-player table)")
+        ->check(CLI::IsMember({"single", "multi"}))
+        ->needs(simulate);
     cli.add_option("--report", o.report,
                    "With --simulate: write the matches' report to FILE as JSON")
         ->needs(simulate);

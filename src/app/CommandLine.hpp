@@ -22,8 +22,10 @@ struct Options {
     std::string assetDir;
     std::uint32_t seed = 5489u;
     bool timing = false;
-    // Simulated single-player matches (0: play normally) and where their report goes.
+    // Simulated matches (0: play normally), which table they are played on ("single" or
+    // "multi"), and where their report goes.
     int simulate = 0;
+    std::string mode = "single";
     std::string report;
 };
 

@@ -13,6 +13,10 @@ namespace zarvo::app {
 
 namespace {
 
+sim::Mode modeOf(const Options& options) {
+    return options.mode == "multi" ? sim::Mode::Multi : sim::Mode::Single;
+}
+
 // The same matches in the window, at the game's own pace, so that a person can watch.
 int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     platform::sdl::SdlGameOptions game;
@@ -30,7 +34,7 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
 
     platform::sdl::SdlGame sdl(game);
     registerScenes(sdl.engine());
-    sim::Simulation simulation(sdl.engine(), options.simulate, options.seed);
+    sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options));
     simulation.begin();
     sdl.afterFrame = [&] {
         simulation.afterFrame();
@@ -54,6 +58,7 @@ int runSimulation(const Options& options, const std::string& assetDir) {
     }
     sim::SimulationRun run;
     run.matches = options.simulate;
+    run.mode = modeOf(options);
     run.seed = options.seed;
     run.assetDir = assetDir;
     run.dataDir = options.dataDir;

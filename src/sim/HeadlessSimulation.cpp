@@ -22,7 +22,7 @@ int runHeadlessSimulation(const SimulationRun& run) {
     registerScenes(game.engine());
 
     const auto started = std::chrono::steady_clock::now();
-    Simulation simulation(game.engine(), run.matches, run.seed);
+    Simulation simulation(game.engine(), run.matches, run.seed, run.mode);
     simulation.begin();
     while (!simulation.finished()) {
         game.step();
@@ -31,15 +31,18 @@ int runHeadlessSimulation(const SimulationRun& run) {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    int playerWins = 0;
+    const std::string nearSide =
+        simulation.reports().empty() ? "player" : simulation.reports().front().sides[0];
+    int nearWins = 0;
     for (const MatchReport& r : simulation.reports()) {
-        playerWins += r.winner == "player" ? 1 : 0;
+        nearWins += r.winner == nearSide ? 1 : 0;
     }
     const double simulated = simulation.gameSecondsSimulated();
     char line[200];
     std::snprintf(line, sizeof line,
-                  "%d matches, player won %d; %.1f game seconds in %.2f s (%.0fx real time)",
-                  run.matches, playerWins, simulated, wall, wall > 0 ? simulated / wall : 0.0);
+                  "%d matches, %s won %d; %.1f game seconds in %.2f s (%.0fx real time)",
+                  run.matches, nearSide.c_str(), nearWins, simulated, wall,
+                  wall > 0 ? simulated / wall : 0.0);
     std::cout << line << '\n';
     if (!run.report.empty() && !writeReport(run.report, simulation.reports())) {
         std::cerr << "zarvo: cannot write the report to " << run.report << '\n';

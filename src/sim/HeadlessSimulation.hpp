@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/Simulation.hpp"
+
 #include <cstdint>
 #include <filesystem>
 
@@ -7,6 +9,7 @@ namespace zarvo::sim {
 
 struct SimulationRun {
     int matches = 1;
+    Mode mode = Mode::Single;
     std::uint32_t seed = 5489u;
     std::filesystem::path assetDir;
     // Empty: a fresh temporary folder.
