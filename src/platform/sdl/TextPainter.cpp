@@ -80,7 +80,11 @@ const TextPainter::Entry* TextPainter::entry(std::string_view text, int pixelSiz
 
 void TextPainter::draw(std::string_view text, float pixelHeight, Color color, Vec2 centre,
                        float outputScale) {
-    const int size = std::max(1, static_cast<int>(std::lround(pixelHeight * outputScale)));
+    // A label scaled (nearly) to nothing, as a title before it pops up, shows nothing.
+    const int size = static_cast<int>(std::lround(pixelHeight * outputScale));
+    if (size < 2) {
+        return;
+    }
     const std::uint32_t rgb = (std::uint32_t(channel(color.r)) << 16) |
                               (std::uint32_t(channel(color.g)) << 8) |
                               std::uint32_t(channel(color.b));
