@@ -62,7 +62,11 @@ void FramePainter::drawLabel(const RenderList::View& view, const RenderList::Lab
         centre += project(view, c) * 0.25f;
     }
     const float pixelsPerUnit = static_cast<float>(screen_.height) / (2.0f * view.orthographicSize);
-    text_.draw(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, outputScale);
+    // A text does not wrap: one too long for its rectangle is drawn smaller to fit.
+    const float width =
+        glm::length(project(view, label.corners[1]) - project(view, label.corners[0]));
+    text_.draw(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, outputScale,
+               width);
 }
 
 void FramePainter::fillRect(const Rect& r, Color c) {

@@ -79,7 +79,7 @@ const TextPainter::Entry* TextPainter::entry(std::string_view text, int pixelSiz
 }
 
 void TextPainter::draw(std::string_view text, float pixelHeight, Color color, Vec2 centre,
-                       float outputScale) {
+                       float outputScale, float maxWidth) {
     // A label scaled (nearly) to nothing, as a title before it pops up, shows nothing.
     const int size = static_cast<int>(std::lround(pixelHeight * outputScale));
     if (size < 2) {
@@ -89,6 +89,13 @@ void TextPainter::draw(std::string_view text, float pixelHeight, Color color, Ve
                               (std::uint32_t(channel(color.g)) << 8) |
                               std::uint32_t(channel(color.b));
     const Entry* e = entry(text, size, rgb);
+    if (e && maxWidth > 0.0f && e->width > maxWidth * outputScale) {
+        const int fitting = static_cast<int>(size * (maxWidth * outputScale) / e->width);
+        if (fitting < 2) {
+            return;
+        }
+        e = entry(text, fitting, rgb);
+    }
     if (!e) {
         return;
     }

@@ -30,9 +30,10 @@ public:
 
     // Draws `text` (lines split at '\n', each centred) with its middle at `centre`, in logical
     // pixels. `pixelHeight` is the font size in logical pixels, `outputScale` the output pixels
-    // per logical pixel.
-    void draw(std::string_view text, float pixelHeight, Color color, Vec2 centre,
-              float outputScale);
+    // per logical pixel. A text wider than `maxWidth` (logical pixels; 0 for no limit) is drawn
+    // smaller so that it fits.
+    void draw(std::string_view text, float pixelHeight, Color color, Vec2 centre, float outputScale,
+              float maxWidth = 0.0f);
 
     // Forgets the strings and font sizes not drawn in this frame once the cache has grown
     // large: a score that counts makes a new string every few seconds, a label that scales in
