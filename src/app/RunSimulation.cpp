@@ -19,20 +19,7 @@ sim::Mode modeOf(const Options& options) {
 
 // The same matches in the window, at the game's own pace, so that a person can watch.
 int runWindowedSimulation(const Options& options, const std::string& assetDir) {
-    platform::sdl::SdlGameOptions game;
-    game.video.window = {options.windowWidth, options.windowHeight};
-    game.video.fullscreen = options.fullscreen;
-    game.offscreen = options.offscreen;
-    game.assetDir = assetDir;
-    game.dataDir = options.dataDir.empty() ? platform::sdl::preferenceFolder("Zarvo", "zarvo")
-                                           : std::filesystem::path(options.dataDir);
-    std::filesystem::create_directories(game.dataDir);
-    game.seed = options.seed;
-    game.frames = options.frames;
-    game.seconds = options.seconds;
-    game.screenshot = options.screenshot;
-
-    platform::sdl::SdlGame sdl(game);
+    platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
     registerScenes(sdl.engine());
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options));
     simulation.begin();

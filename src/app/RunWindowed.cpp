@@ -9,7 +9,7 @@
 
 namespace zarvo::app {
 
-int runWindowed(const Options& options, const std::string& assetDir) {
+platform::sdl::SdlGameOptions windowOptions(const Options& options, const std::string& assetDir) {
     platform::sdl::SdlGameOptions game;
     game.video.window = {options.windowWidth, options.windowHeight};
     game.video.fullscreen = options.fullscreen;
@@ -23,8 +23,11 @@ int runWindowed(const Options& options, const std::string& assetDir) {
     game.seconds = options.seconds;
     game.screenshot = options.screenshot;
     game.timing = options.timing;
+    return game;
+}
 
-    platform::sdl::SdlGame sdl(game);
+int runWindowed(const Options& options, const std::string& assetDir) {
+    platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
     registerScenes(sdl.engine());
     if (!sceneExists(sdl.engine(), options.scene)) {
         return 2;
