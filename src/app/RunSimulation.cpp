@@ -25,11 +25,15 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     simulation.begin();
     sdl.afterFrame = [&] {
         simulation.afterFrame();
-        if (simulation.resultShown()) {
+        if (simulation.resultShown() || !simulation.violation().empty()) {
             sdl.engine().application().quit();
         }
     };
     sdl.run();
+    if (!simulation.violation().empty()) {
+        std::cerr << "zarvo: the table broke a rule at " << simulation.violation() << '\n';
+        return 3;
+    }
     if (!options.report.empty() && !sim::writeReport(options.report, simulation.reports())) {
         std::cerr << "zarvo: cannot write the report to " << options.report << '\n';
         return 1;

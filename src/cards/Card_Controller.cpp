@@ -13,6 +13,18 @@ platform::SpriteRenderer& rendererOf(platform::SceneObject* o) {
     return *o->getComponent<platform::SpriteRenderer>();
 }
 
+// Counts a flip as under way for as long as its sequence lives, however it ends.
+class FlipUnderWay {
+public:
+    explicit FlipUnderWay(int& count) : count_(count) { ++count_; }
+    FlipUnderWay(const FlipUnderWay&) = delete;
+    FlipUnderWay& operator=(const FlipUnderWay&) = delete;
+    ~FlipUnderWay() { --count_; }
+
+private:
+    int& count_;
+};
+
 // Each half of a flip.
 constexpr float kHalfTurn = CardTiming::AnimationSpeed / 1.5f;
 
@@ -52,6 +64,7 @@ void Card_Controller::changeSortingOrder(int newSortingOrder) {
 }
 
 platform::Sequence Card_Controller::turnCard(bool left) {
+    const FlipUnderWay underWay(flipsUnderWay);
     const std::uint32_t ticket = flipTicket;
     co_await platform::wait(2 * CardTiming::AnimationSpeed);
     if (ticket != flipTicket) {
@@ -80,6 +93,7 @@ platform::Sequence Card_Controller::turnCardToBack() {
     if (isTurned) {
         co_return;
     }
+    const FlipUnderWay underWay(flipsUnderWay);
     const std::uint32_t ticket = flipTicket;
     tweens().rotate(object(), {0.0f, 90.0f, 0.0f}, kHalfTurn);
     co_await platform::wait(kHalfTurn);

@@ -31,6 +31,8 @@ public:
     platform::Sequence turnCardToBack();
 
     bool showsBack() const { return isTurned; }
+    // A flip has been started and has not reached its turn to the new side yet.
+    bool isFlipping() const { return flipsUnderWay > 0; }
     Place_Controller_Interface* getPlace() const { return place; }
 
 private:
@@ -43,6 +45,7 @@ private:
     // Forcing the back outdates every flip still on its way: a late flip would otherwise turn
     // a gathered card face up inside a stack.
     std::uint32_t flipTicket = 0;
+    int flipsUnderWay = 0;
 };
 
 // The controller of a card object.

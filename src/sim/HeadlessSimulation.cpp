@@ -28,6 +28,10 @@ int runHeadlessSimulation(const SimulationRun& run) {
         game.step();
         simulation.afterFrame();
     }
+    if (!simulation.violation().empty()) {
+        std::cerr << "zarvo: the table broke a rule at " << simulation.violation() << '\n';
+        return 3;
+    }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 

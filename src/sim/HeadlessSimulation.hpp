@@ -19,7 +19,8 @@ struct SimulationRun {
 };
 
 // Plays the matches as fast as the machine allows, prints a one-line summary and the speed, and
-// writes the report. Returns the exit code: 0, or 1 when the report cannot be written.
+// writes the report. Returns the exit code: 0, 1 when the report cannot be written, 3 when the
+// table broke one of its rules (the message names the rule, the card and the frame).
 int runHeadlessSimulation(const SimulationRun& run);
 
 } // namespace zarvo::sim

@@ -3,9 +3,12 @@
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "screens/WinLoose_Controller.hpp"
+#include "sim/TableInvariants.hpp"
+#include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
 #include "two_player/MultiPlayerStackController.hpp"
@@ -59,6 +62,7 @@ struct Simulation::Match {
     // Counts renewals and reshuffles and lets the bots look at the table.
     virtual void observe() = 0;
     virtual void fill(MatchReport& report) const = 0;
+    virtual std::optional<std::string> broken(std::uint64_t frame) const = 0;
 
     Match(WinLoose_Controller& result, double startedAt) : result(result), startedAt(startedAt) {}
     WinLoose_Controller& result;
@@ -76,11 +80,14 @@ template <class Table> struct TableMatch final : Simulation::Match {
     using Row = typename Table::Row;
     using Stack = typename Table::Stack;
 
-    TableMatch(platform::Engine& engine, WinLoose_Controller& result, Referee& referee, Row& near,
-               Row& far, Stack& leftStack, const Seats& seats, bool botInFarSeat,
-               std::uint32_t seed)
+    TableMatch(platform::Engine& engine, platform::Scene& scene, WinLoose_Controller& result,
+               Referee& referee, Row& near, Row& far, Stack& leftStack, const Seats& seats,
+               bool botInFarSeat, std::uint32_t seed)
         : Match(result, engine.clock().now()), referee(referee), near(near), far(far),
-          leftStack(leftStack), seats(seats), leftStackCards(leftStack.getCards().size()) {
+          leftStack(leftStack), seats(seats), leftStackCards(leftStack.getCards().size()),
+          invariants(scene, referee, {&near, &far},
+                     botInFarSeat ? std::vector<Row*>{&near, &far} : std::vector<Row*>{&near},
+                     *referee.center_Place_Controller) {
         bots.emplace_back(engine, referee, near, seed ^ kBotSeedMix, 1);
         if (botInFarSeat) {
             bots.emplace_back(engine, referee, far, (seed ^ kBotSeedMix) * 2654435761u, 2);
@@ -117,6 +124,10 @@ template <class Table> struct TableMatch final : Simulation::Match {
         r.computerDraws = 15 - static_cast<int>(far.getStackCards().size());
     }
 
+    std::optional<std::string> broken(std::uint64_t frame) const override {
+        return invariants.check(frame);
+    }
+
     Referee& referee;
     Row& near;
     Row& far;
@@ -125,6 +136,7 @@ template <class Table> struct TableMatch final : Simulation::Match {
     std::vector<TableBot<Table>> bots;
     std::size_t leftStackCards;
     bool wasShuffling = false;
+    TableInvariants<Table> invariants;
 };
 
 template <class Table>
@@ -139,8 +151,8 @@ std::unique_ptr<Simulation::Match> tableMatch(platform::Engine& engine, platform
     if (!referee || !near || !far || !leftStack || !result) {
         return nullptr; // not this table
     }
-    return std::make_unique<TableMatch<Table>>(engine, *result, *referee, *near, *far, *leftStack,
-                                               seats, botInFarSeat, seed);
+    return std::make_unique<TableMatch<Table>>(engine, scene, *result, *referee, *near, *far,
+                                               *leftStack, seats, botInFarSeat, seed);
 }
 
 const char* sceneOf(Mode mode) {
@@ -184,6 +196,10 @@ void Simulation::afterFrame() {
     }
     Match& m = *match_;
     ++m.frames;
+    if (auto broken = m.broken(engine_.frameCount())) {
+        violation_ = *broken;
+        return;
+    }
     if (m.over) {
         if (m.frames > kMatchLimitFrames) {
             // The result screen never let go (an ad that did not close): deal the next match.

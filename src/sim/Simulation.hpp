@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -33,10 +34,14 @@ public:
     void begin();
     // Looks at the game after each frame: feeds the bot, counts, and moves on to the next match.
     void afterFrame();
-    bool finished() const { return static_cast<int>(reports_.size()) >= matches_; }
+    bool finished() const {
+        return static_cast<int>(reports_.size()) >= matches_ || !violation_.empty();
+    }
     // Finished, and the last match's result screen is up.
     bool resultShown() const;
     const std::vector<MatchReport>& reports() const { return reports_; }
+    // The first broken rule of the table, naming the card and the frame; the run stops there.
+    const std::string& violation() const { return violation_; }
     double gameSecondsSimulated() const;
 
     // A match under way, whichever the table.
@@ -58,6 +63,7 @@ private:
     std::unique_ptr<Match> match_;
     int loadsSeen_ = 0;
     std::vector<MatchReport> reports_;
+    std::string violation_;
 };
 
 } // namespace zarvo::sim
