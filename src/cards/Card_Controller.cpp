@@ -9,10 +9,6 @@ namespace zarvo {
 
 namespace {
 
-platform::SpriteRenderer& rendererOf(platform::SceneObject* o) {
-    return *o->getComponent<platform::SpriteRenderer>();
-}
-
 // Counts a flip as under way for as long as its sequence lives, however it ends.
 class FlipUnderWay {
 public:
@@ -39,12 +35,12 @@ void Card_Controller::setShadow(float x, float y) {
 }
 
 void Card_Controller::setFrontFlipped() {
-    rendererOf(front).flipX = true;
+    platform::rendererOf(*front).flipX = true;
 }
 
 void Card_Controller::turnInstantly() {
-    rendererOf(front).enabled = isTurned;
-    rendererOf(back).enabled = !isTurned;
+    platform::rendererOf(*front).enabled = isTurned;
+    platform::rendererOf(*back).enabled = !isTurned;
     if (isTurned) {
         setShadow(-0.075f, -0.05f);
     } else {
@@ -58,9 +54,9 @@ bool Card_Controller::onTap() {
 }
 
 void Card_Controller::changeSortingOrder(int newSortingOrder) {
-    rendererOf(shadow).sortingOrder = newSortingOrder;
-    rendererOf(front).sortingOrder = newSortingOrder + 1;
-    rendererOf(back).sortingOrder = newSortingOrder + 1;
+    platform::rendererOf(*shadow).sortingOrder = newSortingOrder;
+    platform::rendererOf(*front).sortingOrder = newSortingOrder + 1;
+    platform::rendererOf(*back).sortingOrder = newSortingOrder + 1;
 }
 
 platform::Sequence Card_Controller::turnCard(bool left) {
@@ -82,8 +78,8 @@ platform::Sequence Card_Controller::turnCard(bool left) {
 }
 
 void Card_Controller::showBackInstantly() {
-    rendererOf(front).enabled = false;
-    rendererOf(back).enabled = true;
+    platform::rendererOf(*front).enabled = false;
+    platform::rendererOf(*back).enabled = true;
     setShadow(-0.075f, -0.05f);
     isTurned = true;
     ++flipTicket;

@@ -34,4 +34,12 @@ Bounds SpriteRenderer::bounds() const {
     return b;
 }
 
+SpriteRenderer& rendererOf(const SceneObject& object) {
+    return *object.getComponent<SpriteRenderer>();
+}
+
+Vec3 renderedSize(const SceneObject& object) {
+    return rendererOf(object).bounds().size();
+}
+
 } // namespace platform

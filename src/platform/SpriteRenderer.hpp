@@ -38,4 +38,9 @@ private:
     int layerIndex_ = 0;
 };
 
+// The renderer of an object that has one.
+SpriteRenderer& rendererOf(const SceneObject& object);
+// An object's size as drawn: its renderer's bounds in world units, scale and rotation included.
+Vec3 renderedSize(const SceneObject& object);
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "screens/MainMenu_Controller.hpp"
 
 #include "cards/GameSound.hpp"
+#include "cards/WorldFit.hpp"
 #include "platform/Ads.hpp"
 #include "platform/Application.hpp"
 #include "platform/BoxCollider2D.hpp"
@@ -12,7 +13,6 @@
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Tweens.hpp"
 #include "screens/MenuButtonController.hpp"
-#include "screens/RenderedSize.hpp"
 
 #include <string>
 
@@ -52,12 +52,12 @@ platform::Sequence MainMenu_Controller::openingSequence() {
     co_await platform::wait(1.0);
 
     // The card backs grow out of the single-player title to a seventh of the table's width.
-    const float b = renderedSize(*cardBacks[0]).x;
+    const float b = platform::renderedSize(*cardBacks[0]).x;
     const float w = backgroundWidth();
     for (platform::SceneObject* cardBack : cardBacks) {
         cardBack->setLocalScale({0.0f, 0.0f, 0.0f});
         cardBack->setPosition(singlePlayerTitle->object().position());
-        rendererOf(*cardBack).enabled = true;
+        platform::rendererOf(*cardBack).enabled = true;
     }
     const float d = (1.0f / b) * w / 7.0f;
     for (platform::SceneObject* cardBack : cardBacks) {
@@ -69,7 +69,7 @@ platform::Sequence MainMenu_Controller::openingSequence() {
     // They fly apart: four onto the single-player stack, six onto the two-player stack.
     const float h = backgroundHeight();
     const float gap = static_cast<float>(canvas->width() / canvas->height() * 0.1026025 * h) * 0.5f;
-    const float c = renderedSize(*cardBacks[0]).y;
+    const float c = platform::renderedSize(*cardBacks[0]).y;
     const float singleY = singlePlayerTitle->object().position().y + 0.5f * c + gap;
     singlePlayerStack->setPosition({0.5f * w, singleY, 0.0f});
     const float multiY = multiPlayerTitle->object().position().y + 0.5f * c + gap;
@@ -89,7 +89,7 @@ platform::Sequence MainMenu_Controller::openingSequence() {
                    0.2f);
     tweens().scale(singlePlayerTitle->object(),
                    {singlePlayerTitleScale, singlePlayerTitleScale, 0.0f}, 0.2f);
-    const platform::Vec3 m = renderedSize(*menuButton);
+    const platform::Vec3 m = platform::renderedSize(*menuButton);
     tweens().move(*menuButton, {w - 0.5f * m.x - 0.02f * h, h - 0.5f * m.y - 0.02f * w, 0.0f},
                   0.2f);
     singlePlayerStack->getComponent<platform::BoxCollider2D>()->enabled = true;
@@ -100,15 +100,15 @@ platform::Sequence MainMenu_Controller::openingSequence() {
 void MainMenu_Controller::setMenuButton() {
     const float w = backgroundWidth();
     const float h = backgroundHeight();
-    const float s = (1.0f / renderedSize(*menuButton).x) * w * 0.1f;
+    const float s = (1.0f / platform::renderedSize(*menuButton).x) * w * 0.1f;
     menuButton->setLocalScale({s, s, 0.0f});
-    const platform::Vec3 m = renderedSize(*menuButton);
+    const platform::Vec3 m = platform::renderedSize(*menuButton);
     // Just above the top edge, at the x where the opening's last step slides it down.
     menuButton->setPosition({w - 0.5f * m.x - 0.02f * h, h + 0.5f * m.y + 0.02f * w, 0.0f});
 }
 
 void MainMenu_Controller::setTexts() {
-    const platform::Vec3 own = rendererOf(*background).sprite->bounds().size();
+    const platform::Vec3 own = platform::rendererOf(*background).sprite->bounds().size();
     const platform::Vec3 scale = background->localScale();
     const float w = own.x * scale.x;
     const float h = own.y * scale.y;
@@ -126,21 +126,9 @@ void MainMenu_Controller::setTexts() {
 }
 
 void MainMenu_Controller::setUpWorld() {
-    const platform::Vec3 own = rendererOf(*background).sprite->bounds().size();
-    const double a = own.x;
-    const double b = own.y;
-    const double o = scene().mainCamera()->orthographicSize;
-    const platform::Screen& screen = scene().engine().screen();
-    const double sx = 2.0 * o / screen.height * screen.width / a;
-    const double sy = 2.0 * o / b;
-    background->setLocalScale({static_cast<float>(sx), static_cast<float>(sy), 0.0f});
-
-    // The background's lower left corner at the world origin, the view centred on it.
-    const auto cx = static_cast<float>(0.5 * a * sx);
-    const auto cy = static_cast<float>(0.5 * b * sy);
-    camera->setPosition({cx, cy, -10.0f});
-    background->setPosition({cx, cy, 0.0f});
-    canvas->object().setPosition({cx, cy, 0.0f});
+    // The match tables' layout, and the canvas centred on the view with them.
+    canvas->object().setPosition(
+        fitBackgroundToView(*background, *camera, scene().engine().screen()));
 }
 
 void MainMenu_Controller::initNextAd() {
@@ -170,16 +158,16 @@ void MainMenu_Controller::fanOut(platform::SceneObject& cardBack, float degrees,
                                  float shiftByWidths) {
     tweens().rotate(cardBack, {0.0f, 0.0f, degrees}, 0.2f);
     const platform::Vec3 p = cardBack.position();
-    const float width = renderedSize(cardBack).x;
+    const float width = platform::renderedSize(cardBack).x;
     tweens().move(cardBack, {p.x + shiftByWidths * width, p.y, 0.0f}, 0.2f);
 }
 
 float MainMenu_Controller::backgroundWidth() const {
-    return renderedSize(*background).x;
+    return platform::renderedSize(*background).x;
 }
 
 float MainMenu_Controller::backgroundHeight() const {
-    return renderedSize(*background).y;
+    return platform::renderedSize(*background).y;
 }
 
 } // namespace zarvo

@@ -5,7 +5,6 @@
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Tweens.hpp"
-#include "screens/RenderedSize.hpp"
 
 namespace zarvo {
 
@@ -30,8 +29,8 @@ void MenuButtonController::setBackground(platform::SceneObject& menuBackground) 
 }
 
 void MenuButtonController::setGreyOverlay() {
-    const platform::Vec3 table = renderedSize(*background);
-    const platform::Vec3 veil = renderedSize(*greyOverlay);
+    const platform::Vec3 table = platform::renderedSize(*background);
+    const platform::Vec3 veil = platform::renderedSize(*greyOverlay);
     greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 0.0f});
     greyOverlay->setPosition(background->position());
 }
@@ -46,14 +45,14 @@ bool MenuButtonController::onTap() {
 }
 
 platform::Sequence MenuButtonController::showMenu() {
-    tweens().fade(rendererOf(*greyOverlay), 0.6f, 0.5f);
+    tweens().fade(platform::rendererOf(*greyOverlay), 0.6f, 0.5f);
     const int mute = scene().settings().getInt(kMuteKey);
     if (mute == 0) {
-        tweens().fade(rendererOf(*volumeIcon), 1.0f, 0.5f);
+        tweens().fade(platform::rendererOf(*volumeIcon), 1.0f, 0.5f);
         setColliderEnabled(*volumeIcon, true);
         setColliderEnabled(*muteIcon, false);
     } else if (mute == 1) {
-        tweens().fade(rendererOf(*muteIcon), 1.0f, 0.5f);
+        tweens().fade(platform::rendererOf(*muteIcon), 1.0f, 0.5f);
         setColliderEnabled(*muteIcon, true);
         setColliderEnabled(*volumeIcon, false);
     }
@@ -74,9 +73,9 @@ void MenuButtonController::closeButtonClicked() {
     setColliderEnabled(object(), true);
     setColliderEnabled(*singlePlayerStack, true);
     setColliderEnabled(*multiPlayerStack, true);
-    tweens().fade(rendererOf(*greyOverlay), 0.0f, 0.0f);
-    tweens().fade(rendererOf(*volumeIcon), 0.0f, 0.0f);
-    tweens().fade(rendererOf(*muteIcon), 0.0f, 0.0f);
+    tweens().fade(platform::rendererOf(*greyOverlay), 0.0f, 0.0f);
+    tweens().fade(platform::rendererOf(*volumeIcon), 0.0f, 0.0f);
+    tweens().fade(platform::rendererOf(*muteIcon), 0.0f, 0.0f);
     tweens().fade(*closeButton->getComponent<platform::Image>(), 0.0f, 0.0f);
     tweens().fade(*closeButtonText->getComponent<platform::Text>(), 0.0f, 0.0f);
     setColliderEnabled(*volumeIcon, false);
@@ -90,12 +89,13 @@ void MenuButtonController::setCloseButton() {
     const float k = canvas->object().localScale().y;
     const float s = (1.0f / rect.width()) * canvasWidth * 0.45f;
     closeButton->setLocalScale({s, s, 0.0f});
-    const float iconHeight = renderedSize(*volumeIcon).y;
+    const float iconHeight = platform::renderedSize(*volumeIcon).y;
     closeButton->setLocalPosition({0.0f, -0.5f * iconHeight / k - 0.5f * rect.height(), 0.0f});
 }
 
 void MenuButtonController::setVolumeIcons() {
-    const float s = (1.0f / renderedSize(*volumeIcon).y) * renderedSize(*background).y * 0.2f;
+    const float s = (1.0f / platform::renderedSize(*volumeIcon).y) *
+                    platform::renderedSize(*background).y * 0.2f;
     volumeIcon->setLocalScale({s, s, 0.0f});
     muteIcon->setLocalScale({s, s, 0.0f});
     volumeIcon->setPosition(background->position());
@@ -108,14 +108,14 @@ void MenuButtonController::changeVolume() {
     // Set at once; a zero-length fade also stops the opening's fade-in of the icon, which would
     // otherwise bring a hidden icon back.
     if (mute == 0) {
-        tweens().fade(rendererOf(*volumeIcon), 0.0f, 0.0f);
-        tweens().fade(rendererOf(*muteIcon), 1.0f, 0.0f);
+        tweens().fade(platform::rendererOf(*volumeIcon), 0.0f, 0.0f);
+        tweens().fade(platform::rendererOf(*muteIcon), 1.0f, 0.0f);
         setColliderEnabled(*muteIcon, true);
         setColliderEnabled(*volumeIcon, false);
         scene().settings().setInt(kMuteKey, 1);
     } else if (mute == 1) {
-        tweens().fade(rendererOf(*volumeIcon), 1.0f, 0.0f);
-        tweens().fade(rendererOf(*muteIcon), 0.0f, 0.0f);
+        tweens().fade(platform::rendererOf(*volumeIcon), 1.0f, 0.0f);
+        tweens().fade(platform::rendererOf(*muteIcon), 0.0f, 0.0f);
         setColliderEnabled(*volumeIcon, true);
         setColliderEnabled(*muteIcon, false);
         scene().settings().setInt(kMuteKey, 0);

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "platform/Audio.hpp"
-#include "platform/Component.hpp"
+#include "screens/ModeStackButton.hpp"
 
 namespace zarvo {
 
 // The menu's two-player stack: a tap starts a match for two people on this device.
-class MultiPlayerButton_Controller : public platform::Behaviour, public platform::Tappable {
+class MultiPlayerButton_Controller final : public ModeStackButton {
 public:
-    const platform::AudioClip* buttonClickAudio = nullptr;
-    platform::AudioSource* audio = nullptr;
-
-    bool onTap() override;
+    MultiPlayerButton_Controller() : ModeStackButton("MultiPlayer") {}
 };
 
 } // namespace zarvo

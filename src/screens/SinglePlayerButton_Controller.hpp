@@ -1,17 +1,13 @@
 #pragma once
 
-#include "platform/Audio.hpp"
-#include "platform/Component.hpp"
+#include "screens/ModeStackButton.hpp"
 
 namespace zarvo {
 
 // The menu's single-player stack: a tap starts a match against the computer.
-class SinglePlayerButton_Controller : public platform::Behaviour, public platform::Tappable {
+class SinglePlayerButton_Controller final : public ModeStackButton {
 public:
-    const platform::AudioClip* buttonClickAudio = nullptr;
-    platform::AudioSource* audio = nullptr;
-
-    bool onTap() override;
+    SinglePlayerButton_Controller() : ModeStackButton("SinglePlayer") {}
 };
 
 } // namespace zarvo

@@ -16,10 +16,6 @@ namespace zarvo {
 
 namespace {
 
-platform::Vec3 drawnSize(const platform::SceneObject* o) {
-    return o->getComponent<platform::SpriteRenderer>()->bounds().size();
-}
-
 platform::RectTransform& rectOf(const platform::SceneObject* o) {
     return *o->getComponent<platform::RectTransform>();
 }
@@ -38,9 +34,9 @@ void WinLoose_Controller::setBackground(platform::SceneObject* newBackground) {
 }
 
 void WinLoose_Controller::setGreyOverlay() {
-    const platform::Vec3 table = drawnSize(background);
+    const platform::Vec3 table = platform::renderedSize(*background);
     greyOverlay->setPosition(background->position());
-    const platform::Vec3 veil = drawnSize(greyOverlay);
+    const platform::Vec3 veil = platform::renderedSize(*greyOverlay);
     greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 1.0f});
 }
 
@@ -56,15 +52,15 @@ void WinLoose_Controller::setTitlePosition() {
 }
 
 void WinLoose_Controller::setIcon() {
-    const float W = drawnSize(background).x;
-    const float s = (1 / drawnSize(winIcon).x) * W * 0.1f;
+    const float W = platform::renderedSize(*background).x;
+    const float s = (1 / platform::renderedSize(*winIcon).x) * W * 0.1f;
     for (auto* icon : {winIcon, lostIcon}) {
         icon->setLocalScale({s, s, 1.0f});
     }
     const float t = rectOf(winText).height();
     const float k = canvas->object().localScale().y;
     const float ch = canvas->height();
-    const float i = drawnSize(winIcon).y;
+    const float i = platform::renderedSize(*winIcon).y;
     const float y = 0.6f * t * k + 0.5f * ch * k - 0.5f * i - 0.4f * t * k;
     for (auto* icon : {winIcon, lostIcon}) {
         icon->setPosition({0.5f * W, y, 0.0f});
@@ -77,7 +73,7 @@ void WinLoose_Controller::setRestartButton() {
     restartButton->setLocalScale({s, s, 1.0f});
     const float k = canvas->object().localScale().y;
     const float iconY = winIcon->position().y;
-    const float i = drawnSize(winIcon).y;
+    const float i = platform::renderedSize(*winIcon).y;
     const float sy = restartButton->localScale().y;
     restartButton->setLocalPosition(
         {0.0f, (iconY - 0.5f * i) / k - 0.5f * canvas->height() - rect.height() * sy, 0.0f});
@@ -120,22 +116,18 @@ void WinLoose_Controller::mainMenuButtonClicked() {
     buttonClicked("MainMenu");
 }
 
-void WinLoose_Controller::buttonClicked(const char* sceneName) {
+void WinLoose_Controller::buttonClicked(const char* sceneName, bool onlyOnceShown) {
     playEffect(scene(), audio, buttonClickedAudio);
     if (bannerView) {
         bannerView->destroy();
     }
-    if (show) {
+    if (show || !onlyOnceShown) {
         scene().sceneManager().load(sceneName, platform::kBlack, 2.0f);
     }
 }
 
 void WinLoose_Controller::leaveForMainMenu() {
-    playEffect(scene(), audio, buttonClickedAudio);
-    if (bannerView) {
-        bannerView->destroy();
-    }
-    scene().sceneManager().load("MainMenu", platform::kBlack, 2.0f);
+    buttonClicked("MainMenu", false);
 }
 
 platform::Sequence WinLoose_Controller::PlayerWon() {

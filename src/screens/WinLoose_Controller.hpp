@@ -57,7 +57,8 @@ private:
     void setTitlePosition();
     void setGreyOverlay();
     platform::Sequence present(platform::SceneObject* title, platform::SceneObject* icon);
-    void buttonClicked(const char* sceneName);
+    // Click, banner gone, and the scene change: once the result is shown, or at once.
+    void buttonClicked(const char* sceneName, bool onlyOnceShown = true);
     void setButtonsInteractable(bool interactable);
 
     platform::SceneObject* background = nullptr;

@@ -35,15 +35,6 @@ template <class Row> int cardsLeft(const Row& row) {
 // The bots' own random numbers must not follow the deck's.
 constexpr std::uint32_t kBotSeedMix = 0x9e3779b9u;
 
-// A reshuffle is under way: the single-player referee holds its lock, the two-player one has
-// no top cards while the centre is dealt again.
-bool reshuffling(const Game_Controller& referee) {
-    return !referee.getCardCanMove();
-}
-bool reshuffling(const MultiPlayerGameController& referee) {
-    return !referee.getLeftCard();
-}
-
 // What each table calls its seats in the report.
 struct Seats {
     const char* nearRow;
@@ -99,7 +90,7 @@ template <class Table> struct TableMatch final : Simulation::Match {
     void observe() override {
         // A renewal takes one card off each side stack.
         const std::size_t left = leftStack.getCards().size();
-        const bool shuffling = reshuffling(referee);
+        const bool shuffling = reshuffling<Table>(referee);
         if (left + 1 == leftStackCards && !shuffling) {
             ++report.renewals;
         }

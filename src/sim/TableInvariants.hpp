@@ -15,6 +15,16 @@
 
 namespace zarvo::sim {
 
+// A reshuffle is under way: the single-player referee holds its lock, the two-player one has no
+// top cards while the centre is dealt again.
+template <class Table> bool reshuffling(const typename Table::Referee& referee) {
+    if constexpr (Table::moveLock) {
+        return !referee.getCardCanMove();
+    } else {
+        return !referee.getLeftCard();
+    }
+}
+
 // What must hold of a table after every frame, whatever the players do. check() names the
 // first broken rule, the card and the frame; the simulator stops there.
 template <class Table> class TableInvariants {
@@ -70,15 +80,8 @@ private:
     bool moving(const platform::SceneObject* card) const {
         return entry(card).card->isFlipping() || scene_.tweens().isTweening(card);
     }
-    // Cards in the centre's piles are judged once they rest; during a reshuffle the centre is
-    // a heap.
-    bool reshuffling() const {
-        if constexpr (Table::moveLock) {
-            return !referee_.getCardCanMove();
-        } else {
-            return !referee_.getLeftCard();
-        }
-    }
+    // During a reshuffle the centre is a heap: its cards are judged once it is dealt again.
+    bool reshuffling() const { return zarvo::sim::reshuffling<Table>(referee_); }
 
     // Every one of the 52 cards lies in exactly one place: a row slot, a stack, or the centre.
     std::optional<std::string> oneCardOnePlace() const {

@@ -8,16 +8,4 @@ namespace zarvo {
 
 template class Referee<SinglePlayerTable>;
 
-platform::Sequence Game_Controller::startGame() {
-    countdown();
-    co_await platform::wait(1.0);
-    countdown();
-    co_await platform::wait(1.0);
-    countdown();
-    co_await platform::wait(1.0);
-    liftVeil();
-    computer->startGame();
-    player->startGame();
-}
-
 } // namespace zarvo

@@ -14,8 +14,8 @@ public:
     bool cardGotClicked(Card_Controller& card_Controller) {
         return cardCanMove && judge(card_Controller);
     }
-    // The countdown; then both sides start.
-    platform::Sequence startGame();
+    // After the countdown the computer opponent watches the table: nothing more to do here.
+    void playStarted() {}
     bool getCardCanMove() const { return cardCanMove; }
     void setcardCanMove(bool newCardCanMove) { cardCanMove = newCardCanMove; }
     // Whether the human has a card that fits, or a free slot and a card to draw.

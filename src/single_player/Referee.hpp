@@ -2,6 +2,7 @@
 
 #include "cards/CardTypes.hpp"
 #include "platform/Component.hpp"
+#include "platform/Sequence.hpp"
 
 #include <initializer_list>
 
@@ -32,6 +33,9 @@ public:
     float getLastTimeMove() const { return lastTimeMove; }
     // 3, 5, 7, …: a card uses n for its shadow and n + 1 for its face and back.
     int getNewSortingOrder();
+    // The start of the match: three countdown pictures a second apart, then the veil goes and
+    // both rows start, the far one first; then the table's referee takes over (playStarted).
+    platform::Sequence startGame();
     // Asks the centre to renew its piles; true when it started a reshuffle instead.
     bool turnCenterCards();
     bool isGameRunning() const { return gameRunning; }
@@ -44,10 +48,7 @@ protected:
     bool judge(Card_Controller& card_Controller);
     // Whether a row has a card that fits either pile, or a free slot and a card to draw.
     bool canRowMove(const Row& row) const;
-    // One countdown step: the next picture (and its sound) on the veil.
-    void countdown();
-    // The countdown is over: the veil goes.
-    void liftVeil();
+
     // The match is over: no more taps on cards or on the given stacks, and the result screen's
     // win or loss presentation starts.
     void endMatch(bool isPlayer, std::initializer_list<platform::SceneObject*> stacks);

@@ -69,12 +69,18 @@ template <class Table> bool Referee<Table>::canRowMove(const Row& row) const {
     return !row.getStackCards().empty();
 }
 
-template <class Table> void Referee<Table>::countdown() {
-    greyOverlay->getComponent<GreyOverlay_Controller>()->countdown();
-}
-
-template <class Table> void Referee<Table>::liftVeil() {
-    greyOverlay->getComponent<GreyOverlay_Controller>()->disappear();
+template <class Table> platform::Sequence Referee<Table>::startGame() {
+    const auto overlay = [this] { return greyOverlay->getComponent<GreyOverlay_Controller>(); };
+    overlay()->countdown();
+    co_await platform::wait(1.0);
+    overlay()->countdown();
+    co_await platform::wait(1.0);
+    overlay()->countdown();
+    co_await platform::wait(1.0);
+    overlay()->disappear();
+    computer->startGame();
+    player->startGame();
+    static_cast<typename Table::Referee*>(this)->playStarted();
 }
 
 template <class Table>

@@ -4,6 +4,7 @@
 
 #include "cards/Card_Controller.hpp"
 #include "cards/Deck.hpp"
+#include "cards/WorldFit.hpp"
 #include "platform/Ads.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
@@ -12,40 +13,22 @@
 
 namespace zarvo {
 
-inline platform::Vec3 drawnSize(const platform::SceneObject& o) {
-    return o.getComponent<platform::SpriteRenderer>()->bounds().size();
-}
-
 template <class Table> void TableSetUp<Table>::setUpWorld() {
-    const platform::Sprite& sprite = *background->getComponent<platform::SpriteRenderer>()->sprite;
-    const platform::Vec3 own = sprite.bounds().size();
-    const double w = own.x;
-    const double h = own.y;
-    const double s = camera->getComponent<platform::Camera>()->orthographicSize;
-    const platform::Screen& screen = this->scene().engine().screen();
-    const double sw = screen.width;
-    const double sh = screen.height;
-    const auto sx = static_cast<float>(2 * s / sh * sw / w);
-    const auto sy = static_cast<float>(2 * s / h);
-    background->setLocalScale({sx, sy, 1.0f});
-    camera->setPosition(
-        {static_cast<float>(w) * sx * 0.5f, static_cast<float>(h) * sy * 0.5f, -10.0f});
-    background->setPosition(
-        {static_cast<float>(w) * sx * 0.5f, static_cast<float>(h) * sy * 0.5f, 0.0f});
+    fitBackgroundToView(*background, *camera, this->scene().engine().screen());
 }
 
 template <class Table> void TableSetUp<Table>::setGreyOverlay() {
-    const platform::Vec3 table = drawnSize(*background);
+    const platform::Vec3 table = platform::renderedSize(*background);
     greyOverlay->setPosition(background->position());
-    const platform::Vec3 veil = drawnSize(*greyOverlay);
+    const platform::Vec3 veil = platform::renderedSize(*greyOverlay);
     greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 1.0f});
     countDownIcon->setPosition(background->position());
-    const float k = 1.0f / drawnSize(*countDownIcon).x * table.x * 0.5f;
+    const float k = 1.0f / platform::renderedSize(*countDownIcon).x * table.x * 0.5f;
     countDownIcon->setLocalScale({k, k, 1.0f});
 }
 
 template <class Table> void TableSetUp<Table>::createCards() {
-    const float W = drawnSize(*background).x;
+    const float W = platform::renderedSize(*background).x;
     int value = 2;
     for (std::size_t k = 0; k < cardsSprites.size(); ++k) {
         platform::SceneObject& card = this->scene().instantiate(
@@ -54,7 +37,7 @@ template <class Table> void TableSetUp<Table>::createCards() {
         cardOf(card).setValue(value);
         platform::SceneObject& face = *card.child(0);
         face.getComponent<platform::SpriteRenderer>()->sprite = cardsSprites[k];
-        const float f = (W / 6) * (1 / drawnSize(face).x);
+        const float f = (W / 6) * (1 / platform::renderedSize(face).x);
         card.setLocalScale({f, f, 1.0f});
         cards.push_back(&card);
         if ((k + 1) % 4 == 0) {
@@ -68,7 +51,7 @@ template <class Table> void TableSetUp<Table>::shuffleCardsArray() {
 }
 
 template <class Table> void TableSetUp<Table>::distributeCards() {
-    const platform::Vec3 table = drawnSize(*background);
+    const platform::Vec3 table = platform::renderedSize(*background);
     player->setBackgroundSize(table.x, table.y);
     computer->setBackgroundSize(table.x, table.y);
     center->setBackgroundSize(table.x, table.y);

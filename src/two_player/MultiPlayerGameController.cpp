@@ -23,18 +23,8 @@ void MultiPlayerGameController::finishedGame(bool isPlayer) {
     endMatch(isPlayer, {playerStack, playerStack2});
 }
 
-platform::Sequence MultiPlayerGameController::startGame() {
-    countdown();
-    co_await platform::wait(1.0);
-    countdown();
-    co_await platform::wait(1.0);
-    countdown();
-    co_await platform::wait(1.0);
-    liftVeil();
-    computer->startGame();
-    player->startGame();
-
-    // The watch: every half second while somebody can move; when nobody can, the centre is
+platform::Sequence MultiPlayerGameController::watch() {
+    // Every half second while somebody can move; when nobody can, the centre is
     // renewed (or reshuffled) two seconds later.
     while (isGameRunning()) {
         if (canPlayerMakeMove(*player) || canPlayerMakeMove(*computer)) {

@@ -15,14 +15,17 @@ public:
     platform::SceneObject* playerStack2 = nullptr;
 
     bool cardGotClicked(Card_Controller& card_Controller) { return judge(card_Controller); }
-    // The countdown, then the watch for a table on which nobody can move.
-    platform::Sequence startGame();
+    // After the countdown the referee keeps watching for a table on which nobody can move.
+    void playStarted() { startSequence(watch()); }
     bool canPlayerMakeMove(const MultiPlayerPlayerPlaceController& p) const {
         return canRowMove(p);
     }
     // Both rows carry isPlayer, so the presentation is always the win; its title names the row
     // that emptied itself first.
     void finishedGame(bool isPlayer);
+
+private:
+    platform::Sequence watch();
 };
 
 } // namespace zarvo
