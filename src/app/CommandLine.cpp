@@ -76,6 +76,13 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     cli.add_option("--report", o.report,
                    "With --simulate: write the matches' report to FILE as JSON")
         ->needs(simulate);
+    cli.add_flag("--storm", o.storm,
+                 "With --simulate: a tap-storm beside the bots (random taps and bursts of up to "
+                 "five fingers anywhere at any moment, double taps, Back now and then)")
+        ->needs(simulate);
+    cli.add_flag("--check-invariants", o.checkInvariants,
+                 "Check the table's rules after every frame and stop with exit code 3 when one "
+                 "breaks (always on with --simulate)");
     cli.add_flag("--timing", o.timing,
                  "Print when the first frame was shown and how many frames were drawn");
 

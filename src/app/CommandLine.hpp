@@ -27,6 +27,10 @@ struct Options {
     int simulate = 0;
     std::string mode = "single";
     std::string report;
+    // With --simulate: a tap-storm beside the bots.
+    bool storm = false;
+    // Check the table's rules after every frame (simulations always do).
+    bool checkInvariants = false;
 };
 
 // The options, or the exit code when the run ends here: 0 after --help, 2 after a bad value

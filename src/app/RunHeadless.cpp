@@ -3,8 +3,10 @@
 
 #include "platform/headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
+#include "sim/InvariantWatch.hpp"
 
 #include <filesystem>
+#include <optional>
 
 namespace zarvo::app {
 
@@ -34,8 +36,17 @@ int runHeadless(const Options& options, const std::string& assetDir) {
         options.frames ? *options.frames
                        : static_cast<std::int64_t>(
                              options.seconds.value_or(kDefaultSeconds) / game.stepSeconds() + 0.5);
+    std::optional<sim::InvariantWatch> watch;
+    if (options.checkInvariants) {
+        watch.emplace(game.engine());
+    }
     for (std::int64_t i = 0; i < frames && !game.engine().application().quitRequested(); ++i) {
         game.step();
+        if (watch) {
+            if (auto violation = watch->afterFrame()) {
+                return sim::brokenRuleExit(*violation);
+            }
+        }
     }
     return 0;
 }

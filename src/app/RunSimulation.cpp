@@ -21,7 +21,8 @@ sim::Mode modeOf(const Options& options) {
 int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
     registerScenes(sdl.engine());
-    sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options));
+    sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options),
+                               options.storm);
     simulation.begin();
     sdl.afterFrame = [&] {
         simulation.afterFrame();
@@ -31,10 +32,10 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     };
     sdl.run();
     if (!simulation.violation().empty()) {
-        std::cerr << "zarvo: the table broke a rule at " << simulation.violation() << '\n';
-        return 3;
+        return sim::brokenRuleExit(simulation.violation());
     }
-    if (!options.report.empty() && !sim::writeReport(options.report, simulation.reports())) {
+    if (!options.report.empty() &&
+        !sim::writeReport(options.report, options.seed, simulation.reports())) {
         std::cerr << "zarvo: cannot write the report to " << options.report << '\n';
         return 1;
     }
@@ -54,6 +55,7 @@ int runSimulation(const Options& options, const std::string& assetDir) {
     run.assetDir = assetDir;
     run.dataDir = options.dataDir;
     run.report = options.report;
+    run.storm = options.storm;
     return sim::runHeadlessSimulation(run);
 }
 

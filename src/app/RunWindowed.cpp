@@ -4,8 +4,11 @@
 #include "platform/sdl/Paths.hpp"
 #include "platform/sdl/SdlGame.hpp"
 #include "scenes/Scenes.hpp"
+#include "sim/InvariantWatch.hpp"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace zarvo::app {
 
@@ -33,8 +36,19 @@ int runWindowed(const Options& options, const std::string& assetDir) {
         return 2;
     }
     sdl.engine().sceneManager().loadNow(options.scene);
+    std::optional<sim::InvariantWatch> watch;
+    std::string broken;
+    if (options.checkInvariants) {
+        watch.emplace(sdl.engine());
+        sdl.afterFrame = [&] {
+            if (auto violation = watch->afterFrame(); violation && broken.empty()) {
+                broken = *violation;
+                sdl.engine().application().quit();
+            }
+        };
+    }
     sdl.run();
-    return 0;
+    return broken.empty() ? 0 : sim::brokenRuleExit(broken);
 }
 
 } // namespace zarvo::app

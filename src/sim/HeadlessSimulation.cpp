@@ -10,6 +10,21 @@
 
 namespace zarvo::sim {
 
+std::string summaryLine(const std::vector<MatchReport>& reports, double wallSeconds) {
+    const RunSummary s = summarise(reports);
+    std::string line = std::to_string(reports.size()) + " matches:";
+    for (std::size_t i = 0; i < s.outcomes.size(); ++i) {
+        line += (i ? ", " : " ") + s.outcomes[i].first + " " + std::to_string(s.outcomes[i].second);
+    }
+    char figures[200];
+    std::snprintf(figures, sizeof figures,
+                  "; longest %.1f s, most renewals %d, most reshuffles %d; %.1f game seconds in "
+                  "%.2f s (%.0fx real time)",
+                  s.longestGameSeconds, s.mostRenewals, s.mostReshuffles, s.totalGameSeconds,
+                  wallSeconds, wallSeconds > 0 ? s.totalGameSeconds / wallSeconds : 0.0);
+    return line + figures;
+}
+
 int runHeadlessSimulation(const SimulationRun& run) {
     platform::headless::HeadlessOptions options;
     options.assetDir = run.assetDir;
@@ -22,33 +37,20 @@ int runHeadlessSimulation(const SimulationRun& run) {
     registerScenes(game.engine());
 
     const auto started = std::chrono::steady_clock::now();
-    Simulation simulation(game.engine(), run.matches, run.seed, run.mode);
+    Simulation simulation(game.engine(), run.matches, run.seed, run.mode, run.storm);
     simulation.begin();
     while (!simulation.finished()) {
         game.step();
         simulation.afterFrame();
     }
     if (!simulation.violation().empty()) {
-        std::cerr << "zarvo: the table broke a rule at " << simulation.violation() << '\n';
-        return 3;
+        return brokenRuleExit(simulation.violation());
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    const std::string nearSide =
-        simulation.reports().empty() ? "player" : simulation.reports().front().sides[0];
-    int nearWins = 0;
-    for (const MatchReport& r : simulation.reports()) {
-        nearWins += r.winner == nearSide ? 1 : 0;
-    }
-    const double simulated = simulation.gameSecondsSimulated();
-    char line[200];
-    std::snprintf(line, sizeof line,
-                  "%d matches, %s won %d; %.1f game seconds in %.2f s (%.0fx real time)",
-                  run.matches, nearSide.c_str(), nearWins, simulated, wall,
-                  wall > 0 ? simulated / wall : 0.0);
-    std::cout << line << '\n';
-    if (!run.report.empty() && !writeReport(run.report, simulation.reports())) {
+    std::cout << summaryLine(simulation.reports(), wall) << '\n';
+    if (!run.report.empty() && !writeReport(run.report, run.seed, simulation.reports())) {
         std::cerr << "zarvo: cannot write the report to " << run.report << '\n';
         return 1;
     }

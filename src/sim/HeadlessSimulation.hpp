@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zarvo::sim {
 
@@ -11,12 +13,17 @@ struct SimulationRun {
     int matches = 1;
     Mode mode = Mode::Single;
     std::uint32_t seed = 5489u;
+    // A tap-storm beside the bots.
+    bool storm = false;
     std::filesystem::path assetDir;
     // Empty: a fresh temporary folder.
     std::filesystem::path dataDir;
     // Empty: no report file.
     std::filesystem::path report;
 };
+
+// "12 matches: player 7, computer 5; longest …, most renewals …; … (…x real time)".
+std::string summaryLine(const std::vector<MatchReport>& reports, double wallSeconds);
 
 // Plays the matches as fast as the machine allows, prints a one-line summary and the speed, and
 // writes the report. Returns the exit code: 0, 1 when the report cannot be written, 3 when the

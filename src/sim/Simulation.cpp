@@ -1,8 +1,12 @@
 #include "sim/Simulation.hpp"
 
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "screens/WinLoose_Controller.hpp"
+#include "sim/SceneLookup.hpp"
+#include "sim/SeatNames.hpp"
 #include "sim/TableInvariants.hpp"
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"
@@ -19,11 +23,6 @@ namespace zarvo::sim {
 
 namespace {
 
-template <class T> T* controller(platform::Scene& scene, const char* object) {
-    platform::SceneObject* o = scene.find(object);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
 template <class Row> int cardsLeft(const Row& row) {
     int n = static_cast<int>(row.getStackCards().size());
     for (const auto* card : row.getCards()) {
@@ -35,16 +34,6 @@ template <class Row> int cardsLeft(const Row& row) {
 // The bots' own random numbers must not follow the deck's.
 constexpr std::uint32_t kBotSeedMix = 0x9e3779b9u;
 
-// What each table calls its seats in the report.
-struct Seats {
-    const char* nearRow;
-    const char* farRow;
-    const char* nearWinner;
-    const char* farWinner;
-};
-constexpr Seats kSingleSeats{"PlayerPlace", "ComputerPlace", "player", "computer"};
-constexpr Seats kMultiSeats{"PlayerOnePlace", "PlayerTwoPlace", "player1", "player2"};
-
 } // namespace
 
 struct Simulation::Match {
@@ -53,7 +42,6 @@ struct Simulation::Match {
     // Counts renewals and reshuffles and lets the bots look at the table.
     virtual void observe() = 0;
     virtual void fill(MatchReport& report) const = 0;
-    virtual std::optional<std::string> broken(std::uint64_t frame) const = 0;
 
     Match(WinLoose_Controller& result, double startedAt) : result(result), startedAt(startedAt) {}
     WinLoose_Controller& result;
@@ -71,14 +59,11 @@ template <class Table> struct TableMatch final : Simulation::Match {
     using Row = typename Table::Row;
     using Stack = typename Table::Stack;
 
-    TableMatch(platform::Engine& engine, platform::Scene& scene, WinLoose_Controller& result,
-               Referee& referee, Row& near, Row& far, Stack& leftStack, const Seats& seats,
-               bool botInFarSeat, std::uint32_t seed)
+    TableMatch(platform::Engine& engine, WinLoose_Controller& result, Referee& referee, Row& near,
+               Row& far, Stack& leftStack, const SeatNames& seats, bool botInFarSeat,
+               std::uint32_t seed)
         : Match(result, engine.clock().now()), referee(referee), near(near), far(far),
-          leftStack(leftStack), seats(seats), leftStackCards(leftStack.getCards().size()),
-          invariants(scene, referee, {&near, &far},
-                     botInFarSeat ? std::vector<Row*>{&near, &far} : std::vector<Row*>{&near},
-                     *referee.center_Place_Controller) {
+          leftStack(leftStack), seats(seats), leftStackCards(leftStack.getCards().size()) {
         bots.emplace_back(engine, referee, near, seed ^ kBotSeedMix, 1);
         if (botInFarSeat) {
             bots.emplace_back(engine, referee, far, (seed ^ kBotSeedMix) * 2654435761u, 2);
@@ -107,43 +92,38 @@ template <class Table> struct TableMatch final : Simulation::Match {
     void fill(MatchReport& r) const override {
         const int nearLeft = cardsLeft(near);
         const int farLeft = cardsLeft(far);
-        r.winner = nearLeft == 0 ? seats.nearWinner : (farLeft == 0 ? seats.farWinner : "none");
-        r.sides = {seats.nearWinner, seats.farWinner};
+        r.winner = nearLeft == 0 ? seats.nearSide : (farLeft == 0 ? seats.farSide : "none");
+        r.sides = {seats.nearSide, seats.farSide};
         r.playerPlays = 20 - nearLeft;
         r.computerPlays = 20 - farLeft;
         r.playerDraws = 15 - static_cast<int>(near.getStackCards().size());
         r.computerDraws = 15 - static_cast<int>(far.getStackCards().size());
     }
 
-    std::optional<std::string> broken(std::uint64_t frame) const override {
-        return invariants.check(frame);
-    }
-
     Referee& referee;
     Row& near;
     Row& far;
     Stack& leftStack;
-    const Seats& seats;
+    const SeatNames& seats;
     std::vector<TableBot<Table>> bots;
     std::size_t leftStackCards;
     bool wasShuffling = false;
-    TableInvariants<Table> invariants;
 };
 
 template <class Table>
 std::unique_ptr<Simulation::Match> tableMatch(platform::Engine& engine, platform::Scene& scene,
-                                              const Seats& seats, bool botInFarSeat,
+                                              const SeatNames& seats, bool botInFarSeat,
                                               std::uint32_t seed) {
-    auto* referee = controller<typename Table::Referee>(scene, "Game");
-    auto* near = controller<typename Table::Row>(scene, seats.nearRow);
-    auto* far = controller<typename Table::Row>(scene, seats.farRow);
-    auto* leftStack = controller<typename Table::Stack>(scene, "LeftStack");
-    auto* result = controller<WinLoose_Controller>(scene, "WinLoose");
+    auto* referee = findController<typename Table::Referee>(scene, "Game");
+    auto* near = findController<typename Table::Row>(scene, seats.nearRow);
+    auto* far = findController<typename Table::Row>(scene, seats.farRow);
+    auto* leftStack = findController<typename Table::Stack>(scene, "LeftStack");
+    auto* result = findController<WinLoose_Controller>(scene, "WinLoose");
     if (!referee || !near || !far || !leftStack || !result) {
         return nullptr; // not this table
     }
-    return std::make_unique<TableMatch<Table>>(engine, scene, *result, *referee, *near, *far,
-                                               *leftStack, seats, botInFarSeat, seed);
+    return std::make_unique<TableMatch<Table>>(engine, *result, *referee, *near, *far, *leftStack,
+                                               seats, botInFarSeat, seed);
 }
 
 const char* sceneOf(Mode mode) {
@@ -152,24 +132,31 @@ const char* sceneOf(Mode mode) {
 
 } // namespace
 
-Simulation::Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode)
-    : engine_(engine), matches_(matches), seed_(seed), mode_(mode) {}
+Simulation::Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode,
+                       bool storm)
+    : engine_(engine), matches_(matches), seed_(seed), mode_(mode), invariants_(engine) {
+    if (storm) {
+        storm_ = std::make_unique<TapStorm>(engine, seed * 2246822519u + kBotSeedMix);
+    }
+}
 
 Simulation::~Simulation() = default;
 
 void Simulation::begin() {
-    engine_.random().reseed(seedOf(0));
+    engine_.random().reseed(seed_);
     engine_.sceneManager().loadNow(sceneOf(mode_));
     afterFrame();
 }
 
 void Simulation::startMatch(platform::Scene& scene) {
-    const std::uint32_t seed = seedOf(reports_.size());
-    match_ = mode_ == Mode::Single
-                 ? tableMatch<SinglePlayerTable>(engine_, scene, kSingleSeats, false, seed)
-                 : tableMatch<TwoPlayerTable>(engine_, scene, kMultiSeats, true, seed);
+    // Whichever table the menu led to: a careless tap may pick the other one.
+    const std::uint32_t botSeed = seed_ + static_cast<std::uint32_t>(reports_.size());
+    match_ = tableMatch<SinglePlayerTable>(engine_, scene, kSingleSeats, false, botSeed);
+    if (!match_) {
+        match_ = tableMatch<TwoPlayerTable>(engine_, scene, kMultiSeats, true, botSeed);
+    }
     if (match_) {
-        match_->report.seed = seed;
+        match_->report.match = static_cast<int>(reports_.size());
     }
 }
 
@@ -180,55 +167,108 @@ void Simulation::afterFrame() {
     const int loads = engine_.sceneManager().loadsDone();
     if (loads != loadsSeen_) {
         loadsSeen_ = loads;
+        if (match_ && !match_->over) {
+            // Left with Back before the end.
+            finishMatch(Ending::Left);
+        }
         startMatch(*engine_.scene());
     }
+    if (finished()) {
+        return;
+    }
+    if (storm_) {
+        storm_->update();
+    }
+    if (auto broken = invariants_.afterFrame()) {
+        violation_ = *broken;
+        return;
+    }
     if (!match_) {
+        chooseTableOnMenu();
         return;
     }
     Match& m = *match_;
     ++m.frames;
-    if (auto broken = m.broken(engine_.frameCount())) {
-        violation_ = *broken;
-        return;
-    }
+    // Counted in frames, so that a clock stopped for good cannot hold the run either.
+    const bool stuck = m.frames > kMatchLimitFrames;
     if (m.over) {
-        if (m.frames > kMatchLimitFrames) {
-            // The result screen never let go (an ad that did not close): deal the next match.
-            startNextMatchNow();
+        if (stuck) {
+            // The result screen never let go (an ad that did not close): Back leaves it.
+            pressBack();
             return;
         }
         leaveResultScreen();
         return;
     }
-    // Counted in frames, so that a clock stopped for good cannot hold the run either.
-    const bool calledOff = m.frames > kMatchLimitFrames;
-    if (!m.running() || calledOff) {
-        finishMatch();
+    if (!m.running() || stuck) {
+        finishMatch(stuck ? Ending::CalledOff : Ending::Played);
+        if (stuck) {
+            pressBack();
+        }
         return;
     }
     m.observe();
+    m.fill(m.report);
 }
 
-void Simulation::finishMatch() {
+void Simulation::finishMatch(Ending ending) {
     Match& m = *match_;
     m.over = true;
     MatchReport& r = m.report;
-    m.fill(r);
+    if (ending == Ending::Left) {
+        // The table is gone already; its look in the last frame is what is reported.
+        r.winner = "left";
+    } else {
+        m.fill(r);
+        if (ending == Ending::CalledOff) {
+            r.winner = "none";
+        }
+    }
     r.gameSeconds = engine_.clock().now() - m.startedAt;
     reports_.push_back(r);
     m.frames = 0;
-    if (r.winner == "none") {
-        // Called off: there is no result screen to leave.
-        startNextMatchNow();
+}
+
+bool Simulation::calmedDown() {
+    // A person looks before pressing again; half a second between presses.
+    constexpr std::uint64_t kFramesBetweenPresses = 30;
+    const std::uint64_t frame = engine_.frameCount();
+    if (frame < lastActionFrame_ + kFramesBetweenPresses && lastActionFrame_ != 0) {
+        return false;
+    }
+    lastActionFrame_ = frame;
+    return true;
+}
+
+void Simulation::tapScreen(platform::Vec2 at) {
+    engine_.pushPointer({0, at, platform::PointerEvent::Phase::Down});
+    engine_.pushPointer({0, at, platform::PointerEvent::Phase::Up});
+}
+
+void Simulation::pressBack() {
+    if (calmedDown()) {
+        engine_.pushBack();
     }
 }
 
-void Simulation::startNextMatchNow() {
-    if (finished()) {
+void Simulation::chooseTableOnMenu() {
+    platform::Scene* scene = engine_.scene();
+    if (!scene || engine_.sceneManager().fading()) {
         return;
     }
-    engine_.random().reseed(seedOf(reports_.size()));
-    engine_.sceneManager().loadNow(sceneOf(mode_));
+    const platform::SceneObject* close = scene->find("CloseButton");
+    const auto* closeButton = close ? close->getComponent<platform::Button>() : nullptr;
+    if (closeButton && closeButton->interactable) {
+        pressBack();
+        return;
+    }
+    const platform::SceneObject* stack =
+        scene->find(mode_ == Mode::Single ? "SinglePlayerStack" : "MultiPlayerStack");
+    const auto* collider = stack ? stack->getComponent<platform::BoxCollider2D>() : nullptr;
+    if (collider && collider->enabled && calmedDown()) {
+        const platform::Vec3 at = stack->position();
+        tapScreen(engine_.worldToScreen({at.x, at.y}));
+    }
 }
 
 void Simulation::leaveResultScreen() {
@@ -237,27 +277,22 @@ void Simulation::leaveResultScreen() {
     }
     const platform::Screen& screen = engine_.screen();
     if (engine_.ads().showingInterstitial()) {
-        const platform::Rect close = platform::Ads::closeButtonRect(screen);
-        const platform::Vec2 p{close.x + close.w / 2, close.y + close.h / 2};
-        engine_.pushPointer({0, p, platform::PointerEvent::Phase::Down});
-        engine_.pushPointer({0, p, platform::PointerEvent::Phase::Up});
+        if (calmedDown()) {
+            const platform::Rect close = platform::Ads::closeButtonRect(screen);
+            tapScreen({close.x + close.w / 2, close.y + close.h / 2});
+        }
         return;
     }
-    if (!match_->result.isShown()) {
+    if (!match_->result.isShown() || !calmedDown()) {
         return;
     }
-    // The two-player result screen's restart leads into a single-player match; the simulation
-    // of two-player matches deals the next one itself, as people would pick it on the menu.
-    engine_.random().reseed(seedOf(reports_.size()));
-    if (mode_ == Mode::Multi) {
-        engine_.sceneManager().loadNow(sceneOf(mode_));
-        return;
-    }
-    // "Play again", where a person would press it. The next match deals from its own seed.
-    const platform::Vec3 button = engine_.scene()->find("RestartButton")->position();
-    const platform::Vec2 p = engine_.worldToScreen({button.x, button.y});
-    engine_.pushPointer({0, p, platform::PointerEvent::Phase::Down});
-    engine_.pushPointer({0, p, platform::PointerEvent::Phase::Up});
+    // "Play again" where a person would press it. The two-player one restarts a single-player
+    // match, so two-player matches go back through the menu as people would; so does a match
+    // on the other table, which a careless tap on the menu chose.
+    const bool again = mode_ == Mode::Single && engine_.scene()->name() == sceneOf(Mode::Single);
+    const platform::Vec3 button =
+        engine_.scene()->find(again ? "RestartButton" : "MainMenuButton")->position();
+    tapScreen(engine_.worldToScreen({button.x, button.y}));
 }
 
 bool Simulation::resultShown() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "sim/InvariantWatch.hpp"
 #include "sim/MatchReport.hpp"
 #include "sim/TableBot.hpp"
+#include "sim/TapStorm.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -19,15 +21,19 @@ namespace zarvo::sim {
 enum class Mode { Single, Multi };
 
 // Plays matches back to back with bots in the people's seats. It only looks at the game and
-// taps the screen; the engine runs as it always does, headless or in a window. Match i deals
-// from seed + i, so one seed gives one report.
+// presses the screen and Back, like people do: after the first scene is loaded, every match is
+// reached through the menu or "Play again". So one seed gives one report, and a recording of the
+// input replays the whole run.
 class Simulation {
 public:
     // A match that runs for an hour of frames (at 60 a second) is called off, its winner "none";
     // the rules end every match long before. A result screen held that long is left as well.
     static constexpr long kMatchLimitFrames = 3600L * 60;
 
-    Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode = Mode::Single);
+    // With `storm`, a tap-storm plays alongside the bots; matches it leaves with Back are reported
+    // as "left".
+    Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode = Mode::Single,
+               bool storm = false);
     ~Simulation();
 
     // Loads the first match.
@@ -49,19 +55,25 @@ public:
 
 private:
     void startMatch(platform::Scene& scene);
-    void finishMatch();
+    enum class Ending { Played, CalledOff, Left };
+    void finishMatch(Ending ending);
     void leaveResultScreen();
-    void startNextMatchNow();
-    std::uint32_t seedOf(std::size_t match) const {
-        return seed_ + static_cast<std::uint32_t>(match);
-    }
+    // On the menu: closes the settings overlay, then picks the simulation's table.
+    void chooseTableOnMenu();
+    void tapScreen(platform::Vec2 at);
+    // Back, at most every few frames, as a person would press it.
+    void pressBack();
+    bool calmedDown();
 
     platform::Engine& engine_;
     int matches_;
     std::uint32_t seed_;
     Mode mode_;
     std::unique_ptr<Match> match_;
+    InvariantWatch invariants_;
+    std::unique_ptr<TapStorm> storm_;
     int loadsSeen_ = 0;
+    std::uint64_t lastActionFrame_ = 0;
     std::vector<MatchReport> reports_;
     std::string violation_;
 };

@@ -68,11 +68,12 @@ TEST(SimulatedMatchTest, PlaysWonAndLostMatchesToTheResultScreen) {
 }
 
 TEST(SimulatedMatchTest, TheSameSeedGivesTheSameReport) {
-    const std::string first = zarvo::sim::reportJson(play(2, 7).reports);
+    const std::string first = zarvo::sim::reportJson(7, play(2, 7).reports);
     const auto report = nlohmann::json::parse(first);
+    EXPECT_EQ(report.at("seed"), 7);
     ASSERT_EQ(report.at("matches").size(), 2u);
     const auto& match = report.at("matches")[1];
-    EXPECT_EQ(match.at("seed"), 8);
+    EXPECT_EQ(match.at("match"), 1);
     for (const char* side : {"player", "computer"}) {
         EXPECT_TRUE(match.at("plays").at(side).is_number_integer());
         EXPECT_TRUE(match.at("draws").at(side).is_number_integer());
@@ -81,11 +82,11 @@ TEST(SimulatedMatchTest, TheSameSeedGivesTheSameReport) {
         EXPECT_TRUE(match.at(key).is_number()) << key;
     }
     EXPECT_EQ(report.at("summary").at("matches"), 2);
-    EXPECT_EQ(report.at("summary").at("wins").at("player").get<int>() +
-                  report.at("summary").at("wins").at("computer").get<int>(),
+    EXPECT_EQ(report.at("summary").at("outcomes").at("player").get<int>() +
+                  report.at("summary").at("outcomes").at("computer").get<int>(),
               2);
-    EXPECT_EQ(first, zarvo::sim::reportJson(play(2, 7).reports));
-    EXPECT_NE(first, zarvo::sim::reportJson(play(2, 8).reports));
+    EXPECT_EQ(first, zarvo::sim::reportJson(7, play(2, 7).reports));
+    EXPECT_NE(first, zarvo::sim::reportJson(7, play(2, 8).reports));
 }
 
 TEST(SimulatedMatchTest, AMutedMatchMakesNoSoundAtAll) {

@@ -1,3 +1,4 @@
+#include "RuleWatch.hpp"
 #include "platform/Ads.hpp"
 #include "platform/Scene.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -23,6 +24,7 @@ TEST_P(MatchBackTest, LeadsToTheMainMenu) {
     platform::headless::HeadlessOptions options;
     options.assetDir = ZARVO_ASSET_DIR;
     platform::headless::HeadlessGame game(options);
+    const RuleWatch rules(game);
     zarvo::registerScenes(game.engine());
     game.engine().settings().setInt("nextAd", 5);
     game.engine().sceneManager().loadNow(c.scene);

@@ -1,3 +1,4 @@
+#include "RuleWatch.hpp"
 #include "cards/Card_Controller.hpp"
 #include "platform/Ads.hpp"
 #include "platform/Canvas.hpp"
@@ -61,6 +62,7 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
     options.assetDir = ZARVO_ASSET_DIR;
     options.screen = {c.width, c.height};
     platform::headless::HeadlessGame game(options);
+    const RuleWatch rules(game);
     zarvo::registerScenes(game.engine());
     game.engine().settings().setInt("nextAd", 5);
     game.engine().sceneManager().loadNow(c.scene);

@@ -1,3 +1,4 @@
+#include "RuleWatch.hpp"
 #include "platform/Engine.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
@@ -13,6 +14,7 @@ std::size_t soundsInAMatch(const char* scene, int mute) {
     platform::headless::HeadlessOptions options;
     options.assetDir = ZARVO_ASSET_DIR;
     platform::headless::HeadlessGame game(options);
+    const RuleWatch rules(game);
     zarvo::registerScenes(game.engine());
     game.engine().settings().setInt("mute", mute);
     game.engine().sceneManager().loadNow(scene);

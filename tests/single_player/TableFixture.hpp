@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RuleWatch.hpp"
 #include "cards/Card_Controller.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Scene.hpp"
@@ -30,7 +31,7 @@ inline platform::headless::HeadlessOptions tableOptions(std::uint32_t seed = 548
 class TableTest : public ::testing::Test {
 protected:
     explicit TableTest(platform::headless::HeadlessOptions options = tableOptions())
-        : game(options) {
+        : game(options), rules(game) {
         zarvo::registerScenes(game.engine());
         // No full-screen ad unless a test asks for one: it would stop the clock until closed.
         game.engine().settings().setInt("nextAd", 5);
@@ -58,6 +59,13 @@ protected:
     zarvo::Stack_Controller& stack(const char* name) { return find<zarvo::Stack_Controller>(name); }
     zarvo::WinLoose_Controller& result() { return find<zarvo::WinLoose_Controller>("WinLoose"); }
     zarvo::Init_Controller& init() { return find<zarvo::Init_Controller>("Init"); }
+
+    // Takes cards off the table, as if a stack had run out. The table has fewer than its 52
+    // cards from then on, so its rules are no longer checked.
+    void takeOffTable(zarvo::CardList& cards) {
+        cards.clear();
+        rules.stop();
+    }
 
     static zarvo::Card_Controller& card(platform::SceneObject* o) { return zarvo::cardOf(*o); }
     static bool tappable(const platform::SceneObject* o) {
@@ -105,4 +113,5 @@ protected:
     }
 
     platform::headless::HeadlessGame game;
+    RuleWatch rules;
 };

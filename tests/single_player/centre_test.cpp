@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(CentreSizes, ReshuffleTest,
                          });
 
 TEST_F(CentreTest, OneEmptySideStackIsEnoughForAReshuffle) {
-    stack("RightStack").getCards().clear();
+    takeOffTable(stack("RightStack").getCards());
     const std::size_t leftBefore = stack("LeftStack").getCards().size();
     EXPECT_TRUE(referee().turnCenterCards());
     EXPECT_TRUE(stack("LeftStack").getCards().empty());
@@ -129,7 +129,7 @@ TEST_F(CentreTest, RenewalAndReshuffleAreSilentWhenMuted) {
     game.engine().settings().setInt("mute", 1);
     EXPECT_FALSE(referee().turnCenterCards());
     game.run(0.8);
-    stack("LeftStack").getCards().clear();
+    takeOffTable(stack("LeftStack").getCards());
     EXPECT_TRUE(referee().turnCenterCards());
     game.run(2.5);
     EXPECT_TRUE(game.audio().played().empty());
@@ -160,7 +160,7 @@ TEST_F(CentreTest, NothingIsRenewedAfterTheMatchEnded) {
     const zarvo::CardList left = stack("LeftStack").getCards();
     SceneObject* top = referee().getLeftCard();
     EXPECT_FALSE(referee().turnCenterCards());
-    stack("RightStack").getCards().clear();
+    takeOffTable(stack("RightStack").getCards());
     EXPECT_FALSE(referee().turnCenterCards());
     EXPECT_EQ(stack("LeftStack").getCards(), left);
     EXPECT_EQ(referee().getLeftCard(), top);

@@ -124,7 +124,7 @@ TEST_F(ComputerTest, HoldsBackWhileTheHumanCanStillDraw) {
 }
 
 TEST_F(ComputerTest, WaitsOutAReshuffleBeforeItsNextAttempt) {
-    stack("LeftStack").getCards().clear();
+    takeOffTable(stack("LeftStack").getCards());
     runUntil(3.82); // the renewal request starts a reshuffle
     EXPECT_FALSE(referee().getCardCanMove());
     // Next attempt: 10 T + T k + 2 T k = 2.6 s later, after the lock has lifted at 2.1 s.

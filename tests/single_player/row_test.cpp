@@ -55,7 +55,7 @@ TEST_F(RowTest, AStackTapDoesNothingOnAFullRowOrAnEmptyStack) {
     EXPECT_EQ(player().getCards()[0]->position(), player().slotPosition(0));
 
     playSlot(0);
-    drawStack().getCards().clear();
+    takeOffTable(drawStack().getCards());
     EXPECT_FALSE(drawStack().onTap());
     tap(&drawStack().object());
     EXPECT_EQ(player().getCards()[0], nullptr);
@@ -85,7 +85,7 @@ TEST_F(RowTest, ACentreSideStackTakesNoDraw) {
 }
 
 TEST_F(RowTest, EmptyingRowAndStackEndsTheMatchAsAWin) {
-    drawStack().getCards().clear();
+    takeOffTable(drawStack().getCards());
     for (std::size_t i = 0; i < 4; ++i) {
         playSlot(i);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RuleWatch.hpp"
 #include "cards/Card_Controller.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
@@ -23,7 +24,7 @@ class TwoPlayerTest : public ::testing::Test {
 protected:
     using Row = zarvo::MultiPlayerPlayerPlaceController;
 
-    TwoPlayerTest() : game(options()) {
+    TwoPlayerTest() : game(options()), rules(game) {
         zarvo::registerScenes(game.engine());
         // No full-screen ad: it would stop the clock until closed.
         game.engine().settings().setInt("nextAd", 5);
@@ -65,6 +66,12 @@ protected:
     }
 
     void skipCountdown() { game.run(3.05); }
+    // Takes cards off the table, as if a stack had run out. The table has fewer than its 52
+    // cards from then on, so its rules are no longer checked.
+    void takeOffTable(zarvo::CardList& cards) {
+        cards.clear();
+        rules.stop();
+    }
     platform::Vec2 screenPoint(const platform::SceneObject* o) {
         const platform::Vec3 p = o->position();
         return game.engine().worldToScreen({p.x, p.y});
@@ -101,4 +108,5 @@ protected:
     std::size_t pileCards() { return center().getCards().size(); }
 
     platform::headless::HeadlessGame game;
+    RuleWatch rules;
 };

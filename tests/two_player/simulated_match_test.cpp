@@ -33,12 +33,12 @@ TEST(TwoPlayerSimulationTest, PlaysWholeMatchesWithABotInEachSeat) {
         EXPECT_EQ(oneWon ? r.playerPlays : r.computerPlays, 20);
         EXPECT_EQ(oneWon ? r.playerDraws : r.computerDraws, 15);
     }
-    const auto json = nlohmann::json::parse(zarvo::sim::reportJson(reports));
+    const auto json = nlohmann::json::parse(zarvo::sim::reportJson(3, reports));
     EXPECT_TRUE(json["matches"][0]["plays"].contains("player2"));
-    EXPECT_EQ(json["summary"]["wins"]["player1"].get<int>() +
-                  json["summary"]["wins"]["player2"].get<int>(),
+    EXPECT_EQ(json["summary"]["outcomes"]["player1"].get<int>() +
+                  json["summary"]["outcomes"]["player2"].get<int>(),
               4);
-    EXPECT_EQ(zarvo::sim::reportJson(reports), zarvo::sim::reportJson(playTwoPlayer(4, 3)));
+    EXPECT_EQ(zarvo::sim::reportJson(3, reports), zarvo::sim::reportJson(3, playTwoPlayer(4, 3)));
 }
 
 } // namespace

@@ -174,7 +174,7 @@ TEST_F(TwoPlayerTest, AReshuffleReplacesTheRenewalAndTheWatchResumes2300msAfterI
 
 TEST_F(TwoPlayerTest, ACardFitsAsSoonAsTheReshuffleSetTheNewTops) {
     skipCountdown();
-    stack("LeftStack").getCards().clear(); // as if it had run out
+    takeOffTable(stack("LeftStack").getCards()); // as if it had run out
     ASSERT_TRUE(referee().turnCenterCards());
     const double started = game.engine().clock().now();
     SceneObject* mine = one().getCards()[0];
@@ -197,7 +197,7 @@ TEST_F(TwoPlayerTest, ACardFitsAsSoonAsTheReshuffleSetTheNewTops) {
 
 TEST_F(TwoPlayerTest, ACardTappedDuringTheReshuffleNeverEndsFaceUpInASideStack) {
     skipCountdown();
-    stack("RightStack").getCards().clear();
+    takeOffTable(stack("RightStack").getCards());
     ASSERT_TRUE(referee().turnCenterCards());
     // Tap every fitting-looking card of both rows all through the gathering and dealing.
     for (int frame = 0; frame < 100; ++frame) {
@@ -241,7 +241,7 @@ TEST_F(TwoPlayerTest, EitherRowCanFinishAndTheResultNamesIt) {
         game.engine().sceneManager().loadNow(zarvo::kMultiPlayer);
         skipCountdown();
         Row& row = playerTwo ? two() : one();
-        row.getStackCards().clear();
+        takeOffTable(row.getStackCards());
         setPiles(3, 9);
         setRow(row, {4, 5, 8, 6, 7});
         for (SceneObject* c : row.getCards()) {

@@ -52,6 +52,9 @@ Scene& HeadlessGame::scene() {
 void HeadlessGame::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine_->frame(options_.step);
+        if (afterFrame) {
+            afterFrame();
+        }
     }
 }
 

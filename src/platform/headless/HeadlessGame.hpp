@@ -5,6 +5,7 @@
 #include "platform/headless/RecordingAudio.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace platform::headless {
@@ -35,6 +36,8 @@ public:
     double stepSeconds() const { return options_.step; }
 
     void step(int frames = 1);
+    // Called after every frame the harness runs (tests check the table's rules there).
+    std::function<void()> afterFrame;
     // Runs whole frames until `seconds` of frame time have passed (rounded to the nearest frame).
     void run(double seconds);
 
