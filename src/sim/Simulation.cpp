@@ -176,12 +176,12 @@ void Simulation::afterFrame() {
     if (finished()) {
         return;
     }
-    if (storm_) {
-        storm_->update();
-    }
     if (auto broken = invariants_.afterFrame()) {
         violation_ = *broken;
         return;
+    }
+    if (storm_) {
+        storm_->update();
     }
     if (!match_) {
         chooseTableOnMenu();
@@ -233,7 +233,7 @@ bool Simulation::calmedDown() {
     // A person looks before pressing again; half a second between presses.
     constexpr std::uint64_t kFramesBetweenPresses = 30;
     const std::uint64_t frame = engine_.frameCount();
-    if (frame < lastActionFrame_ + kFramesBetweenPresses && lastActionFrame_ != 0) {
+    if (lastActionFrame_ && frame < *lastActionFrame_ + kFramesBetweenPresses) {
         return false;
     }
     lastActionFrame_ = frame;

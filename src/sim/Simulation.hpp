@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ private:
     InvariantWatch invariants_;
     std::unique_ptr<TapStorm> storm_;
     int loadsSeen_ = 0;
-    std::uint64_t lastActionFrame_ = 0;
+    std::optional<std::uint64_t> lastActionFrame_;
     std::vector<MatchReport> reports_;
     std::string violation_;
 };
