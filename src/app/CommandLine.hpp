@@ -27,6 +27,9 @@ struct Options {
     int simulate = 0;
     std::string mode = "single";
     std::string report;
+    // Where the run is recorded, or the recording to play back instead of playing.
+    std::string record;
+    std::string replay;
 };
 
 // The options, or the exit code when the run ends here: 0 after --help, 2 after a bad value

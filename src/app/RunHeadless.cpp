@@ -30,6 +30,7 @@ int runHeadless(const Options& options, const std::string& assetDir) {
         return 2;
     }
     game.engine().sceneManager().loadNow(options.scene);
+    auto recorder = startRecording(options, game.engine());
     const std::int64_t frames =
         options.frames ? *options.frames
                        : static_cast<std::int64_t>(
@@ -37,7 +38,7 @@ int runHeadless(const Options& options, const std::string& assetDir) {
     for (std::int64_t i = 0; i < frames && !game.engine().application().quitRequested(); ++i) {
         game.step();
     }
-    return 0;
+    return finishRecording(recorder, options, 0);
 }
 
 } // namespace zarvo::app

@@ -23,6 +23,7 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     registerScenes(sdl.engine());
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options));
     simulation.begin();
+    auto recorder = startRecording(options, sdl.engine());
     sdl.afterFrame = [&] {
         simulation.afterFrame();
         if (simulation.resultShown() || !simulation.violation().empty()) {
@@ -32,13 +33,13 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     sdl.run();
     if (!simulation.violation().empty()) {
         std::cerr << "zarvo: the table broke a rule at " << simulation.violation() << '\n';
-        return 3;
+        return finishRecording(recorder, options, 3);
     }
     if (!options.report.empty() && !sim::writeReport(options.report, simulation.reports())) {
         std::cerr << "zarvo: cannot write the report to " << options.report << '\n';
         return 1;
     }
-    return 0;
+    return finishRecording(recorder, options, 0);
 }
 
 } // namespace
@@ -54,6 +55,7 @@ int runSimulation(const Options& options, const std::string& assetDir) {
     run.assetDir = assetDir;
     run.dataDir = options.dataDir;
     run.report = options.report;
+    run.record = options.record;
     return sim::runHeadlessSimulation(run);
 }
 

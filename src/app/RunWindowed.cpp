@@ -33,8 +33,9 @@ int runWindowed(const Options& options, const std::string& assetDir) {
         return 2;
     }
     sdl.engine().sceneManager().loadNow(options.scene);
+    auto recorder = startRecording(options, sdl.engine());
     sdl.run();
-    return 0;
+    return finishRecording(recorder, options, 0);
 }
 
 } // namespace zarvo::app
