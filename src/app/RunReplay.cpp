@@ -26,11 +26,7 @@ int finishRecording(std::unique_ptr<replay::Recorder>& recorder, const Options& 
 
 int runReplay(const Options& options, const std::string& assetDir) {
     const replay::Recording recording = replay::readRecording(options.replay);
-    platform::headless::HeadlessOptions headless;
-    headless.assetDir = assetDir;
-    headless.seed = recording.seed;
-    headless.screen = {recording.screenWidth, recording.screenHeight};
-    platform::headless::HeadlessGame game(headless);
+    platform::headless::HeadlessGame game(replay::headlessOptionsFor(recording, assetDir));
     registerScenes(game.engine());
     replay::ReplayDriver driver(game.engine(), recording);
     driver.runToEnd();

@@ -39,10 +39,14 @@ bool Recorder::finish() {
     }
     finished_ = true;
     engine_.setObserver(nullptr);
-    return writer_.end(lastFrame_, stateHash(engine_));
+    return writer_.end(lastFrame_,
+                       background_.empty() ? stateHash(engine_) : stateBeforeBackground_);
 }
 
 void Recorder::backgroundChanged(std::uint64_t nextFrame, bool inBackground) {
+    if (background_.empty()) {
+        stateBeforeBackground_ = stateHash(engine_); // the engine tells before it pauses
+    }
     ReplayEvent e;
     e.kind = ReplayEvent::Kind::Background;
     e.frame = nextFrame;

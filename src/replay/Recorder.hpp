@@ -37,6 +37,8 @@ private:
     // Written with the frame they come before: a change after the last frame is not part of
     // the run.
     std::vector<ReplayEvent> background_;
+    // The state after the last frame, taken before a change of background altered it.
+    std::uint64_t stateBeforeBackground_ = 0;
     double delta_ = -1.0;
     double seconds_ = 0.0;
     std::uint64_t hashedSecond_ = 0;

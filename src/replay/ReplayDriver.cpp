@@ -3,19 +3,16 @@
 #include "platform/Engine.hpp"
 #include "replay/StateHash.hpp"
 
-#include <charconv>
-
 namespace zarvo::replay {
 
-namespace {
-
-std::string hex(std::uint64_t value) {
-    char buffer[17];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
-    return std::string(buffer, result.ptr);
+platform::headless::HeadlessOptions headlessOptionsFor(const Recording& recording,
+                                                       const std::filesystem::path& assetDir) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = assetDir;
+    options.seed = recording.seed;
+    options.screen = {recording.screenWidth, recording.screenHeight};
+    return options;
 }
-
-} // namespace
 
 ReplayDriver::ReplayDriver(platform::Engine& engine, const Recording& recording)
     : engine_(engine), recording_(recording) {
@@ -88,8 +85,8 @@ void ReplayDriver::check(std::uint64_t recorded, const std::string& when) {
         ++matched_;
         return;
     }
-    mismatch_ = "the game went another way by " + when + ": state " + hex(now) + ", recorded " +
-                hex(recorded);
+    mismatch_ = "the game went another way by " + when + ": state " + hashText(now) +
+                ", recorded " + hashText(recorded);
 }
 
 } // namespace zarvo::replay

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/headless/HeadlessGame.hpp"
 #include "replay/ReplayFile.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,10 @@ class Engine;
 }
 
 namespace zarvo::replay {
+
+// A headless game set up as the recorded run was: its seed, its screen, a fresh data folder.
+platform::headless::HeadlessOptions headlessOptionsFor(const Recording& recording,
+                                                       const std::filesystem::path& assetDir);
 
 // Plays a recording back into an engine made with its seed and screen, whose scenes are
 // registered: each frame gets the recorded inputs and delta, and the state is compared with

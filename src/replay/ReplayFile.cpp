@@ -36,13 +36,6 @@ template <class T> std::string format(T value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string hex(std::uint64_t value) {
-    char buffer[17];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
-    std::string digits(buffer, result.ptr);
-    return std::string(16 - digits.size(), '0') + digits;
-}
-
 // Reads one line's words, reporting faults with the file's name and the line number.
 class LineReader {
 public:
@@ -172,6 +165,13 @@ ReplayEvent readEvent(LineReader& r, std::size_t count) {
 
 } // namespace
 
+std::string hashText(std::uint64_t hash) {
+    char buffer[17];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, hash, 16);
+    const std::string digits(buffer, result.ptr);
+    return std::string(16 - digits.size(), '0') + digits;
+}
+
 Recording readRecording(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -279,13 +279,13 @@ void RecordingWriter::write(const ReplayEvent& e) {
         break;
     case ReplayEvent::Kind::Hash:
         // Flushed, so that a run that dies still leaves what it had up to here.
-        out_ << "hash " << e.second << ' ' << hex(e.hash) << std::endl;
+        out_ << "hash " << e.second << ' ' << hashText(e.hash) << std::endl;
         break;
     }
 }
 
 bool RecordingWriter::end(std::uint64_t frames, std::uint64_t hash) {
-    out_ << "end " << frames << ' ' << hex(hash) << '\n';
+    out_ << "end " << frames << ' ' << hashText(hash) << '\n';
     out_.flush();
     return static_cast<bool>(out_);
 }

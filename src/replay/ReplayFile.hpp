@@ -53,6 +53,9 @@ struct Recording {
     std::uint64_t endHash = 0;
 };
 
+// A state hash as the file writes it: 16 hex digits.
+std::string hashText(std::uint64_t hash);
+
 // Reads and checks a replay file; throws ReplayFileError on anything it does not take.
 Recording readRecording(const std::filesystem::path& file);
 
