@@ -13,7 +13,8 @@ class EngineObserver {
 public:
     virtual ~EngineObserver() = default;
 
-    // The app went to (or came back from) the background just before frame `nextFrame`.
+    // The app goes to (or comes back from) the background before frame `nextFrame`; told while
+    // the state is still as the last frame left it.
     virtual void backgroundChanged(std::uint64_t nextFrame, bool inBackground) = 0;
     // Frame `frame` has run with `delta` and handled these taps and, when `back`, a Back.
     virtual void frameHandled(std::uint64_t frame, double delta,
