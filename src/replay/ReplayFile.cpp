@@ -16,6 +16,14 @@ constexpr int kMaxScreen = 16384;
 // Longer than any stall the game clock would take in one step, by far.
 constexpr double kMaxDelta = 3600.0;
 
+// A word of the file as a message shows it: 'word'.
+std::string quoted(std::string_view word) {
+    std::string out(1, '\'');
+    out.append(word);
+    out += '\'';
+    return out;
+}
+
 std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t at = 0;
@@ -58,7 +66,7 @@ public:
         const std::string_view w = words_[i];
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value, base);
         if (ec != std::errc() || end != w.data() + w.size() || value < min || value > max) {
-            fail(std::string("'") + std::string(w) + "' is not " + what);
+            fail(quoted(w) + " is not " + what);
         }
         return value;
     }
@@ -68,13 +76,13 @@ public:
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
         if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(value) ||
             value < min || value > max) {
-            fail(std::string("'") + std::string(w) + "' is not " + what);
+            fail(quoted(w) + " is not " + what);
         }
         return value;
     }
     std::uint64_t hash(std::size_t i) {
         if (words_[i].size() != 16) {
-            fail("'" + std::string(words_[i]) + "' is not a state hash of 16 hex digits");
+            fail(quoted(words_[i]) + " is not a state hash of 16 hex digits");
         }
         return integer<std::uint64_t>(i, 0, std::numeric_limits<std::uint64_t>::max(),
                                       "a state hash of 16 hex digits", 16);
@@ -90,7 +98,7 @@ void readHeaderLine(LineReader& r, std::string_view key, Recording& out, bool& s
                     bool& scene) {
     const auto once = [&](bool& seen) {
         if (seen) {
-            r.fail("'" + std::string(key) + "' comes twice");
+            r.fail(quoted(key) + " comes twice");
         }
         seen = true;
     };
@@ -118,7 +126,7 @@ void readHeaderLine(LineReader& r, std::string_view key, Recording& out, bool& s
             r.fail("setting '" + name + "' comes twice");
         }
     } else {
-        r.fail("unknown line '" + std::string(key) + "'");
+        r.fail("unknown line " + quoted(key));
     }
 }
 
@@ -158,7 +166,7 @@ ReplayEvent readEvent(LineReader& r, std::size_t count) {
         e.second = r.integer<std::uint64_t>(2, 1, kMaxFrames, "a second of the run");
         e.hash = r.hash(3);
     } else {
-        r.fail("unknown event '" + std::string(what) + "'");
+        r.fail("unknown event " + quoted(what));
     }
     return e;
 }
@@ -216,7 +224,7 @@ Recording readRecording(const std::filesystem::path& file) {
         }
         if (all[0].front() < '0' || all[0].front() > '9') {
             if (!out.events.empty()) {
-                r.fail("'" + std::string(all[0]) + "' belongs before the first frame's events");
+                r.fail(quoted(all[0]) + " belongs before the first frame's events");
             }
             readHeaderLine(r, all[0], out, seed, screen, scene);
             continue;
