@@ -21,6 +21,20 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
     return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
 }
 
+// A replay takes its seed, scene, screen and length from the file and always runs headless.
+bool replayAlone(const CLI::App& cli) {
+    for (const char* other :
+         {"--scene", "--seed", "--offscreen", "--window", "--fullscreen", "--frames", "--seconds",
+          "--screenshot", "--data-dir", "--simulate", "--timing"}) {
+        if (cli.count(other) > 0) {
+            std::cerr << "zarvo: --replay takes no " << other
+                      << ": the recording says how the run starts and goes\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::variant<Options, int> parseCommandLine(int argc, char** argv) {
@@ -83,6 +97,12 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     cli.add_flag("--check-invariants", o.checkInvariants,
                  "Check the table's rules after every frame and stop with exit code 3 when one "
                  "breaks (always on with --simulate)");
+    cli.add_option("--record", o.record,
+                   "Record the run into FILE, to be played back with --replay");
+    cli.add_option("--replay", o.replay,
+                   "Play the recording FILE back headless, as fast as possible, and check that the "
+                   "game goes the same way")
+        ->excludes("--record");
     cli.add_flag("--timing", o.timing,
                  "Print when the first frame was shown and how many frames were drawn");
 
@@ -99,6 +119,9 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
         std::cerr
             << "zarvo: --window wants WIDTHxHEIGHT from 64x64 to 8192x8192, e.g. 540x960, not '"
             << window << "'\n";
+        return 2;
+    }
+    if (!o.replay.empty() && !replayAlone(cli)) {
         return 2;
     }
     if (framesOpt->count() > 0) {

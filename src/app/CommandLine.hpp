@@ -31,6 +31,9 @@ struct Options {
     bool storm = false;
     // Check the table's rules after every frame (simulations always do).
     bool checkInvariants = false;
+    // Where the run is recorded, or the recording to play back instead of playing.
+    std::string record;
+    std::string replay;
 };
 
 // The options, or the exit code when the run ends here: 0 after --help, 2 after a bad value

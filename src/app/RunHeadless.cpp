@@ -32,6 +32,7 @@ int runHeadless(const Options& options, const std::string& assetDir) {
         return 2;
     }
     game.engine().sceneManager().loadNow(options.scene);
+    auto recorder = startRecording(options, game.engine());
     const std::int64_t frames =
         options.frames ? *options.frames
                        : static_cast<std::int64_t>(
@@ -48,7 +49,7 @@ int runHeadless(const Options& options, const std::string& assetDir) {
             }
         }
     }
-    return 0;
+    return finishRecording(recorder, options, 0);
 }
 
 } // namespace zarvo::app

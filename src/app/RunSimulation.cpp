@@ -24,6 +24,7 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options),
                                options.storm);
     simulation.begin();
+    auto recorder = startRecording(options, sdl.engine());
     sdl.afterFrame = [&] {
         simulation.afterFrame();
         if (simulation.resultShown() || !simulation.violation().empty()) {
@@ -32,14 +33,14 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     };
     sdl.run();
     if (!simulation.violation().empty()) {
-        return sim::brokenRuleExit(simulation.violation());
+        return finishRecording(recorder, options, sim::brokenRuleExit(simulation.violation()));
     }
     if (!options.report.empty() &&
         !sim::writeReport(options.report, options.seed, simulation.reports())) {
         std::cerr << "zarvo: cannot write the report to " << options.report << '\n';
         return 1;
     }
-    return 0;
+    return finishRecording(recorder, options, 0);
 }
 
 } // namespace
@@ -56,6 +57,7 @@ int runSimulation(const Options& options, const std::string& assetDir) {
     run.dataDir = options.dataDir;
     run.report = options.report;
     run.storm = options.storm;
+    run.record = options.record;
     return sim::runHeadlessSimulation(run);
 }
 

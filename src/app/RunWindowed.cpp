@@ -36,6 +36,7 @@ int runWindowed(const Options& options, const std::string& assetDir) {
         return 2;
     }
     sdl.engine().sceneManager().loadNow(options.scene);
+    auto recorder = startRecording(options, sdl.engine());
     std::optional<sim::InvariantWatch> watch;
     std::string broken;
     if (options.checkInvariants) {
@@ -48,7 +49,7 @@ int runWindowed(const Options& options, const std::string& assetDir) {
         };
     }
     sdl.run();
-    return broken.empty() ? 0 : sim::brokenRuleExit(broken);
+    return finishRecording(recorder, options, broken.empty() ? 0 : sim::brokenRuleExit(broken));
 }
 
 } // namespace zarvo::app

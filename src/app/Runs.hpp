@@ -2,12 +2,14 @@
 
 #include "app/CommandLine.hpp"
 #include "platform/sdl/SdlGame.hpp"
+#include "replay/Recorder.hpp"
 
+#include <memory>
 #include <string>
 
 namespace zarvo::app {
 
-// The two ways to run the game; both return the exit code and let asset and display errors
+// The ways to run the game; all return the exit code and let asset and display errors
 // through to main, which reports them.
 int runWindowed(const Options& options, const std::string& assetDir);
 // The window, the data folder (created) and the run's limits that the command line asks for.
@@ -15,5 +17,14 @@ platform::sdl::SdlGameOptions windowOptions(const Options& options, const std::s
 int runHeadless(const Options& options, const std::string& assetDir);
 // Simulated matches (--simulate), headless or in the window; src/sim/ holds the simulator.
 int runSimulation(const Options& options, const std::string& assetDir);
+// Plays a recording back (--replay): 0 when the game went the recorded way, 2 for a file it
+// does not take, 3 at the first state that differs.
+int runReplay(const Options& options, const std::string& assetDir);
+
+// The recording that --record asks for, started on the engine's loaded start scene; null
+// without --record.
+std::unique_ptr<replay::Recorder> startRecording(const Options& options, platform::Engine& engine);
+// Ends the recording; returns the exit code of a run that would otherwise end with `code`.
+int finishRecording(std::unique_ptr<replay::Recorder>& recorder, const Options& options, int code);
 
 } // namespace zarvo::app

@@ -7,6 +7,7 @@
 #include "platform/Assets.hpp"
 #include "platform/sdl/Runtime.hpp"
 #include "platform/sdl/SdlMain.hpp"
+#include "replay/ReplayFile.hpp"
 
 #include <exception>
 #include <iostream>
@@ -25,6 +26,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     try {
+        if (!options.replay.empty()) {
+            return runReplay(options, *assets.path);
+        }
         if (options.simulate > 0) {
             return runSimulation(options, *assets.path);
         }
@@ -32,6 +36,9 @@ int main(int argc, char* argv[]) {
                                 : runWindowed(options, *assets.path);
     } catch (const platform::AssetError& e) {
         std::cerr << "zarvo: cannot load asset " << e.what() << '\n';
+        return 2;
+    } catch (const zarvo::replay::ReplayFileError& e) {
+        std::cerr << "zarvo: " << e.what() << '\n';
         return 2;
     } catch (const platform::sdl::NoDisplayError& e) {
         std::cerr << "zarvo: " << e.what() << '\n';

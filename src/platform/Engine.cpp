@@ -12,6 +12,9 @@ Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& aud
 Engine::~Engine() = default;
 
 void Engine::setInBackground(bool background) {
+    if (observer_) {
+        observer_->backgroundChanged(frame_ + 1, background);
+    }
     clock_.setPaused(Clock::PauseReason::Background, background);
     audio_.setPaused(background || adPaused_);
 }
@@ -36,7 +39,8 @@ void Engine::frame(double delta) {
         scene->sequences().beginFrame(frame_);
         fitCanvases();
     }
-    dispatchInput();
+    std::vector<PointerEvent> handled;
+    const bool back = dispatchInput(handled);
     scene = scenes_.current();
     if (scene) {
         scene->tweens().advance(applied);
@@ -45,6 +49,9 @@ void Engine::frame(double delta) {
     scenes_.step(applied);
     if (Scene* now = scenes_.current()) {
         now->flushDestroyed();
+    }
+    if (observer_) {
+        observer_->frameHandled(frame_, delta, handled, back);
     }
 }
 
@@ -59,8 +66,7 @@ void Engine::fitCanvases() {
     }
 }
 
-void Engine::dispatchInput() {
-    std::vector<PointerEvent> events;
+bool Engine::dispatchInput(std::vector<PointerEvent>& events) {
     events.swap(pointers_);
     const bool back = backPending_;
     backPending_ = false;
@@ -76,16 +82,17 @@ void Engine::dispatchInput() {
         }
     }
     if (!back) {
-        return;
+        return false;
     }
     if (ads_.showingInterstitial()) {
         ads_.closeInterstitial(); // Back closes a full-screen ad, as on Android
-        return;
+        return true;
     }
     Scene* scene = scenes_.current();
     if (!scene || !scene->backHandler || !scene->backHandler()) {
         application_.quit();
     }
+    return true;
 }
 
 Vec2 Engine::screenToWorld(Vec2 p) const {

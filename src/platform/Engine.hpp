@@ -7,6 +7,7 @@
 #include "platform/Audio.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Clock.hpp"
+#include "platform/EngineObserver.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Random.hpp"
@@ -67,6 +68,9 @@ public:
     void frame(double delta);
     std::uint64_t frameCount() const { return frame_; }
 
+    // Told of every input and frame from now on; null stops it. The observer outlives its use.
+    void setObserver(EngineObserver* observer) { observer_ = observer; }
+
     // Screen pixels to world units through the current scene's main camera.
     Vec2 screenToWorld(Vec2 screenPoint) const;
     Vec2 worldToScreen(Vec2 worldPoint) const;
@@ -75,7 +79,8 @@ public:
     void onSceneEnding();
 
 private:
-    void dispatchInput();
+    // Hands the waiting input to the scene; `handled` receives the taps in the order handled.
+    bool dispatchInput(std::vector<PointerEvent>& handled);
     void fitCanvases();
 
     Screen screen_;
@@ -93,6 +98,7 @@ private:
     std::vector<PointerEvent> pointers_;
     bool backPending_ = false;
     bool adPaused_ = false;
+    EngineObserver* observer_ = nullptr;
     std::uint64_t frame_ = 0;
     SceneManager scenes_; // last: scenes go before the services they use
 };

@@ -1,12 +1,14 @@
 #include "sim/HeadlessSimulation.hpp"
 
 #include "platform/headless/HeadlessGame.hpp"
+#include "replay/Recorder.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/Simulation.hpp"
 
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 namespace zarvo::sim {
 
@@ -39,6 +41,10 @@ int runHeadlessSimulation(const SimulationRun& run) {
     const auto started = std::chrono::steady_clock::now();
     Simulation simulation(game.engine(), run.matches, run.seed, run.mode, run.storm);
     simulation.begin();
+    std::optional<replay::Recorder> recorder;
+    if (!run.record.empty()) {
+        recorder.emplace(game.engine(), run.record, run.seed);
+    }
     while (!simulation.finished()) {
         game.step();
         simulation.afterFrame();
@@ -52,6 +58,10 @@ int runHeadlessSimulation(const SimulationRun& run) {
     std::cout << summaryLine(simulation.reports(), wall) << '\n';
     if (!run.report.empty() && !writeReport(run.report, run.seed, simulation.reports())) {
         std::cerr << "zarvo: cannot write the report to " << run.report << '\n';
+        return 1;
+    }
+    if (recorder && !recorder->finish()) {
+        std::cerr << "zarvo: cannot write the recording to " << run.record << '\n';
         return 1;
     }
     return 0;

@@ -20,14 +20,17 @@ struct SimulationRun {
     std::filesystem::path dataDir;
     // Empty: no report file.
     std::filesystem::path report;
+    // Empty: no recording.
+    std::filesystem::path record;
 };
 
 // "12 matches: player 7, computer 5; longest …, most renewals …; … (…x real time)".
 std::string summaryLine(const std::vector<MatchReport>& reports, double wallSeconds);
 
 // Plays the matches as fast as the machine allows, prints a one-line summary and the speed, and
-// writes the report. Returns the exit code: 0, 1 when the report cannot be written, 3 when the
-// table broke one of its rules (the message names the rule, the card and the frame).
+// writes the report and the recording. Returns the exit code: 0, 1 when the report or the
+// recording cannot be written, 3 when the table broke one of its rules (the message names the
+// rule, the card and the frame).
 int runHeadlessSimulation(const SimulationRun& run);
 
 } // namespace zarvo::sim

@@ -1,53 +1,18 @@
 // The game executable's way of failing: one line that says what is wrong, exit code 2.
+#include "sdl/GameProcess.hpp"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-GameRun runGame(const std::string& envPrefix, const std::string& args) {
-    const std::string command = envPrefix + " '" ZARVO_EXE "' " + args + " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) {
-        run.output += buffer.data();
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::vector<std::string> gameLines(const std::string& output) {
-    std::vector<std::string> lines;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("zarvo:", 0) == 0) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 class AppExit : public testing::Test {
 protected:
@@ -106,9 +71,9 @@ TEST_F(AppExit, FailuresSayWhatIsWrongInOneLineAndExitWith2) {
 TEST_F(AppExit, HelpListsEveryFlag) {
     const GameRun run = runGame("", "--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag :
-         {"--scene", "--headless", "--offscreen", "--window", "--fullscreen", "--frames",
-          "--seconds", "--screenshot", "--data-dir", "--asset-dir", "--seed"}) {
+    for (const char* flag : {"--scene", "--headless", "--offscreen", "--window", "--fullscreen",
+                             "--frames", "--seconds", "--screenshot", "--data-dir", "--asset-dir",
+                             "--seed", "--record", "--replay"}) {
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
     }
 }

@@ -1,0 +1,92 @@
+#include "replay/Recorder.hpp"
+
+#include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
+#include "replay/StateHash.hpp"
+
+#include <cmath>
+
+namespace zarvo::replay {
+
+namespace {
+
+Recording startOf(platform::Engine& engine, std::uint32_t seed) {
+    Recording start;
+    start.seed = seed;
+    start.screenWidth = engine.screen().width;
+    start.screenHeight = engine.screen().height;
+    start.scene = engine.scene() ? engine.scene()->name() : "";
+    for (const auto& [name, value] : engine.settings().values()) {
+        start.settings.emplace(name, value);
+    }
+    return start;
+}
+
+} // namespace
+
+Recorder::Recorder(platform::Engine& engine, const std::filesystem::path& file, std::uint32_t seed)
+    : engine_(engine), writer_(file, startOf(engine, seed)), lastFrame_(engine.frameCount()) {
+    engine_.setObserver(this);
+}
+
+Recorder::~Recorder() {
+    finish();
+}
+
+bool Recorder::finish() {
+    if (finished_) {
+        return true;
+    }
+    finished_ = true;
+    engine_.setObserver(nullptr);
+    return writer_.end(lastFrame_,
+                       background_.empty() ? stateHash(engine_) : stateBeforeBackground_);
+}
+
+void Recorder::backgroundChanged(std::uint64_t nextFrame, bool inBackground) {
+    if (background_.empty()) {
+        stateBeforeBackground_ = stateHash(engine_); // the engine tells before it pauses
+    }
+    ReplayEvent e;
+    e.kind = ReplayEvent::Kind::Background;
+    e.frame = nextFrame;
+    e.inBackground = inBackground;
+    background_.push_back(e);
+}
+
+void Recorder::frameHandled(std::uint64_t frame, double delta,
+                            const std::vector<platform::PointerEvent>& pointers, bool back) {
+    ReplayEvent e;
+    e.frame = frame;
+    for (const ReplayEvent& b : background_) {
+        writer_.write(b);
+    }
+    background_.clear();
+    if (delta != delta_) {
+        delta_ = delta;
+        e.kind = ReplayEvent::Kind::Delta;
+        e.delta = delta;
+        writer_.write(e);
+    }
+    e.kind = ReplayEvent::Kind::Pointer;
+    for (const platform::PointerEvent& p : pointers) {
+        e.pointer = p;
+        writer_.write(e);
+    }
+    if (back) {
+        e.kind = ReplayEvent::Kind::Back;
+        writer_.write(e);
+    }
+    seconds_ += delta;
+    const auto second = static_cast<std::uint64_t>(std::floor(seconds_));
+    if (second > hashedSecond_) {
+        hashedSecond_ = second;
+        e.kind = ReplayEvent::Kind::Hash;
+        e.second = second;
+        e.hash = stateHash(engine_);
+        writer_.write(e);
+    }
+    lastFrame_ = frame;
+}
+
+} // namespace zarvo::replay

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/EngineObserver.hpp"
+#include "replay/ReplayFile.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace platform {
+class Engine;
+}
+
+namespace zarvo::replay {
+
+// Records a run into a replay file: the seed, the screen, the start scene and the settings, then
+// every input with its frame, each change of the frames' delta, and a state hash every second.
+// Make it once the start scene is loaded, before the first frame.
+class Recorder final : public platform::EngineObserver {
+public:
+    // Throws ReplayFileError when the file cannot be created.
+    Recorder(platform::Engine& engine, const std::filesystem::path& file, std::uint32_t seed);
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+    ~Recorder() override;
+
+    // Writes the last line with the state as it is now; returns whether the file is whole.
+    bool finish();
+
+    void backgroundChanged(std::uint64_t nextFrame, bool inBackground) override;
+    void frameHandled(std::uint64_t frame, double delta,
+                      const std::vector<platform::PointerEvent>& pointers, bool back) override;
+
+private:
+    platform::Engine& engine_;
+    RecordingWriter writer_;
+    // Written with the frame they come before: a change after the last frame is not part of
+    // the run.
+    std::vector<ReplayEvent> background_;
+    // The state after the last frame, taken before a change of background altered it.
+    std::uint64_t stateBeforeBackground_ = 0;
+    double delta_ = -1.0;
+    double seconds_ = 0.0;
+    std::uint64_t hashedSecond_ = 0;
+    std::uint64_t lastFrame_ = 0;
+    bool finished_ = false;
+};
+
+} // namespace zarvo::replay
