@@ -1,11 +1,17 @@
 #include "platform/Scene.hpp"
 #include "platform/headless/HeadlessGame.hpp"
+#include "replay/Recorder.hpp"
+#include "replay/ReplayDriver.hpp"
+#include "replay/ReplayFile.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/Simulation.hpp"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,6 +95,41 @@ TEST(StormTest, AMatchLeftWithBackIsReportedAndTheNextOneComesFromTheMenu) {
         EXPECT_TRUE(run.menuShown);
         EXPECT_EQ(run.events, std::vector<std::string>{"ended_round"});
     }
+}
+
+// The simulator reaches every match through input, so a recording of a stormed run of several
+// matches, on either table, plays back the same game to its last frame.
+TEST(StormTest, ARecordedRunOfSeveralMatchesReplaysExactly) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("zarvo-storm-" + std::to_string(::getpid()) + ".replay");
+    for (const Mode mode : {Mode::Single, Mode::Multi}) {
+        {
+            platform::headless::HeadlessOptions options;
+            options.assetDir = ZARVO_ASSET_DIR;
+            options.seed = 21;
+            platform::headless::HeadlessGame game(options);
+            zarvo::registerScenes(game.engine());
+            Simulation simulation(game.engine(), 3, 21, mode, true);
+            simulation.begin();
+            zarvo::replay::Recorder recorder(game.engine(), file, 21);
+            while (!simulation.finished()) {
+                game.step();
+                simulation.afterFrame();
+            }
+            ASSERT_EQ(simulation.violation(), "");
+            ASSERT_TRUE(recorder.finish());
+        }
+        const auto recording = zarvo::replay::readRecording(file);
+        platform::headless::HeadlessGame game(
+            zarvo::replay::headlessOptionsFor(recording, ZARVO_ASSET_DIR));
+        zarvo::registerScenes(game.engine());
+        zarvo::replay::ReplayDriver driver(game.engine(), recording);
+        driver.runToEnd();
+        EXPECT_EQ(driver.mismatch(), std::nullopt);
+        EXPECT_EQ(driver.framesRun(), recording.frames);
+        EXPECT_GT(driver.hashesMatched(), 60);
+    }
+    std::filesystem::remove(file);
 }
 
 } // namespace
