@@ -1,53 +1,18 @@
 // The game executable's way of failing: one line that says what is wrong, exit code 2.
+#include "GameRun.hpp"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-GameRun runGame(const std::string& envPrefix, const std::string& args) {
-    const std::string command = envPrefix + " '" ZARVO_EXE "' " + args + " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) {
-        run.output += buffer.data();
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::vector<std::string> gameLines(const std::string& output) {
-    std::vector<std::string> lines;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("zarvo:", 0) == 0) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 class AppExit : public testing::Test {
 protected:
@@ -96,7 +61,6 @@ TEST_F(AppExit, FailuresSayWhatIsWrongInOneLineAndExitWith2) {
         SCOPED_TRACE(c.name);
         const GameRun run = runGame(c.env, c.args);
         EXPECT_EQ(run.exitCode, 2);
-        // System libraries may add their own chatter (ALSA, Wayland); the game says one line.
         const auto lines = gameLines(run.output);
         ASSERT_EQ(lines.size(), 1u) << run.output;
         EXPECT_TRUE(std::regex_match(lines[0], std::regex(c.message))) << run.output;

@@ -1,0 +1,43 @@
+#pragma once
+
+// Runs the game executable and keeps what it said and how it ended.
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct GameRun {
+    int exitCode = -1; // -1: it did not exit by itself (a crash, a signal)
+    std::string output;
+};
+
+inline GameRun runGame(const std::string& envPrefix, const std::string& args) {
+    const std::string command = envPrefix + " '" ZARVO_EXE "' " + args + " 2>&1";
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        return run;
+    }
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) {
+        run.output += buffer.data();
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The game's own lines: system libraries may add their chatter (ALSA, Wayland, libpng).
+inline std::vector<std::string> gameLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("zarvo:", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
