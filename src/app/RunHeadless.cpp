@@ -4,8 +4,6 @@
 #include "platform/headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 
-#include <filesystem>
-
 namespace zarvo::app {
 
 namespace {
@@ -19,7 +17,6 @@ int runHeadless(const Options& options, const std::string& assetDir) {
     headless.assetDir = assetDir;
     if (!options.dataDir.empty()) {
         headless.dataDir = options.dataDir;
-        std::filesystem::create_directories(headless.dataDir);
     }
     headless.seed = options.seed;
     headless.echoLog = true;

@@ -10,12 +10,14 @@
 #include <vector>
 
 struct GameRun {
-    int exitCode = -1; // -1: it did not exit by itself (a crash, a signal)
+    int exitCode = -1; // -1: it did not exit by itself (a crash, a signal); 124: it ran too long
     std::string output;
 };
 
+// A game that should have stopped by itself but runs on is ended after a minute.
 inline GameRun runGame(const std::string& envPrefix, const std::string& args) {
-    const std::string command = envPrefix + " '" ZARVO_EXE "' " + args + " 2>&1";
+    const std::string command =
+        "timeout -k 5 60 " + envPrefix + " '" ZARVO_EXE "' " + args + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {
