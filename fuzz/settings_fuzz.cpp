@@ -52,6 +52,7 @@ void writeFile(const fs::path& file, const std::string& bytes) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Every unreadable input makes the store warn; the fuzzer's own report goes to stderr too.
     std::cerr.rdbuf(nullptr);
+    folder(); // made before the clean-up is registered, so that it is gone only after it
     std::atexit([] {
         std::error_code ec;
         fs::remove_all(folder(), ec);
