@@ -2,7 +2,7 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test deps build-release build-dev assets bench clean
+.PHONY: play test deps build-release build-dev build-fuzz assets bench clean
 
 deps:
 	@tools/install-deps
@@ -15,11 +15,17 @@ build-dev: deps
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
+# The fuzz targets, with clang's libFuzzer; their tests run each over its corpus for a bounded time.
+build-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
 play: build-release
 	build/release/src/app/zarvo $(ARGS)
 
-test: build-dev
+test: build-dev build-fuzz
 	ctest --preset $(PRESET) -j $(JOBS)
+	ctest --preset fuzz
 
 assets: build-release
 	cmake --build --preset release --target zarvo_assetgen

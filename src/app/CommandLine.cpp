@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <regex>
 
@@ -35,6 +36,30 @@ bool replayAlone(const CLI::App& cli) {
     return true;
 }
 
+// A run of at most about 30 years; --headless turns the seconds into a count of frames.
+constexpr double kMostSeconds = 1e9;
+
+// A finite number of seconds above 0 (CLI11's own check lets "nan" through).
+std::string checkSeconds(std::string& text) {
+    double seconds = 0.0;
+    if (!CLI::detail::lexical_cast(text, seconds) || !(seconds > 0.0 && seconds <= kMostSeconds)) {
+        return "wants a number of seconds above 0 and at most 1e9, not '" + text + "'";
+    }
+    return {};
+}
+
+// The data folder must be one, or one that can be made; the game writes its settings there.
+bool prepareDataDir(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        std::cerr << "zarvo: --data-dir: cannot use '" << folder << "' as the data folder ("
+                  << ec.message() << ")\n";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::variant<Options, int> parseCommandLine(int argc, char** argv) {
@@ -46,8 +71,9 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     std::int64_t frames = 0;
     double seconds = 0.0;
 
-    cli.add_option("--scene", o.scene, "Scene to start in: MainMenu, SinglePlayer or MultiPlayer")
-        ->capture_default_str();
+    auto* scene = cli.add_option("--scene", o.scene,
+                                 "Scene to start in: MainMenu, SinglePlayer or MultiPlayer")
+                      ->capture_default_str();
     auto* headless =
         cli.add_flag("--headless", o.headless,
                      "Run the game without a window or sound, in fixed 1/60 s steps "
@@ -66,7 +92,7 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     auto* secondsOpt =
         cli.add_option("--seconds", seconds,
                        "Stop by itself after S seconds (real time; game time with --headless)")
-            ->check(CLI::PositiveNumber);
+            ->check(CLI::Validator(checkSeconds, "SECONDS"));
     cli.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as PNG")
         ->excludes(headless);
     cli.add_option(
@@ -82,6 +108,8 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
                        "Play N matches with bots in the people's seats, back to back (see the "
                        "README)")
             ->check(CLI::Range(1, 1000000));
+    // The simulator picks the table by --mode and starts each match itself.
+    scene->excludes(simulate);
     cli.add_option("--mode", o.mode,
                    "With --simulate: single (a bot against the computer, the default) or multi (a "
                    "bot in each seat of the two-player table)")
@@ -122,6 +150,9 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
         return 2;
     }
     if (!o.replay.empty() && !replayAlone(cli)) {
+        return 2;
+    }
+    if (!o.dataDir.empty() && !prepareDataDir(o.dataDir)) {
         return 2;
     }
     if (framesOpt->count() > 0) {

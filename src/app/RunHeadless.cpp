@@ -5,7 +5,6 @@
 #include "scenes/Scenes.hpp"
 #include "sim/InvariantWatch.hpp"
 
-#include <filesystem>
 #include <optional>
 
 namespace zarvo::app {
@@ -21,7 +20,6 @@ int runHeadless(const Options& options, const std::string& assetDir) {
     headless.assetDir = assetDir;
     if (!options.dataDir.empty()) {
         headless.dataDir = options.dataDir;
-        std::filesystem::create_directories(headless.dataDir);
     }
     headless.seed = options.seed;
     headless.echoLog = true;

@@ -16,10 +16,22 @@ TEST_F(ServicesTest, AnalyticsAppendsOneJsonLinePerEventAndSurvivesATornLine) {
         std::ofstream torn(analytics.file(), std::ios::app | std::ios::binary);
         torn << "{\"event\":\"ended_ro"; // the app was killed mid-append
     }
+    EXPECT_EQ(platform::Analytics::readEvents(analytics.file()),
+              (std::vector<std::string>{"ended_round"}));
     analytics.logEvent("ended_round");
     EXPECT_EQ(platform::Analytics::readEvents(analytics.file()),
               (std::vector<std::string>{"ended_round", "ended_round"}));
     EXPECT_EQ(analytics.events().size(), 2u);
+
+    // The next start of the game finds the torn line and appends after it as well.
+    {
+        std::ofstream torn(analytics.file(), std::ios::app | std::ios::binary);
+        torn << "{\"event\":\"open"; // killed again
+    }
+    platform::Analytics restarted(analytics.file().parent_path());
+    restarted.logEvent("opened");
+    EXPECT_EQ(platform::Analytics::readEvents(analytics.file()),
+              (std::vector<std::string>{"ended_round", "ended_round", "opened"}));
 }
 
 TEST_F(ServicesTest, TwoEnginesShareNothing) {

@@ -1,5 +1,5 @@
 // The game executable's way of failing: one line that says what is wrong, exit code 2.
-#include "sdl/GameProcess.hpp"
+#include "GameRun.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -35,8 +36,17 @@ struct FailureCase {
     const char* name;
     const char* env;
     std::string args;
-    const char* message; // the game's one line, as a regular expression
+    std::string message; // the game's one line, as a regular expression
 };
+
+void expectOneLineAndExit2(const FailureCase& c) {
+    SCOPED_TRACE(c.name);
+    const GameRun run = runGame(c.env, c.args);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    const auto lines = gameLines(run.output);
+    ASSERT_EQ(lines.size(), 1u) << run.output;
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(c.message))) << run.output;
+}
 
 TEST_F(AppExit, FailuresSayWhatIsWrongInOneLineAndExitWith2) {
     const std::string offscreen =
@@ -49,23 +59,100 @@ TEST_F(AppExit, FailuresSayWhatIsWrongInOneLineAndExitWith2) {
         // The display libraries SDL loads and unloads while it probes leak; they are not ours.
         {"no display",
          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0",
-         "--frames 1 --data-dir /nonexistent/x",
+         "--frames 1 --data-dir '" + (folder_ / "data").string() + "'",
          "zarvo: no display found.*; run with --offscreen.*"},
-        {"bad window size", "", "--window 540by960", "zarvo: --window wants WIDTHxHEIGHT.*"},
-        {"no frames", "", "--frames 0", "zarvo: .*--frames.*"},
         {"unknown scene", "", offscreen + "--scene Lobby",
          "zarvo: --scene: there is no scene named 'Lobby'.*"},
-        {"unknown flag", "", "--turbo", "zarvo: .*--turbo.*"},
+        {"unknown scene, headless", "",
+         "--headless --data-dir '" + (folder_ / "data").string() + "' --scene Lobby",
+         "zarvo: --scene: there is no scene named 'Lobby'.*"},
     };
     for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const GameRun run = runGame(c.env, c.args);
-        EXPECT_EQ(run.exitCode, 2);
-        // System libraries may add their own chatter (ALSA, Wayland); the game says one line.
-        const auto lines = gameLines(run.output);
-        ASSERT_EQ(lines.size(), 1u) << run.output;
-        EXPECT_TRUE(std::regex_match(lines[0], std::regex(c.message))) << run.output;
+        expectOneLineAndExit2(c);
     }
+}
+
+// Every option that takes a value, given none, a wrong one, or with options it cannot go with.
+TEST_F(AppExit, BadCommandLinesSayWhatIsWrongInOneLineAndExitWith2) {
+    const std::string file = (folder_ / "a-file").string();
+    std::ofstream(file) << "not a folder";
+    const std::string nowhere = (folder_ / "nowhere").string();
+    const FailureCase cases[] = {
+        {"scene without a name", "", "--scene", "zarvo: --scene: .*missing.*"},
+        {"window without a size", "", "--window", "zarvo: --window: .*missing.*"},
+        {"window not WxH", "", "--window 540by960",
+         "zarvo: --window wants WIDTHxHEIGHT.*'540by960'"},
+        {"window too small", "", "--window 10x10", "zarvo: --window wants WIDTHxHEIGHT.*'10x10'"},
+        {"window too large", "", "--window 9000x9000", "zarvo: --window wants .*'9000x9000'"},
+        {"window negative", "", "--window -540x960", "zarvo: --window wants .*'-540x960'"},
+        {"window with junk", "", "--window 540x960px", "zarvo: --window wants .*'540x960px'"},
+        {"window without a height", "", "--window 540x", "zarvo: --window wants .*'540x'"},
+        {"frames without a count", "", "--frames", "zarvo: --frames: .*missing.*"},
+        {"frames not a number", "", "--frames many", "zarvo: --frames: .*many.*"},
+        {"no frames", "", "--frames 0", "zarvo: --frames: .*0 not in range.*"},
+        {"frames negative", "", "--frames -5", "zarvo: --frames: .*-5.*"},
+        {"frames with junk", "", "--frames 10x", "zarvo: --frames: .*10x.*"},
+        {"frames not whole", "", "--frames 1.5", "zarvo: --frames: .*1\\.5.*"},
+        {"frames too many", "", "--frames 1099511627777", "zarvo: --frames: .*1099511627777.*"},
+        {"seconds without a number", "", "--seconds", "zarvo: --seconds: .*missing.*"},
+        {"seconds not a number", "", "--seconds soon", "zarvo: --seconds: .*'soon'.*"},
+        {"no seconds", "", "--seconds 0", "zarvo: --seconds: .*'0'.*"},
+        {"seconds negative", "", "--seconds -1", "zarvo: --seconds: .*'-1'.*"},
+        {"seconds with junk", "", "--seconds 2s", "zarvo: --seconds: .*'2s'.*"},
+        // Not numbers either, though they parse as doubles; headless turns seconds into frames.
+        {"seconds not a number, nan", "", "--headless --seconds nan",
+         "zarvo: --seconds: .*'nan'.*"},
+        {"seconds infinite", "", "--headless --seconds inf", "zarvo: --seconds: .*'inf'.*"},
+        {"seconds beyond any frame count", "", "--headless --seconds 1e300",
+         "zarvo: --seconds: .*'1e300'.*"},
+        {"seed without a number", "", "--seed", "zarvo: --seed: .*missing.*"},
+        {"seed not a number", "", "--seed lucky", "zarvo: .*--seed.*lucky.*"},
+        {"seed negative", "", "--seed -1", "zarvo: .*--seed.*-1.*"},
+        {"seed beyond 32 bits", "", "--seed 4294967296", "zarvo: .*--seed.*4294967296.*"},
+        {"seed with junk", "", "--seed 12ab", "zarvo: .*--seed.*12ab.*"},
+        {"simulate without a count", "", "--simulate", "zarvo: --simulate: .*missing.*"},
+        {"no matches", "", "--simulate 0", "zarvo: --simulate: .*0 not in range.*"},
+        {"matches negative", "", "--simulate -3", "zarvo: --simulate: .*-3.*"},
+        {"matches not a number", "", "--simulate lots", "zarvo: --simulate: .*lots.*"},
+        {"matches with junk", "", "--simulate 3x", "zarvo: --simulate: .*3x.*"},
+        {"too many matches", "", "--simulate 1000001", "zarvo: --simulate: .*1000001.*"},
+        {"mode without simulate", "", "--mode multi", "zarvo: --mode requires --simulate.*"},
+        {"unknown mode", "", "--simulate 1 --mode triple", "zarvo: --mode: triple not in.*"},
+        {"mode without a name", "", "--simulate 1 --mode", "zarvo: --mode: .*missing.*"},
+        {"report without simulate", "", "--report r.json", "zarvo: --report requires --simulate.*"},
+        {"report without a file", "", "--simulate 1 --report", "zarvo: --report: .*missing.*"},
+        {"storm without simulate", "", "--storm", "zarvo: --storm requires --simulate.*"},
+        {"asset dir without a folder", "", "--asset-dir", "zarvo: --asset-dir: .*missing.*"},
+        {"asset dir that is not there", "", "--asset-dir '" + nowhere + "'",
+         "zarvo: --asset-dir: .*" + nowhere + ".*"},
+        {"asset dir that is a file", "", "--asset-dir '" + file + "'",
+         "zarvo: --asset-dir: .*" + file + ".*"},
+        {"data dir without a folder", "", "--data-dir", "zarvo: --data-dir: .*missing.*"},
+        {"data dir that is a file", "", "--headless --data-dir '" + file + "'",
+         "zarvo: --data-dir: cannot use '" + file + "' as the data folder.*"},
+        {"data dir inside a file", "", "--offscreen --frames 1 --data-dir '" + file + "/sub'",
+         "zarvo: --data-dir: cannot use '" + file + "/sub' as the data folder.*"},
+        {"screenshot without a file", "", "--screenshot", "zarvo: --screenshot: .*missing.*"},
+        {"unknown flag", "", "--turbo", "zarvo: .*--turbo.*"},
+        {"unknown short flag", "", "-t", "zarvo: .*-t.*"},
+        {"stray argument", "", "SinglePlayer", "zarvo: .*SinglePlayer.*"},
+        {"a value for a switch", "", "--headless=fast", "zarvo: .*--headless.*fast.*"},
+        {"an option twice", "", "--frames 1 --frames 2", "zarvo: --frames: .*"},
+        {"headless and offscreen", "", "--headless --offscreen",
+         "zarvo: --headless excludes --offscreen.*"},
+        {"headless and a window", "", "--headless --window 540x960",
+         "zarvo: --headless excludes --window.*"},
+        {"headless and full screen", "", "--headless --fullscreen",
+         "zarvo: --headless excludes --fullscreen.*"},
+        {"headless and a screenshot", "", "--headless --screenshot shot.png",
+         "zarvo: --headless excludes --screenshot.*"},
+        {"a scene for simulated matches", "", "--simulate 1 --scene MultiPlayer",
+         "zarvo: --(scene|simulate) excludes --(scene|simulate).*"},
+    };
+    for (const FailureCase& c : cases) {
+        expectOneLineAndExit2(c);
+    }
+    EXPECT_FALSE(fs::exists(nowhere)); // a wrong asset folder is not made
 }
 
 TEST_F(AppExit, HelpListsEveryFlag) {
@@ -73,7 +160,8 @@ TEST_F(AppExit, HelpListsEveryFlag) {
     EXPECT_EQ(run.exitCode, 0);
     for (const char* flag : {"--scene", "--headless", "--offscreen", "--window", "--fullscreen",
                              "--frames", "--seconds", "--screenshot", "--data-dir", "--asset-dir",
-                             "--seed", "--record", "--replay"}) {
+                             "--seed", "--timing", "--simulate", "--mode", "--report", "--storm",
+                             "--check-invariants", "--record", "--replay"}) {
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
     }
 }

@@ -1,7 +1,7 @@
 // --record and --replay from the command line: every way of running the game records a run
 // that plays back the same; a file the game does not take ends with exit code 2, a game that
 // goes another way with exit code 3, each with one line.
-#include "sdl/GameProcess.hpp"
+#include "GameRun.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Runs the game executable as a person would and collects what it says.
+// Runs the game executable and keeps what it said and how it ended.
 #include <sys/wait.h>
 
 #include <array>
@@ -10,13 +10,14 @@
 #include <vector>
 
 struct GameRun {
-    int exitCode = -1;
+    int exitCode = -1; // -1: it did not exit by itself (a crash, a signal); 124: it ran too long
     std::string output;
 };
 
-// `envPrefix` goes before the command (e.g. "env -u DISPLAY"); stderr is collected with stdout.
+// A game that should have stopped by itself but runs on is ended after a minute.
 inline GameRun runGame(const std::string& envPrefix, const std::string& args) {
-    const std::string command = envPrefix + " '" ZARVO_EXE "' " + args + " 2>&1";
+    const std::string command =
+        "timeout -k 5 60 " + envPrefix + " '" ZARVO_EXE "' " + args + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {
@@ -31,7 +32,7 @@ inline GameRun runGame(const std::string& envPrefix, const std::string& args) {
     return run;
 }
 
-// The lines the game itself wrote, without the chatter of system libraries.
+// The game's own lines: system libraries may add their chatter (ALSA, Wayland, libpng).
 inline std::vector<std::string> gameLines(const std::string& output) {
     std::vector<std::string> lines;
     std::istringstream in(output);
