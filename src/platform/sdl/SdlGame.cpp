@@ -83,9 +83,14 @@ void SdlGame::run() {
     const auto start = FramePacer::Clock::now();
     std::uint64_t shown = 0;
     for (;;) {
+        const bool wasInBackground = events.inBackground();
         events.poll();
         if (events.closeRequested()) {
             break;
+        }
+        if (wasInBackground && !events.inBackground()) {
+            // The time spent away (Android holds the whole loop meanwhile) is not the game's.
+            pacer.restart();
         }
         engine_->frame(pacer.tick());
         if (afterFrame) {
