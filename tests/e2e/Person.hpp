@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/headless/HeadlessGame.hpp"
+#include "sim/TableBot.hpp"
+#include "sim/TableInvariants.hpp"
+#include "single_player/SinglePlayerTable.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zarvo {
+class Game_Controller;
+class WinLoose_Controller;
+} // namespace zarvo
+
+// Someone using the app the ordinary way, through taps on the screen: waits out the menu's
+// opening, closes the settings if they are up, taps the single-player stack, plays the human's
+// seat with a bot, closes a full-screen ad and leaves the result screen for the main menu, where
+// they stop. Looking and tapping are apart, so that a test can watch without touching.
+class Person {
+public:
+    explicit Person(std::uint32_t botSeed);
+    ~Person();
+
+    // The app started afresh (a new engine): this is the game to look at from now on.
+    void watch(platform::headless::HeadlessGame& game);
+    // After every frame: notices new scenes, finished matches, renewals, ads and broken rules.
+    void look();
+    // Taps what a person would tap now, if anything.
+    void act();
+
+    int matchesFinished() const { return finished_; }
+    int adsSeen() const { return adsSeen_; }
+    // Back on the main menu after a finished match, with its stacks taking taps.
+    bool backAtTheMenu() const;
+    // The first broken rule of a table, naming the rule, the card and the frame.
+    const std::optional<std::string>& violation() const { return violation_; }
+
+    // What the person sees of the current scene.
+    double secondsInScene() const;
+    bool inMatch() const { return match_ != nullptr; }
+    bool matchRunning() const;
+    bool matchOver() const;
+    bool resultShown() const;
+    // The centre is being reshuffled (no card can be played meanwhile).
+    bool reshuffling() const;
+    // Both piles got a fresh card from the side stacks in the frame just run.
+    bool renewing() const { return renewing_; }
+
+private:
+    struct Match;
+    using Table = zarvo::SinglePlayerTable;
+    static constexpr int kLookEveryFrames = 6; // a tenth of a second: people are not instant
+
+    void sceneStarted();
+    void tap(platform::Vec2 screenPoint);
+    void tapObject(const char* name);
+    void tapCanvasObject(const char* name);
+    bool menuOverlayUp() const;
+    bool menuStacksTakeTaps() const;
+
+    std::uint32_t botSeed_;
+    platform::headless::HeadlessGame* game_ = nullptr;
+    int loadsSeen_ = -1;
+    double sceneStartedAt_ = 0.0;
+    std::unique_ptr<Match> match_;
+    int finished_ = 0;
+    int adsSeen_ = 0;
+    bool adUp_ = false;
+    bool renewing_ = false;
+    long frames_ = 0;
+    std::optional<std::string> violation_;
+};
