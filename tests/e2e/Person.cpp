@@ -5,12 +5,32 @@
 #include "platform/Scene.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/WinLoose_Controller.hpp"
+#include "sim/TableBot.hpp"
+#include "sim/TableInvariants.hpp"
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "two_player/MultiPlayerCenterPlaceController.hpp"
+#include "two_player/MultiPlayerGameController.hpp"
+#include "two_player/MultiPlayerPlayerPlaceController.hpp"
+#include "two_player/MultiPlayerStackController.hpp"
 
-#include <string_view>
+#include <utility>
+
+// The match under way, whichever the table, seen from the people's seats.
+struct Person::Match {
+    virtual ~Match() = default;
+    virtual bool running() const = 0;
+    virtual bool reshuffling() const = 0;
+    virtual bool resultShown() const = 0;
+    virtual std::size_t leftStackCards() const = 0;
+    virtual std::optional<std::string> broken(std::uint64_t frame) const = 0;
+    virtual void playSeats() = 0;
+
+    bool over = false;
+    std::size_t leftStackSeen = 0;
+};
 
 namespace {
 
@@ -19,29 +39,66 @@ template <class T> T* controller(platform::Scene& scene, const char* object) {
     return o ? o->getComponent<T>() : nullptr;
 }
 
-} // namespace
+template <class Table> struct TableMatch final : Person::Match {
+    using Referee = typename Table::Referee;
+    using Row = typename Table::Row;
+    using Stack = typename Table::Stack;
 
-// The single-player match under way, seen from the human's seat.
-struct Person::Match {
-    Match(platform::Engine& engine, platform::Scene& scene, zarvo::Game_Controller& referee,
-          zarvo::Player_Place_Controller& player, zarvo::Player_Place_Controller& computer,
-          zarvo::Stack_Controller& leftStack, zarvo::WinLoose_Controller& result,
-          std::uint32_t botSeed)
+    // The near row is a person's; so is the far one when `farIsAPerson`.
+    TableMatch(platform::Engine& engine, platform::Scene& scene, Referee& referee, Row& near,
+               Row& far, bool farIsAPerson, Stack& leftStack, zarvo::WinLoose_Controller& result,
+               std::uint32_t botSeed)
         : referee(referee), leftStack(leftStack), result(result),
-          leftStackCards(leftStack.getCards().size()), bot(engine, referee, player, botSeed),
-          rules(scene, referee, {&player, &computer}, {&player}, *referee.center_Place_Controller) {
+          rules(scene, referee, {&near, &far},
+                farIsAPerson ? std::vector<Row*>{&near, &far} : std::vector<Row*>{&near},
+                *referee.center_Place_Controller) {
+        bots.emplace_back(engine, referee, near, botSeed, 1);
+        if (farIsAPerson) {
+            bots.emplace_back(engine, referee, far, botSeed * 2654435761u, 2);
+        }
+        leftStackSeen = leftStackCards();
     }
 
-    zarvo::Game_Controller& referee;
-    zarvo::Stack_Controller& leftStack;
+    bool running() const override { return referee.isGameRunning(); }
+    bool reshuffling() const override { return zarvo::sim::reshuffling<Table>(referee); }
+    bool resultShown() const override { return result.isShown(); }
+    std::size_t leftStackCards() const override { return leftStack.getCards().size(); }
+    std::optional<std::string> broken(std::uint64_t frame) const override {
+        return rules.check(frame);
+    }
+    void playSeats() override {
+        for (auto& bot : bots) {
+            bot.update();
+        }
+    }
+
+    Referee& referee;
+    Stack& leftStack;
     zarvo::WinLoose_Controller& result;
-    std::size_t leftStackCards;
-    bool over = false;
-    zarvo::sim::TableBot<Table> bot;
+    std::vector<zarvo::sim::TableBot<Table>> bots;
     zarvo::sim::TableInvariants<Table> rules;
 };
 
-Person::Person(std::uint32_t botSeed) : botSeed_(botSeed) {}
+template <class Table>
+std::unique_ptr<Person::Match> tableMatch(platform::Engine& engine, platform::Scene& scene,
+                                          const char* nearRow, const char* farRow,
+                                          bool farIsAPerson, std::uint32_t botSeed) {
+    auto* referee = controller<typename Table::Referee>(scene, "Game");
+    auto* near = controller<typename Table::Row>(scene, nearRow);
+    auto* far = controller<typename Table::Row>(scene, farRow);
+    auto* leftStack = controller<typename Table::Stack>(scene, "LeftStack");
+    auto* result = controller<zarvo::WinLoose_Controller>(scene, "WinLoose");
+    if (!referee || !near || !far || !leftStack || !result) {
+        return nullptr; // not this table
+    }
+    return std::make_unique<TableMatch<Table>>(engine, scene, *referee, *near, *far, farIsAPerson,
+                                               *leftStack, *result, botSeed);
+}
+
+} // namespace
+
+Person::Person(std::uint32_t botSeed, std::vector<std::string> plan)
+    : botSeed_(botSeed), plan_(std::move(plan)) {}
 
 Person::~Person() = default;
 
@@ -57,15 +114,11 @@ void Person::sceneStarted() {
     platform::Engine& engine = game_->engine();
     platform::Scene& scene = game_->scene();
     sceneStartedAt_ = engine.clock().now();
-    match_.reset();
-    auto* referee = controller<zarvo::Game_Controller>(scene, "Game");
-    auto* player = controller<zarvo::Player_Place_Controller>(scene, "PlayerPlace");
-    auto* computer = controller<zarvo::Player_Place_Controller>(scene, "ComputerPlace");
-    auto* leftStack = controller<zarvo::Stack_Controller>(scene, "LeftStack");
-    auto* result = controller<zarvo::WinLoose_Controller>(scene, "WinLoose");
-    if (referee && player && computer && leftStack && result) {
-        match_ = std::make_unique<Match>(engine, scene, *referee, *player, *computer, *leftStack,
-                                         *result, botSeed_);
+    match_ = tableMatch<zarvo::SinglePlayerTable>(engine, scene, "PlayerPlace", "ComputerPlace",
+                                                  false, botSeed_);
+    if (!match_) {
+        match_ = tableMatch<zarvo::TwoPlayerTable>(engine, scene, "PlayerOnePlace",
+                                                   "PlayerTwoPlace", true, botSeed_);
     }
 }
 
@@ -84,12 +137,12 @@ void Person::look() {
     }
     Match& m = *match_;
     if (!violation_) {
-        violation_ = m.rules.check(engine.frameCount());
+        violation_ = m.broken(engine.frameCount());
     }
-    const std::size_t left = m.leftStack.getCards().size();
-    renewing_ = left + 1 == m.leftStackCards && m.referee.getCardCanMove();
-    m.leftStackCards = left;
-    if (!m.over && !m.referee.isGameRunning()) {
+    const std::size_t left = m.leftStackCards();
+    renewing_ = left + 1 == m.leftStackSeen && !m.reshuffling();
+    m.leftStackSeen = left;
+    if (!m.over && !m.running()) {
         m.over = true;
         ++finished_;
     }
@@ -97,7 +150,7 @@ void Person::look() {
 
 void Person::act() {
     if (match_) {
-        match_->bot.update();
+        match_->playSeats();
     }
     platform::Engine& engine = game_->engine();
     if (++frames_ % kLookEveryFrames != 0 || engine.sceneManager().fading()) {
@@ -111,8 +164,8 @@ void Person::act() {
     if (game_->scene().name() == zarvo::kMainMenu) {
         if (menuOverlayUp()) {
             tapCanvasObject("CloseButton");
-        } else if (finished_ == 0 && menuStacksTakeTaps()) {
-            tapObject("SinglePlayerStack");
+        } else if (finished_ < static_cast<int>(plan_.size()) && menuStacksTakeTaps()) {
+            tapObject(plan_[static_cast<std::size_t>(finished_)].c_str());
         }
         return;
     }
@@ -122,8 +175,9 @@ void Person::act() {
 }
 
 bool Person::backAtTheMenu() const {
-    return finished_ > 0 && game_->scene().name() == zarvo::kMainMenu &&
-           !game_->engine().sceneManager().fading() && menuStacksTakeTaps() && !menuOverlayUp();
+    return finished_ >= static_cast<int>(plan_.size()) &&
+           game_->scene().name() == zarvo::kMainMenu && !game_->engine().sceneManager().fading() &&
+           menuStacksTakeTaps() && !menuOverlayUp();
 }
 
 double Person::secondsInScene() const {
@@ -131,7 +185,7 @@ double Person::secondsInScene() const {
 }
 
 bool Person::matchRunning() const {
-    return match_ && match_->referee.isGameRunning();
+    return match_ && match_->running();
 }
 
 bool Person::matchOver() const {
@@ -139,11 +193,11 @@ bool Person::matchOver() const {
 }
 
 bool Person::resultShown() const {
-    return match_ && match_->result.isShown();
+    return match_ && match_->resultShown();
 }
 
 bool Person::reshuffling() const {
-    return matchRunning() && !match_->referee.getCardCanMove();
+    return matchRunning() && match_->reshuffling();
 }
 
 void Person::tap(platform::Vec2 screenPoint) {

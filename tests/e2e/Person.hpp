@@ -1,27 +1,22 @@
 #pragma once
 
 #include "platform/headless/HeadlessGame.hpp"
-#include "sim/TableBot.hpp"
-#include "sim/TableInvariants.hpp"
-#include "single_player/SinglePlayerTable.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace zarvo {
-class Game_Controller;
-class WinLoose_Controller;
-} // namespace zarvo
+#include <vector>
 
 // Someone using the app the ordinary way, through taps on the screen: waits out the menu's
-// opening, closes the settings if they are up, taps the single-player stack, plays the human's
-// seat with a bot, closes a full-screen ad and leaves the result screen for the main menu, where
-// they stop. Looking and tapping are apart, so that a test can watch without touching.
+// opening, closes the settings if they are up, taps the next mode stack of their plan, plays
+// every people's seat of the table with a bot, closes a full-screen ad and leaves the result
+// screen for the main menu; when the plan is done they stop there. Looking and tapping are
+// apart, so that a test can watch without touching.
 class Person {
 public:
-    explicit Person(std::uint32_t botSeed);
+    // The menu stacks to tap, one per match: "SinglePlayerStack" or "MultiPlayerStack".
+    explicit Person(std::uint32_t botSeed, std::vector<std::string> plan = {"SinglePlayerStack"});
     ~Person();
 
     // The app started afresh (a new engine): this is the game to look at from now on.
@@ -33,7 +28,7 @@ public:
 
     int matchesFinished() const { return finished_; }
     int adsSeen() const { return adsSeen_; }
-    // Back on the main menu after a finished match, with its stacks taking taps.
+    // Back on the main menu after the plan's matches, with its stacks taking taps.
     bool backAtTheMenu() const;
     // The first broken rule of a table, naming the rule, the card and the frame.
     const std::optional<std::string>& violation() const { return violation_; }
@@ -49,9 +44,9 @@ public:
     // Both piles got a fresh card from the side stacks in the frame just run.
     bool renewing() const { return renewing_; }
 
-private:
     struct Match;
-    using Table = zarvo::SinglePlayerTable;
+
+private:
     static constexpr int kLookEveryFrames = 6; // a tenth of a second: people are not instant
 
     void sceneStarted();
@@ -62,6 +57,7 @@ private:
     bool menuStacksTakeTaps() const;
 
     std::uint32_t botSeed_;
+    std::vector<std::string> plan_;
     platform::headless::HeadlessGame* game_ = nullptr;
     int loadsSeen_ = -1;
     double sceneStartedAt_ = 0.0;
