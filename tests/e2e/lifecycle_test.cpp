@@ -44,12 +44,13 @@ struct Phase {
     BackLeads back;
     // The match is over and its result still coming in: the pacing check has not run yet.
     bool resultComingIn = false;
+    // The menu stack the person taps, and a deck whose match there has renewals and a reshuffle.
+    const char* stack = "SinglePlayerStack";
+    std::uint32_t deckSeed = 2;
 };
 
 class Lifecycle : public ::testing::TestWithParam<std::tuple<Phase, Event>> {
 public:
-    // A deck and a bot whose match has renewals and a reshuffle, so that every phase comes.
-    static constexpr std::uint32_t kDeckSeed = 2;
     static constexpr std::uint32_t kBotSeed = 11;
     // Game seconds a person is given to get anywhere; every match ends long before.
     static constexpr double kPatience = 600.0;
@@ -79,7 +80,7 @@ public:
         platform::headless::HeadlessOptions options;
         options.assetDir = ZARVO_ASSET_DIR;
         options.dataDir = folder;
-        options.seed = kDeckSeed;
+        options.seed = phase().deckSeed;
         options.pauseWhenUnfocused = event() == Event::FocusLostOnAPhone;
         game = std::make_unique<HeadlessGame>(options);
         zarvo::registerScenes(game->engine());
@@ -138,7 +139,7 @@ public:
     fs::path folder;
     fs::path analyticsFile;
     std::unique_ptr<HeadlessGame> game;
-    Person person{kBotSeed};
+    Person person{kBotSeed, {phase().stack}};
     int nextAd = 0;
     int nextAdMoves = 0;
 
@@ -217,6 +218,11 @@ const Phase kPhases[] = {
     {"ResultShown", zarvo::kMainMenu, 3, resultShown, BackLeads::ToTheMenu},
     // Started in the match (zarvo --scene SinglePlayer): the menu would draw a new counter.
     {"FullScreenAd", zarvo::kSinglePlayer, 0, fullScreenAd, BackLeads::ClosesTheAd},
+    // Two people: the referee renews the blocked table itself, and reshuffles without a lock.
+    {"TwoPlayerRenewal", zarvo::kMainMenu, 3, renewal, BackLeads::ToTheMenu, false,
+     "MultiPlayerStack", 4},
+    {"TwoPlayerReshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::ToTheMenu, false,
+     "MultiPlayerStack", 4},
 };
 
 const Event kEvents[] = {Event::BackgroundAndBack, Event::FocusLostOnADesktop,
