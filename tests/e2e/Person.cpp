@@ -162,7 +162,7 @@ void Person::act() {
         return;
     }
     if (game_->scene().name() == zarvo::kMainMenu) {
-        if (menuOverlayUp()) {
+        if (settingsUp()) {
             tapCanvasObject("CloseButton");
         } else if (finished_ < static_cast<int>(plan_.size()) && menuStacksTakeTaps()) {
             tapObject(plan_[static_cast<std::size_t>(finished_)].c_str());
@@ -177,7 +177,7 @@ void Person::act() {
 bool Person::backAtTheMenu() const {
     return finished_ >= static_cast<int>(plan_.size()) &&
            game_->scene().name() == zarvo::kMainMenu && !game_->engine().sceneManager().fading() &&
-           menuStacksTakeTaps() && !menuOverlayUp();
+           menuStacksTakeTaps() && !settingsUp();
 }
 
 double Person::secondsInScene() const {
@@ -215,7 +215,7 @@ void Person::tapCanvasObject(const char* name) {
     tap(game_->canvasToScreen({p.x, p.y}));
 }
 
-bool Person::menuOverlayUp() const {
+bool Person::settingsUp() const {
     platform::SceneObject* close = game_->scene().find("CloseButton");
     return close && close->getComponent<platform::Button>()->interactable;
 }

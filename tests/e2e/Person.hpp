@@ -43,6 +43,8 @@ public:
     bool reshuffling() const;
     // Both piles got a fresh card from the side stacks in the frame just run.
     bool renewing() const { return renewing_; }
+    // The main menu's settings overlay is up.
+    bool settingsUp() const;
 
     struct Match;
 
@@ -53,7 +55,6 @@ private:
     void tap(platform::Vec2 screenPoint);
     void tapObject(const char* name);
     void tapCanvasObject(const char* name);
-    bool menuOverlayUp() const;
     bool menuStacksTakeTaps() const;
 
     std::uint32_t botSeed_;

@@ -4,7 +4,6 @@
 #include "Person.hpp"
 
 #include "platform/Analytics.hpp"
-#include "platform/Canvas.hpp"
 #include "platform/RenderList.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SettingsStore.hpp"
@@ -131,10 +130,6 @@ public:
     bool inScene(const char* name) { return game->scene().name() == name; }
     bool fading() { return engine().sceneManager().fading(); }
     bool adShowing() { return engine().ads().showingInterstitial() != nullptr; }
-    bool settingsUp() {
-        platform::SceneObject* close = game->scene().find("CloseButton");
-        return close && close->getComponent<platform::Button>()->interactable;
-    }
 
     fs::path folder;
     fs::path analyticsFile;
@@ -164,7 +159,7 @@ bool settingsOpen(Lifecycle& t) {
     t.watchFor(3.0); // the opening ends
     t.tapObject("MenuButton");
     t.watchFor(0.6); // the overlay has faded in
-    return t.settingsUp();
+    return t.person.settingsUp();
 }
 
 bool fadeIntoAMatch(Lifecycle& t) {
@@ -288,21 +283,30 @@ void unfocusedOnADesktop(Lifecycle& t) {
     engine.setFocused(true);
 }
 
+// The app ends: what was stored survives exactly, and the app starts again at the menu.
+void windowClosed(Lifecycle& t) {
+    const auto settings = t.engine().settings().values();
+    const auto events = t.engine().analytics().events();
+    t.closeApp();
+    EXPECT_EQ(platform::SettingsStore(t.folder).values(), settings);
+    EXPECT_EQ(platform::Analytics::readEvents(t.analyticsFile), events);
+    t.startApp(zarvo::kMainMenu);
+}
+
 void back(Lifecycle& t) {
     t.engine().pushBack();
     t.watchFor(1.0 / 60.0);
     const bool quit = t.engine().application().quitRequested();
     ASSERT_EQ(quit, t.phase().back == BackLeads::Quit);
     if (quit) {
-        t.closeApp();
-        t.startApp(zarvo::kMainMenu);
+        windowClosed(t); // the app ends as it does when its window closes
         return;
     }
     t.watchFor(1.2); // a fade to the menu is over
     switch (t.phase().back) {
     case BackLeads::ClosesTheSettings:
         EXPECT_TRUE(t.inScene(zarvo::kMainMenu));
-        EXPECT_FALSE(t.settingsUp());
+        EXPECT_FALSE(t.person.settingsUp());
         break;
     case BackLeads::ToTheMenu:
         EXPECT_TRUE(t.inScene(zarvo::kMainMenu));
@@ -314,16 +318,6 @@ void back(Lifecycle& t) {
     case BackLeads::Quit:
         break;
     }
-}
-
-// What was stored survives the end of the app exactly; the app starts again at the menu.
-void windowClosed(Lifecycle& t) {
-    const auto settings = t.engine().settings().values();
-    const auto events = t.engine().analytics().events();
-    t.closeApp();
-    EXPECT_EQ(platform::SettingsStore(t.folder).values(), settings);
-    EXPECT_EQ(platform::Analytics::readEvents(t.analyticsFile), events);
-    t.startApp(zarvo::kMainMenu);
 }
 
 TEST_P(Lifecycle, NothingIsLostAndOrdinaryInputLeadsOn) {
