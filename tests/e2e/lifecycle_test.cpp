@@ -351,6 +351,9 @@ TEST_P(Lifecycle, NothingIsLostAndOrdinaryInputLeadsOn) {
     // Every way through here finishes exactly one match, and shows an ad only when one was due.
     EXPECT_EQ(person.matchesFinished(), 1);
     EXPECT_EQ(person.adsSeen(), phase().nextAd == 0 ? 1 : 0);
+    engine().pushBack();
+    game->step();
+    EXPECT_TRUE(engine().application().quitRequested()) << "Back on the menu no longer quits";
     closeApp();
     EXPECT_EQ(platform::Analytics::readEvents(analyticsFile),
               std::vector<std::string>{"ended_round"});
