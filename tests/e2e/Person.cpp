@@ -153,7 +153,7 @@ void Person::act() {
         match_->playSeats();
     }
     platform::Engine& engine = game_->engine();
-    if (++frames_ % kLookEveryFrames != 0 || engine.sceneManager().fading()) {
+    if (++frames_ % kTapEveryFrames != 0 || engine.sceneManager().fading()) {
         return;
     }
     if (engine.ads().showingInterstitial()) {

@@ -39,7 +39,7 @@ public:
     bool matchRunning() const;
     bool matchOver() const;
     bool resultShown() const;
-    // The centre is being reshuffled (no card can be played meanwhile).
+    // The centre is being gathered and dealt again.
     bool reshuffling() const;
     // Both piles got a fresh card from the side stacks in the frame just run.
     bool renewing() const { return renewing_; }
@@ -49,7 +49,8 @@ public:
     struct Match;
 
 private:
-    static constexpr int kLookEveryFrames = 6; // a tenth of a second: people are not instant
+    // Menus, ads and result screens get a tap a tenth of a second apart: people are not instant.
+    static constexpr int kTapEveryFrames = 6;
 
     void sceneStarted();
     void tap(platform::Vec2 screenPoint);
