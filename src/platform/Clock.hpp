@@ -11,7 +11,7 @@ class Clock {
 public:
     static constexpr double kMaxDelta = 1.0 / 3.0;
 
-    enum class PauseReason : std::uint8_t { Background = 1, FullScreenAd = 2 };
+    enum class PauseReason : std::uint8_t { Background = 1, FullScreenAd = 2, FocusLost = 4 };
 
     // Returns the delta actually applied.
     double advance(double delta) {

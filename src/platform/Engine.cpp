@@ -7,7 +7,8 @@ namespace platform {
 
 Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio)
     : screen_(config.screen), assets_(assets), audio_(audio), random_(config.seed),
-      settings_(config.dataDir), log_(config.echoLog), analytics_(config.dataDir), scenes_(*this) {}
+      settings_(config.dataDir), log_(config.echoLog), analytics_(config.dataDir),
+      pauseWhenUnfocused_(config.pauseWhenUnfocused), scenes_(*this) {}
 
 Engine::~Engine() = default;
 
@@ -15,8 +16,24 @@ void Engine::setInBackground(bool background) {
     if (observer_) {
         observer_->backgroundChanged(frame_ + 1, background);
     }
-    clock_.setPaused(Clock::PauseReason::Background, background);
-    audio_.setPaused(background || adPaused_);
+    pause(Clock::PauseReason::Background, background);
+}
+
+void Engine::setFocused(bool focused) {
+    // On the desktop the window stays in sight without the focus: nothing changes, nothing to
+    // record.
+    if (!pauseWhenUnfocused_) {
+        return;
+    }
+    if (observer_) {
+        observer_->focusChanged(frame_ + 1, focused);
+    }
+    pause(Clock::PauseReason::FocusLost, !focused);
+}
+
+void Engine::pause(Clock::PauseReason reason, bool paused) {
+    clock_.setPaused(reason, paused);
+    audio_.setPaused(clock_.paused());
 }
 
 void Engine::onSceneEnding() {
@@ -30,8 +47,7 @@ void Engine::frame(double delta) {
     const bool adShowing = ads_.showingInterstitial() != nullptr;
     if (adShowing != adPaused_) {
         adPaused_ = adShowing;
-        clock_.setPaused(Clock::PauseReason::FullScreenAd, adShowing);
-        audio_.setPaused(adShowing || clock_.paused());
+        pause(Clock::PauseReason::FullScreenAd, adShowing);
     }
     const auto applied = static_cast<float>(clock_.advance(delta));
     Scene* scene = scenes_.current();

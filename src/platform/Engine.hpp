@@ -29,6 +29,10 @@ struct EngineConfig {
     std::filesystem::path dataDir;
     std::uint32_t seed = 5489u;
     bool echoLog = false;
+    // Whether losing the focus stops the game as the background does. On a phone the system's
+    // own screens (the notification shade, a call) cover the table, so nobody can play; a
+    // desktop window stays in sight and the game goes on, as desktop games do.
+    bool pauseWhenUnfocused = false;
 };
 
 // Everything one running game has: services, the current scene and the frame. No globals, so
@@ -62,6 +66,9 @@ public:
 
     // The app went to the background (or came back): the clock and the sound stand still.
     void setInBackground(bool background);
+    // The window lost (or got back) the input focus; whether the game stops meanwhile is the
+    // config's pauseWhenUnfocused.
+    void setFocused(bool focused);
 
     // One frame: clock, input, tweens, sequences, scene transition, destruction. Drawing is the
     // backend's, after this returns.
@@ -82,6 +89,8 @@ private:
     // Hands the waiting input to the scene; `handled` receives the taps in the order handled.
     bool dispatchInput(std::vector<PointerEvent>& handled);
     void fitCanvases();
+    // The clock and the sound stop together, for as long as any reason holds.
+    void pause(Clock::PauseReason reason, bool paused);
 
     Screen screen_;
     AssetLoader& assets_;
@@ -99,6 +108,7 @@ private:
     bool backPending_ = false;
     bool adPaused_ = false;
     EngineObserver* observer_ = nullptr;
+    bool pauseWhenUnfocused_;
     std::uint64_t frame_ = 0;
     SceneManager scenes_; // last: scenes go before the services they use
 };

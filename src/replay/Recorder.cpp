@@ -44,13 +44,25 @@ bool Recorder::finish() {
 }
 
 void Recorder::backgroundChanged(std::uint64_t nextFrame, bool inBackground) {
-    if (background_.empty()) {
-        stateBeforeBackground_ = stateHash(engine_); // the engine tells before it pauses
-    }
     ReplayEvent e;
     e.kind = ReplayEvent::Kind::Background;
     e.frame = nextFrame;
     e.inBackground = inBackground;
+    pauseChanged(e);
+}
+
+void Recorder::focusChanged(std::uint64_t nextFrame, bool focused) {
+    ReplayEvent e;
+    e.kind = ReplayEvent::Kind::Focus;
+    e.frame = nextFrame;
+    e.focused = focused;
+    pauseChanged(e);
+}
+
+void Recorder::pauseChanged(const ReplayEvent& e) {
+    if (background_.empty()) {
+        stateBeforeBackground_ = stateHash(engine_); // the engine tells before it pauses
+    }
     background_.push_back(e);
 }
 

@@ -28,10 +28,14 @@ public:
     bool finish();
 
     void backgroundChanged(std::uint64_t nextFrame, bool inBackground) override;
+    void focusChanged(std::uint64_t nextFrame, bool focused) override;
     void frameHandled(std::uint64_t frame, double delta,
                       const std::vector<platform::PointerEvent>& pointers, bool back) override;
 
 private:
+    // The background and the focus stop and restart the game between frames.
+    void pauseChanged(const ReplayEvent& e);
+
     platform::Engine& engine_;
     RecordingWriter writer_;
     // Written with the frame they come before: a change after the last frame is not part of

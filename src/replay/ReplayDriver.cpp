@@ -11,6 +11,9 @@ platform::headless::HeadlessOptions headlessOptionsFor(const Recording& recordin
     options.assetDir = assetDir;
     options.seed = recording.seed;
     options.screen = {recording.screenWidth, recording.screenHeight};
+    // Only a focus change that stopped the game was recorded (a phone's), so each one replayed
+    // must stop it again.
+    options.pauseWhenUnfocused = true;
     return options;
 }
 
@@ -46,6 +49,9 @@ bool ReplayDriver::step() {
             break;
         case ReplayEvent::Kind::Background:
             engine_.setInBackground(e.inBackground);
+            break;
+        case ReplayEvent::Kind::Focus:
+            engine_.setFocused(e.focused);
             break;
         case ReplayEvent::Kind::Pointer:
             engine_.pushPointer(e.pointer);

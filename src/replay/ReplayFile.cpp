@@ -148,6 +148,13 @@ ReplayEvent readEvent(LineReader& r, std::size_t count) {
             r.fail("background is 'on' or 'off'");
         }
         e.inBackground = r.word(2) == "on";
+    } else if (what == "focus") {
+        r.expectWords(3, "FRAME focus lost|back");
+        e.kind = ReplayEvent::Kind::Focus;
+        if (r.word(2) != "lost" && r.word(2) != "back") {
+            r.fail("focus is 'lost' or 'back'");
+        }
+        e.focused = r.word(2) == "back";
     } else if (what == "down" || what == "up") {
         r.expectWords(5, "FRAME down|up FINGER X Y");
         e.kind = ReplayEvent::Kind::Pointer;
@@ -276,6 +283,9 @@ void RecordingWriter::write(const ReplayEvent& e) {
         break;
     case ReplayEvent::Kind::Background:
         out_ << "background " << (e.inBackground ? "on" : "off") << '\n';
+        break;
+    case ReplayEvent::Kind::Focus:
+        out_ << "focus " << (e.focused ? "back" : "lost") << '\n';
         break;
     case ReplayEvent::Kind::Pointer:
         out_ << (e.pointer.phase == platform::PointerEvent::Phase::Down ? "down " : "up ")

@@ -24,6 +24,7 @@ struct ReplayEvent {
     enum class Kind {
         Delta,      // from this frame on, each frame's delta is `delta`
         Background, // just before this frame the app went to (or left) the background
+        Focus,      // just before this frame the game lost (or got back) the focus, and stopped
         Pointer,    // a finger went down or up
         Back,       // Back was pressed
         Hash,       // after this frame, `second` seconds into the run, the state hashed to `hash`
@@ -32,6 +33,7 @@ struct ReplayEvent {
     std::uint64_t frame = 0;
     double delta = 0.0;
     bool inBackground = false;
+    bool focused = true;
     platform::PointerEvent pointer;
     std::uint64_t second = 0;
     std::uint64_t hash = 0;

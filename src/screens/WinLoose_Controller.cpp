@@ -127,6 +127,11 @@ void WinLoose_Controller::buttonClicked(const char* sceneName, bool onlyOnceShow
 }
 
 void WinLoose_Controller::leaveForMainMenu() {
+    // A finished match counts towards the next full-screen ad even when Back cuts its result
+    // short; otherwise leaving at that moment would put every ad off for good.
+    if (presenting) {
+        checkInterstitial();
+    }
     buttonClicked("MainMenu", false);
 }
 
@@ -145,6 +150,7 @@ platform::Sequence WinLoose_Controller::PlayerLost() {
 platform::Sequence WinLoose_Controller::present(platform::SceneObject* title,
                                                 platform::SceneObject* icon) {
     scene().analytics().logEvent("ended_round");
+    presenting = true;
     setButtonsInteractable(true);
     co_await platform::wait(1.0);
     playEffect(scene(), audio, coinAudio);
@@ -170,6 +176,10 @@ void WinLoose_Controller::setButtonsInteractable(bool interactable) {
 }
 
 void WinLoose_Controller::checkInterstitial() {
+    if (paced) {
+        return; // once per finished match
+    }
+    paced = true;
     platform::SettingsStore& settings = scene().settings();
     const int nextAd = settings.getInt("nextAd");
     scene().log().line("CHECKING");

@@ -40,7 +40,8 @@ public:
     void onSceneStart() override;
     void restartButtonClicked();
     void mainMenuButtonClicked();
-    // Back during a match: like the main-menu button, but without waiting for a result.
+    // Back during a match: like the main-menu button, but without waiting for a result; a
+    // result still coming in gets its pacing check first.
     void leaveForMainMenu();
     platform::Sequence PlayerWon();
     // Takes over the banner shown during play; it goes when a button is pressed.
@@ -63,6 +64,10 @@ private:
 
     platform::SceneObject* background = nullptr;
     bool show = false;
+    // The match is over and its presentation has begun.
+    bool presenting = false;
+    // The pacing check has run for this match.
+    bool paced = false;
     std::unique_ptr<platform::BannerView> bannerView;
     std::unique_ptr<platform::InterstitialAd> interstitial;
 };

@@ -48,8 +48,9 @@ const platform::SceneObject* fittingCard(platform::Engine& engine,
 constexpr double kFast = 1.0 / 60.0;
 constexpr double kSlow = 1.0 / 25.0;
 
-// A person's single-player match in a window: uneven frames, a card played with one finger and
-// a card drawn with another, a trip to the background, and Back at the end.
+// A person's single-player match on a phone: uneven frames, a card played with one finger and
+// a card drawn with another, a trip to the background, the focus lost to the notification
+// shade, and Back at the end.
 class RecordedRun : public testing::Test {
 protected:
     void SetUp() override {
@@ -58,6 +59,7 @@ protected:
         options.assetDir = ZARVO_ASSET_DIR;
         options.screen = {540, 960};
         options.seed = 99;
+        options.pauseWhenUnfocused = true;
         platform::headless::HeadlessGame game(options);
         zarvo::registerScenes(game.engine());
         game.engine().settings().setInt("mute", 1);
@@ -89,6 +91,14 @@ protected:
             engine.frame(kFast);
         }
         engine.setInBackground(false);
+        for (int i = 0; i < 30; ++i) {
+            engine.frame(kFast);
+        }
+        engine.setFocused(false);
+        for (int i = 0; i < 30; ++i) {
+            engine.frame(kFast);
+        }
+        engine.setFocused(true);
         for (int i = 0; i < 30; ++i) {
             engine.frame(kFast);
         }
@@ -188,6 +198,11 @@ TEST_F(RecordedRun, AGameThatGoesAnotherWayIsStoppedAtTheFirstDifference) {
          "the game went another way by second [0-9]+ \\(frame [0-9]+\\): state [0-9a-f]{16}, "
          "recorded [0-9a-f]{16}"},
         {"no trip to the background", stayInForeground,
+         "the game went another way by second [0-9]+ \\(frame [0-9]+\\).*"},
+        {"the focus never lost",
+         [](Recording& r) {
+             std::erase_if(r.events, [](const ReplayEvent& e) { return e.kind == Kind::Focus; });
+         },
          "the game went another way by second [0-9]+ \\(frame [0-9]+\\).*"},
         {"another seed", [](Recording& r) { r.seed = 100; }, ".*second 1 \\(frame [0-9]+\\).*"},
         {"another setting", [](Recording& r) { r.settings["mute"] = 0; },

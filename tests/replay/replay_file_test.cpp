@@ -59,6 +59,9 @@ TEST_F(ReplayFile, WhatIsWrittenReadsBackExactly) {
     auto background = event(Kind::Background, 2);
     background.inBackground = true;
     events.push_back(background);
+    auto focus = event(Kind::Focus, 2);
+    focus.focused = false;
+    events.push_back(focus);
     auto down = event(Kind::Pointer, 2);
     down.pointer = {3, {1.0f / 3.0f, -2.5e-7f}, platform::PointerEvent::Phase::Down};
     events.push_back(down);
@@ -99,6 +102,7 @@ TEST_F(ReplayFile, WhatIsWrittenReadsBackExactly) {
         EXPECT_EQ(a.frame, b.frame);
         EXPECT_EQ(a.delta, b.delta);
         EXPECT_EQ(a.inBackground, b.inBackground);
+        EXPECT_EQ(a.focused, b.focused);
         EXPECT_EQ(a.pointer.finger, b.pointer.finger);
         EXPECT_EQ(a.pointer.phase, b.pointer.phase);
         EXPECT_EQ(a.pointer.screenPoint.x, b.pointer.screenPoint.x);

@@ -46,6 +46,7 @@ protected:
         platform::EngineConfig config;
         config.screen = {200, 100};
         config.dataDir = folder_;
+        config.pauseWhenUnfocused = phone_;
         std::filesystem::create_directories(folder_);
         engine_ = std::make_unique<platform::Engine>(config, assets_, audio_);
         engine_->sceneManager().registerScene("Taps", [this](platform::Scene& scene) {
@@ -105,6 +106,7 @@ protected:
 
     std::filesystem::path folder_ =
         std::filesystem::temp_directory_path() / ("zarvo-events-" + std::to_string(::getpid()));
+    bool phone_ = false;
     NoAssets assets_;
     platform::headless::RecordingAudio audio_;
     std::unique_ptr<platform::Engine> engine_;
@@ -195,6 +197,46 @@ TEST_F(EventPumpFixture, TheClockStandsStillWhileMinimisedOrInTheBackground) {
     SDL_Event foreground{};
     foreground.type = SDL_APP_DIDENTERFOREGROUND;
     pump.handle(foreground);
+    engine_->frame(0.1);
+    EXPECT_GT(engine_->clock().now(), before);
+    EXPECT_FALSE(audio_.paused());
+}
+
+TEST_F(EventPumpFixture, LosingTheFocusStopsTheGameOnAPhoneOnly) {
+    for (const bool phone : {false, true}) {
+        phone_ = phone;
+        SetUp();
+        platform::sdl::EventPump pump(*engine_);
+        const double before = engine_->clock().now();
+        pump.handle(window(SDL_WINDOWEVENT_FOCUS_LOST));
+        engine_->frame(0.1);
+        EXPECT_EQ(engine_->clock().now() == before, phone) << "phone " << phone;
+        EXPECT_EQ(audio_.paused(), phone);
+        pump.handle(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+        const double back = engine_->clock().now();
+        engine_->frame(0.1);
+        EXPECT_GT(engine_->clock().now(), back);
+        EXPECT_FALSE(audio_.paused());
+    }
+}
+
+TEST_F(EventPumpFixture, APhoneGoesOnOnlyWhenBackAndFocusedAgain) {
+    // Android leaves with the focus first and comes back before it gets the focus again.
+    phone_ = true;
+    SetUp();
+    platform::sdl::EventPump pump(*engine_);
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_Event foreground{};
+    foreground.type = SDL_APP_DIDENTERFOREGROUND;
+    pump.handle(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    pump.handle(background);
+    pump.handle(foreground);
+    const double before = engine_->clock().now();
+    engine_->frame(0.1);
+    EXPECT_EQ(engine_->clock().now(), before);
+    EXPECT_TRUE(audio_.paused());
+    pump.handle(window(SDL_WINDOWEVENT_FOCUS_GAINED));
     engine_->frame(0.1);
     EXPECT_GT(engine_->clock().now(), before);
     EXPECT_FALSE(audio_.paused());

@@ -124,6 +124,34 @@ INSTANTIATE_TEST_SUITE_P(
             "NegativeNotLoaded", -1, false, true, false, {"CHECKING", "-1", "ShoW AD"}, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Back just before the result is shown still counts the match, once, with the same outcome;
+// a due ad then shows before the menu comes.
+TEST_P(PacingTest, BackWhileTheResultComesInCountsTheMatchOnce) {
+    const PacingCase c = GetParam();
+    ads().setFailLoads(!c.adLoads);
+    startWith(c.nextAd);
+    const std::size_t logStart = game.engine().log().lines().size();
+    referee().finishedGame(true);
+    game.run(1.2);
+    game.engine().pushBack();
+    game.step();
+    EXPECT_EQ(logTail(logStart), c.log);
+    EXPECT_EQ(ads().interstitialsShown(), c.adShown ? 1 : 0);
+    const int after = game.engine().settings().getInt("nextAd");
+    EXPECT_GE(after, c.minAfter);
+    EXPECT_LE(after, c.maxAfter);
+    if (c.adShown) {
+        game.run(1.0);
+        EXPECT_EQ(scene().name(), "SinglePlayer"); // the way out waits for the ad
+        const platform::Rect close = platform::Ads::closeButtonRect(game.engine().screen());
+        game.tapScreen({close.x + close.w / 2, close.y + close.h / 2});
+    }
+    game.run(1.2);
+    EXPECT_EQ(scene().name(), "MainMenu");
+    const auto log = logTail(logStart);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "CHECKING"), 1);
+}
+
 TEST_F(ResultTest, ADueAdThatWasNeverCreatedCountsAsNotLoaded) {
     startWith(4);                                 // no full-screen ad in this scene...
     game.engine().settings().setInt("nextAd", 0); // ...and then the settings change

@@ -30,6 +30,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
     config.dataDir = dataDir_;
     config.seed = options_.seed;
     config.echoLog = options_.echoLog;
+    config.pauseWhenUnfocused = options_.pauseWhenUnfocused;
     engine_ = std::make_unique<Engine>(config, assets_, audio_);
 }
 

@@ -18,6 +18,8 @@ struct HeadlessOptions {
     std::uint32_t seed = 5489u;
     double step = 1.0 / 60.0;
     bool echoLog = false;
+    // As on a phone: losing the focus stops the game.
+    bool pauseWhenUnfocused = false;
 };
 
 // The engine with no window: fixed time steps, injected taps, recorded sound. Tests and the

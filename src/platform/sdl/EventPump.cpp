@@ -141,6 +141,12 @@ void EventPump::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             redraw_ = true;
             break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine_.setFocused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine_.setFocused(true);
+            break;
         case SDL_WINDOWEVENT_CLOSE:
             close_ = true;
             break;

@@ -15,7 +15,8 @@ class Engine;
 namespace platform::sdl {
 
 // Turns SDL's events into the engine's: taps of the mouse and of every finger, Back (Escape
-// or the Android Back key), going to the background and back, and closing the window.
+// or the Android Back key), going to the background and back, the window's focus, and closing
+// the window.
 class EventPump {
 public:
     explicit EventPump(Engine& engine);

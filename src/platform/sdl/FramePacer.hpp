@@ -14,8 +14,10 @@ public:
 
     // Sleeps until the next frame at `fps` frames per second is due.
     void sleepUntilDue(double fps);
-    // The real seconds since the previous call (the first call: since construction).
+    // The real seconds since the previous call (the first call: since construction or restart).
     double tick();
+    // Starts counting afresh from now, as if just constructed.
+    void restart() { last_ = due_ = Clock::now(); }
 
 private:
     Clock::time_point last_;

@@ -5,8 +5,11 @@
 #include "platform/sdl/EventPump.hpp"
 #include "platform/sdl/FramePacer.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <iostream>
+#include <string_view>
 
 namespace platform::sdl {
 
@@ -19,6 +22,12 @@ constexpr int kIdleWaitMs = 100;
 VideoOptions withOffscreen(VideoOptions video, bool offscreen) {
     video.software = video.software || offscreen;
     return video;
+}
+
+// Phones cover the table with their own screens when the window loses the focus.
+bool onAPhone() {
+    const std::string_view platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS";
 }
 
 } // namespace
@@ -34,6 +43,7 @@ SdlGame::SdlGame(SdlGameOptions options)
     config.dataDir = options_.dataDir;
     config.seed = options_.seed;
     config.echoLog = true;
+    config.pauseWhenUnfocused = onAPhone();
     engine_ = std::make_unique<Engine>(config, assets_, audio_);
 }
 
@@ -73,9 +83,14 @@ void SdlGame::run() {
     const auto start = FramePacer::Clock::now();
     std::uint64_t shown = 0;
     for (;;) {
+        const bool wasInBackground = events.inBackground();
         events.poll();
         if (events.closeRequested()) {
             break;
+        }
+        if (wasInBackground && !events.inBackground()) {
+            // The time spent away (Android holds the whole loop meanwhile) is not the game's.
+            pacer.restart();
         }
         engine_->frame(pacer.tick());
         if (afterFrame) {
