@@ -62,15 +62,14 @@ double residentMiB(pid_t pid) {
     return 0.0;
 }
 
-std::map<pid_t, double> cpuNanoseconds(const std::vector<pid_t>& processes) {
-    std::map<pid_t, double> cpu;
+std::map<pid_t, ThreadCpu> threadCpu(const std::vector<pid_t>& processes) {
+    std::map<pid_t, ThreadCpu> cpu;
     for (const pid_t pid : processes) {
         const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
         DIR* dir = ::opendir(tasks.c_str());
         if (!dir) {
             continue;
         }
-        double total = 0.0;
         while (dirent* e = ::readdir(dir)) {
             if (e->d_name[0] == '.') {
                 continue;
@@ -78,11 +77,10 @@ std::map<pid_t, double> cpuNanoseconds(const std::vector<pid_t>& processes) {
             std::ifstream stat(tasks + "/" + e->d_name + "/schedstat");
             double ns = 0.0;
             if (stat >> ns) {
-                total += ns;
+                cpu[static_cast<pid_t>(std::atoi(e->d_name))] = {pid, ns};
             }
         }
         ::closedir(dir);
-        cpu[pid] = total;
     }
     return cpu;
 }

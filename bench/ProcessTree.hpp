@@ -15,8 +15,13 @@ std::vector<pid_t> processTree(pid_t root);
 // Resident memory (VmRSS) of one process in MiB; 0 when it has ended.
 double residentMiB(pid_t pid);
 
-// CPU time of every thread of each process so far, in nanoseconds (schedstat is exact; the tick
-// counts of /proc/PID/stat are 10 ms coarse).
-std::map<pid_t, double> cpuNanoseconds(const std::vector<pid_t>& processes);
+struct ThreadCpu {
+    pid_t process;
+    double nanoseconds; // CPU time so far
+};
+// CPU time of every thread of the processes, by thread id (schedstat is exact; the tick counts of
+// /proc/PID/stat are 10 ms coarse). By thread, so that one ending between two readings takes
+// only its own time out of the sum.
+std::map<pid_t, ThreadCpu> threadCpu(const std::vector<pid_t>& processes);
 
 } // namespace bench

@@ -97,14 +97,19 @@ void signalTree(pid_t pid, int signal) {
     }
 }
 
-double sum(const std::map<pid_t, double>& values, bool alone, pid_t pid) {
+// CPU used between two readings, in seconds, by the program (alone) or by the processes it
+// started; a thread that began meanwhile counts from nothing.
+double cpuBetween(const std::map<pid_t, bench::ThreadCpu>& start,
+                  const std::map<pid_t, bench::ThreadCpu>& end, bool alone, pid_t pid) {
     double total = 0.0;
-    for (const auto& [p, v] : values) {
-        if ((p == pid) == alone) {
-            total += v;
+    for (const auto& [thread, cpu] : end) {
+        if ((cpu.process == pid) != alone) {
+            continue;
         }
+        const auto before = start.find(thread);
+        total += cpu.nanoseconds - (before == start.end() ? 0.0 : before->second.nanoseconds);
     }
-    return total;
+    return total / 1e9;
 }
 
 } // namespace
@@ -152,8 +157,8 @@ int main(int argc, char* argv[]) {
     double rss = -1.0;
     double helpersRss = 0.0;
     std::size_t helpers = 0;
-    std::map<pid_t, double> cpuStart;
-    std::map<pid_t, double> cpuEnd;
+    std::map<pid_t, bench::ThreadCpu> cpuStart;
+    std::map<pid_t, bench::ThreadCpu> cpuEnd;
     bool stopped = false;
     bool killed = false;
     int status = 0;
@@ -201,10 +206,10 @@ int main(int argc, char* argv[]) {
             }
         }
         if (o.cpuFrom >= 0 && cpuStart.empty() && t >= o.cpuFrom) {
-            cpuStart = bench::cpuNanoseconds(bench::processTree(pid));
+            cpuStart = bench::threadCpu(bench::processTree(pid));
         }
         if (o.cpuTo >= 0 && cpuEnd.empty() && t >= o.cpuTo) {
-            cpuEnd = bench::cpuNanoseconds(bench::processTree(pid));
+            cpuEnd = bench::threadCpu(bench::processTree(pid));
         }
         if (o.stopAt >= 0 && !stopped && t >= o.stopAt) {
             signalTree(pid, SIGTERM);
@@ -268,14 +273,10 @@ int main(int argc, char* argv[]) {
     }
     if (!cpuStart.empty() && !cpuEnd.empty()) {
         const double window = o.cpuTo - o.cpuFrom;
-        std::map<pid_t, double> used;
-        for (const auto& [p, end] : cpuEnd) {
-            const auto start = cpuStart.find(p);
-            used[p] = end - (start == cpuStart.end() ? 0.0 : start->second);
-        }
-        const double cpu = sum(used, true, pid) / 1e9;
+        const double cpu = cpuBetween(cpuStart, cpuEnd, true, pid);
         std::printf("cpu_percent %.2f\n", 100.0 * cpu / window);
-        std::printf("helpers_cpu_percent %.2f\n", 100.0 * sum(used, false, pid) / 1e9 / window);
+        std::printf("helpers_cpu_percent %.2f\n",
+                    100.0 * cpuBetween(cpuStart, cpuEnd, false, pid) / window);
         if (frames > 0) {
             const double shownFor = runSeconds - (firstNs > 0 ? (firstNs - t0ns) / 1e9 : 0.0);
             const double framesInWindow = window * frames / shownFor;
