@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +15,9 @@ struct ComposeCase {
     std::optional<std::string> before; // XCOMPOSEFILE as the player left it; none: unset
     std::string after;
 };
+void PrintTo(const ComposeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RuntimeCompose : public testing::TestWithParam<ComposeCase> {};
 
