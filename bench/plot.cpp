@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ const Program kPrograms[] = {{"bare", "bare SDL2", {150, 150, 150, 255}},
                              {"game", "Zarvo", {32, 128, 144, 255}},
                              {"sol", "aisleriot", {70, 130, 60, 255}},
                              {"kpat", "kpat", {60, 90, 170, 255}}};
+constexpr int kRows = static_cast<int>(std::size(kPrograms));
 
 struct Panel {
     const char* title;
@@ -98,7 +100,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     TTF_Font* font = TTF_OpenFont(ZARVO_ASSET_DIR "/fonts/DejaVuSans-Bold.ttf", 14);
-    const int panelH = kTitleH + 4 * (kBarH + 6) + kGap;
+    const int panelH = kTitleH + kRows * (kBarH + 6) + kGap;
     const int height = static_cast<int>(std::size(kPanels)) * panelH + kGap;
     SDL_Surface* image =
         SDL_CreateRGBSurfaceWithFormat(0, kWidth, height, 32, SDL_PIXELFORMAT_RGB888);
@@ -124,6 +126,11 @@ int main(int argc, char* argv[]) {
         canvas.text(panel.title, 12, y, ink);
         const int barsTop = y + kTitleH;
         const int barsW = kWidth - kLabelW - 110;
+        const int goalX = kLabelW + static_cast<int>(barsW * goal / largest);
+        canvas.box(goalX, barsTop - 6, 2, kRows * (kBarH + 6) + 6, goalInk);
+        canvas.text("goal: " + std::string(panel.goalName), std::min(goalX + 6, kWidth - 200),
+                    barsTop - 20, goalInk);
+        // The bars and their figures go over the goal line.
         int row = barsTop;
         for (const Program& p : kPrograms) {
             const double v = value(p.key);
@@ -137,10 +144,6 @@ int main(int argc, char* argv[]) {
             }
             row += kBarH + 6;
         }
-        const int goalX = kLabelW + static_cast<int>(barsW * goal / largest);
-        canvas.box(goalX, barsTop - 6, 2, row - barsTop + 6, goalInk);
-        canvas.text("goal: " + std::string(panel.goalName), std::min(goalX + 6, kWidth - 200),
-                    barsTop - 20, goalInk);
         y += panelH;
     }
     const bool saved = IMG_SavePNG(image, argv[2]) == 0;

@@ -19,8 +19,8 @@ Runtime::Runtime(bool offscreen) : offscreen_(offscreen) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The game takes no typed text, so on X11 the input method need not parse the locale's
-    // compose table: that was half of SDL_Init's CPU time and a fifth of the time to the first
-    // frame. A player's own table is kept.
+    // compose table: that was about half the CPU SDL needs to start, and 8 ms of the time to the
+    // first frame. A player's own table is kept.
     SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
 
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
