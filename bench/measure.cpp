@@ -164,14 +164,18 @@ int main(int argc, char* argv[]) {
     int status = 0;
     // Helpers may keep the program's stderr open after it ends, so the loop waits for the
     // program itself, not for the end of its output.
+    bool outputOpen = true;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
-        pollfd p{out[0], POLLIN, 0};
-        ::poll(&p, 1, 1);
-        if (p.revents & POLLIN) {
+        // A closed pipe would wake poll at once, again and again: then it only waits.
+        pollfd p{outputOpen ? out[0] : -1, POLLIN, 0};
+        ::poll(&p, 1, screen && screenSettled < 0 ? 1 : 5); // finer while watching the screen
+        if (p.revents & (POLLIN | POLLHUP)) {
             char buffer[4096];
             const ssize_t n = ::read(out[0], buffer, sizeof buffer);
             if (n > 0) {
                 text.append(buffer, static_cast<std::size_t>(n));
+            } else {
+                outputOpen = false;
             }
         }
         // Every 4 ms: reading the whole window costs the X server about a millisecond.
