@@ -18,6 +18,10 @@ Runtime::Runtime(bool offscreen) : offscreen_(offscreen) {
     // The Android Back key arrives as a key press instead of ending the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The game takes no typed text, so on X11 the input method need not parse the locale's
+    // compose table: that was about half the CPU SDL needs to start, and 8 ms of the time to the
+    // first frame. A player's own table is kept.
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
 
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     const bool driverChosen = requested && *requested;
