@@ -5,6 +5,8 @@
 #include "platform/Scene.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/WinLoose_Controller.hpp"
+#include "sim/SceneLookup.hpp"
+#include "sim/SeatNames.hpp"
 #include "sim/TableBot.hpp"
 #include "sim/TableInvariants.hpp"
 #include "single_player/Center_Place_Controller.hpp"
@@ -25,7 +27,6 @@ struct Person::Match {
     virtual bool reshuffling() const = 0;
     virtual bool resultShown() const = 0;
     virtual std::size_t leftStackCards() const = 0;
-    virtual std::optional<std::string> broken(std::uint64_t frame) const = 0;
     virtual void playSeats() = 0;
 
     bool over = false;
@@ -34,10 +35,7 @@ struct Person::Match {
 
 namespace {
 
-template <class T> T* controller(platform::Scene& scene, const char* object) {
-    platform::SceneObject* o = scene.find(object);
-    return o ? o->getComponent<T>() : nullptr;
-}
+using zarvo::sim::findController;
 
 template <class Table> struct TableMatch final : Person::Match {
     using Referee = typename Table::Referee;
@@ -45,13 +43,9 @@ template <class Table> struct TableMatch final : Person::Match {
     using Stack = typename Table::Stack;
 
     // The near row is a person's; so is the far one when `farIsAPerson`.
-    TableMatch(platform::Engine& engine, platform::Scene& scene, Referee& referee, Row& near,
-               Row& far, bool farIsAPerson, Stack& leftStack, zarvo::WinLoose_Controller& result,
-               std::uint32_t botSeed)
-        : referee(referee), leftStack(leftStack), result(result),
-          rules(scene, referee, {&near, &far},
-                farIsAPerson ? std::vector<Row*>{&near, &far} : std::vector<Row*>{&near},
-                *referee.center_Place_Controller) {
+    TableMatch(platform::Engine& engine, Referee& referee, Row& near, Row& far, bool farIsAPerson,
+               Stack& leftStack, zarvo::WinLoose_Controller& result, std::uint32_t botSeed)
+        : referee(referee), leftStack(leftStack), result(result) {
         bots.emplace_back(engine, referee, near, botSeed, 1);
         if (farIsAPerson) {
             bots.emplace_back(engine, referee, far, botSeed * 2654435761u, 2);
@@ -63,9 +57,6 @@ template <class Table> struct TableMatch final : Person::Match {
     bool reshuffling() const override { return zarvo::sim::reshuffling<Table>(referee); }
     bool resultShown() const override { return result.isShown(); }
     std::size_t leftStackCards() const override { return leftStack.getCards().size(); }
-    std::optional<std::string> broken(std::uint64_t frame) const override {
-        return rules.check(frame);
-    }
     void playSeats() override {
         for (auto& bot : bots) {
             bot.update();
@@ -76,22 +67,21 @@ template <class Table> struct TableMatch final : Person::Match {
     Stack& leftStack;
     zarvo::WinLoose_Controller& result;
     std::vector<zarvo::sim::TableBot<Table>> bots;
-    zarvo::sim::TableInvariants<Table> rules;
 };
 
 template <class Table>
 std::unique_ptr<Person::Match> tableMatch(platform::Engine& engine, platform::Scene& scene,
-                                          const char* nearRow, const char* farRow,
-                                          bool farIsAPerson, std::uint32_t botSeed) {
-    auto* referee = controller<typename Table::Referee>(scene, "Game");
-    auto* near = controller<typename Table::Row>(scene, nearRow);
-    auto* far = controller<typename Table::Row>(scene, farRow);
-    auto* leftStack = controller<typename Table::Stack>(scene, "LeftStack");
-    auto* result = controller<zarvo::WinLoose_Controller>(scene, "WinLoose");
+                                          const zarvo::sim::SeatNames& seats, bool farIsAPerson,
+                                          std::uint32_t botSeed) {
+    auto* referee = findController<typename Table::Referee>(scene, "Game");
+    auto* near = findController<typename Table::Row>(scene, seats.nearRow);
+    auto* far = findController<typename Table::Row>(scene, seats.farRow);
+    auto* leftStack = findController<typename Table::Stack>(scene, "LeftStack");
+    auto* result = findController<zarvo::WinLoose_Controller>(scene, "WinLoose");
     if (!referee || !near || !far || !leftStack || !result) {
         return nullptr; // not this table
     }
-    return std::make_unique<TableMatch<Table>>(engine, scene, *referee, *near, *far, farIsAPerson,
+    return std::make_unique<TableMatch<Table>>(engine, *referee, *near, *far, farIsAPerson,
                                                *leftStack, *result, botSeed);
 }
 
@@ -104,6 +94,7 @@ Person::~Person() = default;
 
 void Person::watch(platform::headless::HeadlessGame& game) {
     game_ = &game;
+    rules_.emplace(game.engine());
     loadsSeen_ = -1;
     match_.reset();
     adUp_ = false;
@@ -114,11 +105,11 @@ void Person::sceneStarted() {
     platform::Engine& engine = game_->engine();
     platform::Scene& scene = game_->scene();
     sceneStartedAt_ = engine.clock().now();
-    match_ = tableMatch<zarvo::SinglePlayerTable>(engine, scene, "PlayerPlace", "ComputerPlace",
-                                                  false, botSeed_);
+    match_ = tableMatch<zarvo::SinglePlayerTable>(engine, scene, zarvo::sim::kSingleSeats, false,
+                                                  botSeed_);
     if (!match_) {
-        match_ = tableMatch<zarvo::TwoPlayerTable>(engine, scene, "PlayerOnePlace",
-                                                   "PlayerTwoPlace", true, botSeed_);
+        match_ = tableMatch<zarvo::TwoPlayerTable>(engine, scene, zarvo::sim::kMultiSeats, true,
+                                                   botSeed_);
     }
 }
 
@@ -132,13 +123,13 @@ void Person::look() {
     adsSeen_ += adUp && !adUp_ ? 1 : 0;
     adUp_ = adUp;
     renewing_ = false;
+    if (!violation_) {
+        violation_ = rules_->afterFrame();
+    }
     if (!match_) {
         return;
     }
     Match& m = *match_;
-    if (!violation_) {
-        violation_ = m.broken(engine.frameCount());
-    }
     const std::size_t left = m.leftStackCards();
     renewing_ = left + 1 == m.leftStackSeen && !m.reshuffling();
     m.leftStackSeen = left;

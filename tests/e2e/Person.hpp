@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/headless/HeadlessGame.hpp"
+#include "sim/InvariantWatch.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -69,5 +70,6 @@ private:
     bool adUp_ = false;
     bool renewing_ = false;
     long frames_ = 0;
+    std::optional<zarvo::sim::InvariantWatch> rules_;
     std::optional<std::string> violation_;
 };
