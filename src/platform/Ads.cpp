@@ -1,6 +1,7 @@
 #include "platform/Ads.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -90,6 +91,24 @@ void Ads::update(double realDelta) {
             callback();
         }
     }
+}
+
+double Ads::nextEventIn() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& [left, callback] : pendingInit_) {
+        next = std::min(next, left);
+    }
+    for (const BannerView* b : banners_) {
+        if (b->loading_) {
+            next = std::min(next, b->loadLeft_);
+        }
+    }
+    for (const InterstitialAd* ad : interstitials_) {
+        if (ad->loading_) {
+            next = std::min(next, ad->loadLeft_);
+        }
+    }
+    return std::max(0.0, next);
 }
 
 std::vector<const BannerView*> Ads::visibleBanners() const {

@@ -80,6 +80,9 @@ public:
 
     // Advances loads and the initialisation by real time.
     void update(double realDelta);
+    // Real seconds until the next load or initialisation finishes; infinity when none is under
+    // way.
+    double nextEventIn() const;
 
     // The banners on screen (loaded and not destroyed).
     std::vector<const BannerView*> visibleBanners() const;

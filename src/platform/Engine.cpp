@@ -3,6 +3,11 @@
 #include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 namespace platform {
 
 Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio)
@@ -34,6 +39,40 @@ void Engine::setFocused(bool focused) {
 void Engine::pause(Clock::PauseReason reason, bool paused) {
     clock_.setPaused(reason, paused);
     audio_.setPaused(clock_.paused());
+    pauseChanged_ = true;
+}
+
+bool Engine::moving() const {
+    Scene* scene = scenes_.current();
+    return scenes_.fading() || (scene && scene->tweens().running() > 0);
+}
+
+double Engine::untilDue() const {
+    Scene* scene = scenes_.current();
+    if (!scene) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double deadline = scene->sequences().nextDeadline() - Sequences::kDeadlineSlack;
+    return std::max(0.0, deadline - clock_.now());
+}
+
+double Engine::stillAllowance() {
+    const bool pauseChanged = std::exchange(pauseChanged_, false);
+    const double due = untilDue();
+    // Nothing scheduled: the clock is read by nobody, so the plain clamp does as well.
+    return pauseChanged || moving() || std::isinf(due) ? 0.0 : due;
+}
+
+double Engine::stillFor() const {
+    const double due = untilDue();
+    // A sequence already due resumes even on a stopped clock; nothing else moves on one.
+    if (inputPending() || due == 0.0) {
+        return 0.0;
+    }
+    if (clock_.paused()) {
+        return ads_.nextEventIn();
+    }
+    return moving() ? 0.0 : std::min(due, ads_.nextEventIn());
 }
 
 void Engine::onSceneEnding() {
@@ -42,6 +81,7 @@ void Engine::onSceneEnding() {
 }
 
 void Engine::frame(double delta) {
+    const double allowance = stillAllowance();
     ++frame_;
     ads_.update(delta);
     const bool adShowing = ads_.showingInterstitial() != nullptr;
@@ -49,7 +89,7 @@ void Engine::frame(double delta) {
         adPaused_ = adShowing;
         pause(Clock::PauseReason::FullScreenAd, adShowing);
     }
-    const auto applied = static_cast<float>(clock_.advance(delta));
+    const auto applied = static_cast<float>(clock_.advance(delta, Clock::kMaxDelta + allowance));
     Scene* scene = scenes_.current();
     if (scene) {
         scene->sequences().beginFrame(frame_);

@@ -71,8 +71,14 @@ public:
     void setFocused(bool focused);
 
     // One frame: clock, input, tweens, sequences, scene transition, destruction. Drawing is the
-    // backend's, after this returns.
+    // backend's, after this returns. The clock takes at most Clock::kMaxDelta of `delta` beyond
+    // the next sequence's deadline (see stillFor): a backend that slept until then loses no
+    // time, and a stall does not fast-forward the game.
     void frame(double delta);
+    // Real seconds from now in which nothing changes unless input comes: 0 while something moves,
+    // input waits or a sequence is due; infinity when only input can change anything. A backend
+    // may sleep that long instead of running frames that would change nothing.
+    double stillFor() const;
     std::uint64_t frameCount() const { return frame_; }
 
     // Told of every input and frame from now on; null stops it. The observer outlives its use.
@@ -91,6 +97,12 @@ private:
     void fitCanvases();
     // The clock and the sound stop together, for as long as any reason holds.
     void pause(Clock::PauseReason reason, bool paused);
+    // Tweens or a scene fade are under way.
+    bool moving() const;
+    // Game seconds until the first waiting sequence is due (0: due now); infinity when none waits.
+    double untilDue() const;
+    // How far this frame's clock may run beyond Clock::kMaxDelta: as far as nothing is due.
+    double stillAllowance();
 
     Screen screen_;
     AssetLoader& assets_;
@@ -107,6 +119,8 @@ private:
     std::vector<PointerEvent> pointers_;
     bool backPending_ = false;
     bool adPaused_ = false;
+    // The clock stopped or started since the last frame: the time between is none of the game's.
+    bool pauseChanged_ = false;
     EngineObserver* observer_ = nullptr;
     bool pauseWhenUnfocused_;
     std::uint64_t frame_ = 0;

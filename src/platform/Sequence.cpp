@@ -4,13 +4,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace platform {
-
-namespace {
-// Frame times are sums of float-ish steps; a deadline this close counts as reached.
-constexpr double kDeadlineSlack = 1e-7;
-} // namespace
 
 Sequence& Sequence::operator=(Sequence&& other) noexcept {
     if (this != &other) {
@@ -83,6 +79,14 @@ void Sequences::resumeDue() {
     for (std::uint64_t id : due) {
         step(id);
     }
+}
+
+double Sequences::nextDeadline() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& [id, e] : entries_) {
+        next = std::min(next, e.handle.promise().deadline);
+    }
+    return next;
 }
 
 void Sequences::killHost(const SceneObject& host) {

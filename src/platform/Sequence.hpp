@@ -75,6 +75,9 @@ inline WaitAwaiter wait(double seconds) {
 // Runs the started sequences of one scene: earliest deadline first, ties in start order.
 class Sequences {
 public:
+    // Frame times are sums of float-ish steps; a deadline this close counts as reached.
+    static constexpr double kDeadlineSlack = 1e-7;
+
     explicit Sequences(Clock& clock) : clock_(clock) {}
     Sequences(const Sequences&) = delete;
     Sequences& operator=(const Sequences&) = delete;
@@ -89,6 +92,8 @@ public:
     void killHost(const SceneObject& host);
     void killAll();
     std::size_t running() const { return entries_.size(); }
+    // The game time at which the first waiting sequence resumes; infinity when none waits.
+    double nextDeadline() const;
 
 private:
     struct Entry {
