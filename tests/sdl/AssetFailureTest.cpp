@@ -68,12 +68,13 @@ public:
     // Runs the scenes for a frame each on this copy until one stops: it must stop with exit
     // code 2 and one line that names `file`, for the reason matched by `why`. Scenes that do not
     // load it run on; one of them must load it. The table scenes go first, as they load most.
-    void expectTheSceneThatLoadsItToName(const std::string& file, const std::string& why) const {
+    void expectTheSceneThatLoadsItToName(const std::string& file, const std::string& why,
+                                         const std::string& env = "") const {
         const std::string prefix = "zarvo: cannot load asset " + file + ": ";
         for (const char* scene : {"SinglePlayer", "MainMenu", "MultiPlayer"}) {
-            const GameRun run = runGame("", std::string("--offscreen --frames 1 --scene ") + scene +
-                                                " --asset-dir '" + assets().string() +
-                                                "' --data-dir '" + (root_ / "data").string() + "'");
+            const GameRun run = runGame(
+                env, std::string("--offscreen --frames 1 --scene ") + scene + " --asset-dir '" +
+                         assets().string() + "' --data-dir '" + (root_ / "data").string() + "'");
             const auto lines = gameLines(run.output);
             if (run.exitCode == 0 && lines.empty()) {
                 continue;
@@ -161,6 +162,7 @@ std::vector<BrokenAsset> brokenAssets() {
         {"picture of noise", "images/gear.png", noise(4096)},
         {"empty picture", "images/veil.png", ""},
         {"sound cut in its header", sound, firstBytes(sound, 30)},
+        {"sound cut in its samples", sound, firstBytes(sound, fileBytes(sound).size() / 2)},
         {"sound of noise", "sounds/shuffle.wav", noise(4096)},
         {"sound that is only RIFF WAVE", "sounds/menu_move.wav",
          firstBytes("sounds/menu_move.wav", 12)},
@@ -176,12 +178,22 @@ std::vector<BrokenAsset> brokenAssets() {
     };
 }
 
+// Sound or not on the machine, a broken sound stops the game before anyone hears it.
+std::vector<std::string> audioDriversFor(const std::string& file) {
+    if (file.rfind("sounds/", 0) != 0) {
+        return {""};
+    }
+    return {"env SDL_AUDIODRIVER=dummy", "env SDL_AUDIODRIVER=no-such-driver"};
+}
+
 TEST(BrokenAsset, StopsTheGameNamingIt) {
     for (const BrokenAsset& c : brokenAssets()) {
-        SCOPED_TRACE(c.name);
-        AssetCopy copy;
-        copy.replace(c.file, c.bytes);
-        copy.expectTheSceneThatLoadsItToName(c.file, kBrokenReason);
+        for (const std::string& audio : audioDriversFor(c.file)) {
+            SCOPED_TRACE(c.name + (audio.empty() ? "" : ", " + audio));
+            AssetCopy copy;
+            copy.replace(c.file, c.bytes);
+            copy.expectTheSceneThatLoadsItToName(c.file, kBrokenReason, audio);
+        }
     }
 }
 

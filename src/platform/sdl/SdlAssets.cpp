@@ -1,8 +1,9 @@
 #include "platform/sdl/SdlAssets.hpp"
 
+#include "platform/sdl/WavFile.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 
 #include <cstring>
 #ifdef __GLIBC__
@@ -17,12 +18,7 @@ namespace {
 SDL_Texture* textureOf(const Sprite& s) {
     return reinterpret_cast<SDL_Texture*>(s.texture);
 }
-Mix_Chunk* chunkOf(const AudioClip& c) {
-    return reinterpret_cast<Mix_Chunk*>(c.handle);
-}
 
-// Without a mixer a sound is only checked, so that a broken file still stops the game here
-// and not later on a machine with speakers.
 // A PNG's size from its header, so that a scene can lay out with it before the picture has
 // decoded. False when the file is not a PNG.
 bool pngSize(SDL_RWops* rw, int& width, int& height) {
@@ -42,19 +38,10 @@ bool pngSize(SDL_RWops* rw, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
-bool looksLikeSound(SDL_RWops* rw) {
-    char head[12] = {};
-    const bool read = SDL_RWread(rw, head, 1, sizeof head) == sizeof head;
-    SDL_RWclose(rw);
-    const std::string_view h(head, sizeof head);
-    return read &&
-           ((h.substr(0, 4) == "RIFF" && h.substr(8, 4) == "WAVE") || h.substr(0, 4) == "OggS");
-}
-
 } // namespace
 
-SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root, bool audioOpen)
-    : renderer_(renderer), root_(std::move(root)), audioOpen_(audioOpen) {}
+SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root)
+    : renderer_(renderer), root_(std::move(root)) {}
 
 SdlAssets::~SdlAssets() {
     for (const auto& d : waitForDecoders()) {
@@ -62,12 +49,6 @@ SdlAssets::~SdlAssets() {
     }
     for (auto& [path, sprite] : sprites_) {
         SDL_DestroyTexture(textureOf(*sprite));
-    }
-    if (audioOpen_) {
-        Mix_HaltChannel(-1); // a chunk must not be freed while it plays
-        for (auto& [path, clip] : clips_) {
-            Mix_FreeChunk(chunkOf(*clip));
-        }
     }
 }
 
@@ -177,35 +158,22 @@ void SdlAssets::finishLoading() {
 }
 
 const AudioClip& SdlAssets::clip(std::string_view path) {
-    if (auto it = clips_.find(path); it != clips_.end()) {
-        return *it->second;
+    if (auto it = sounds_.find(path); it != sounds_.end()) {
+        return it->second->clip;
     }
-    auto clip = std::make_unique<AudioClip>(AudioClip{std::string(path), 0});
-    if (audioOpen_) {
-        loadChunk(*clip);
-    } else if (!looksLikeSound(open(path))) {
-        throw AssetError(std::string(path), "not a WAV or OGG sound");
+    auto sound = std::make_unique<Sound>();
+    try {
+        sound->samples = readWav(open(path));
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw AssetError(std::string(path),
+                         std::string("not a readable WAV sound (") + e.what() + ")");
     }
-    const AudioClip& ref = *clip;
-    clips_.emplace(std::string(path), std::move(clip));
+    sound->clip = {std::string(path), reinterpret_cast<std::uintptr_t>(&sound->samples)};
+    const AudioClip& ref = sound->clip;
+    sounds_.emplace(std::string(path), std::move(sound));
     return ref;
-}
-
-void SdlAssets::loadChunk(AudioClip& clip) {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(open(clip.name), 1);
-    if (!chunk) {
-        throw AssetError(clip.name, std::string("not a readable sound (") + Mix_GetError() + ")");
-    }
-    clip.handle = reinterpret_cast<std::uintptr_t>(chunk);
-}
-
-void SdlAssets::attachMixer() {
-    audioOpen_ = true;
-    for (auto& [path, clip] : clips_) {
-        if (clip->handle == 0) {
-            loadChunk(*clip);
-        }
-    }
 }
 
 std::string SdlAssets::text(std::string_view path) {

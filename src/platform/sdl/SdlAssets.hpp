@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Assets.hpp"
+#include "platform/sdl/SoundMixer.hpp"
 
 #include <map>
 #include <memory>
@@ -14,15 +15,15 @@ struct SDL_Thread;
 
 namespace platform::sdl {
 
-// Pictures become textures of the renderer (made once), sounds mixer chunks, through SDL_RWops
-// so that the same paths work inside an Android package. Paths are relative to the asset
-// folder; an empty folder means SDL's own asset root (the package's assets on Android).
+// Pictures become textures of the renderer (made once), sounds samples in the mix format,
+// through SDL_RWops so that the same paths work inside an Android package. Paths are relative to
+// the asset folder; an empty folder means SDL's own asset root (the package's assets on Android).
 // Pictures decode on worker threads: sprite() reads only the size from the PNG header, and
 // finishLoading() (before the next frame is drawn) turns the decoded pictures into textures.
-// Sounds asked for before the mixer opens are only checked, and loaded by attachMixer().
+// Sounds are read whole when asked for, with or without an audio device.
 class SdlAssets : public AssetLoader {
 public:
-    SdlAssets(SDL_Renderer* renderer, std::string root, bool audioOpen);
+    SdlAssets(SDL_Renderer* renderer, std::string root);
     SdlAssets(const SdlAssets&) = delete;
     SdlAssets& operator=(const SdlAssets&) = delete;
     ~SdlAssets() override;
@@ -34,10 +35,6 @@ public:
     // Waits for the pictures still decoding and makes their textures. Throws AssetError for a
     // picture that turned out broken.
     void finishLoading();
-
-    // The mixer has opened: sounds asked for until now are loaded into it. Throws AssetError
-    // for a sound it cannot read.
-    void attachMixer();
 
     // Opens a file of the asset folder for reading; throws AssetError when it is missing.
     SDL_RWops* open(std::string_view path) const;
@@ -56,13 +53,17 @@ private:
     // Waits for every picture still decoding and hands them over.
     std::vector<std::unique_ptr<Decoding>> waitForDecoders();
     void makeTexture(Sprite& sprite, SDL_Surface* surface);
-    void loadChunk(AudioClip& clip);
+
+    // A clip and the samples its handle points at.
+    struct Sound {
+        AudioClip clip;
+        Samples samples;
+    };
 
     SDL_Renderer* renderer_;
     std::string root_;
-    bool audioOpen_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
-    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+    std::map<std::string, std::unique_ptr<Sound>, std::less<>> sounds_;
     std::vector<std::unique_ptr<Decoding>> decoding_;
 };
 

@@ -16,8 +16,6 @@ namespace platform::sdl {
 namespace {
 
 constexpr double kBackgroundRate = 10.0; // nothing moves, but events must still be heard
-// While the game is idle it still runs a frame this often, for the ad stand-in's loads.
-constexpr int kIdleWaitMs = 100;
 
 VideoOptions withOffscreen(VideoOptions video, bool offscreen) {
     video.software = video.software || offscreen;
@@ -35,7 +33,7 @@ bool onAPhone() {
 SdlGame::SdlGame(SdlGameOptions options)
     : options_(std::move(options)), runtime_(options_.offscreen),
       video_(withOffscreen(options_.video, options_.offscreen)),
-      assets_(video_.renderer(), options_.assetDir, false),
+      assets_(video_.renderer(), options_.assetDir),
       text_(video_.renderer(), kFontPath, [this] { return assets_.open(kFontPath); }),
       painter_(video_.renderer(), text_, video_.screen()) {
     EngineConfig config;
@@ -59,17 +57,26 @@ double SdlGame::frameRate(bool inBackground) const {
 }
 
 void SdlGame::startSound() {
-    const bool open = runtime_.openAudio();
-    if (open) {
-        assets_.attachMixer();
-    }
-    audio_.attachDevice(open);
+    audio_.attachDevice(runtime_.startAudio());
 }
 
-bool SdlGame::idle() const {
-    Scene* scene = engine_->scene();
-    return !engine_->inputPending() && !engine_->sceneManager().fading() &&
-           (!scene || (scene->tweens().running() == 0 && scene->sequences().running() == 0));
+void SdlGame::waitForNextFrame(EventPump& events, FramePacer& pacer, double elapsed) {
+    const double rate = frameRate(events.inBackground());
+    // A run of so many frames runs them all at the frame rate, still or not.
+    double still = watcherPlays || options_.frames ? 0.0 : engine_->stillFor();
+    if (still <= 1.0 / rate) {
+        pacer.sleepUntilDue(rate);
+        return;
+    }
+    // Nothing changes for a while: the sound device goes to sleep once the last sound has played
+    // out, and so does the game, until then at the latest.
+    audio_.sleepIfSilent();
+    still = std::min(still, audio_.secondsUntilSilent());
+    if (options_.seconds) {
+        still = std::min(still, *options_.seconds - elapsed);
+    }
+    events.wait(still);
+    pacer.resync();
 }
 
 bool SdlGame::limitReached(std::int64_t frames, double seconds) const {
@@ -104,8 +111,7 @@ void SdlGame::run() {
         const RenderList list = buildRenderList(*engine_);
         const std::uint64_t digest = list.digest();
         const bool exposed = events.takeRedrawRequest();
-        const bool changed = drawn_ == 0 || digest != shown || exposed;
-        if (changed) {
+        if (drawn_ == 0 || digest != shown || exposed) {
             painter_.draw(list, video_.outputScale());
             video_.present();
             shown = digest;
@@ -125,13 +131,7 @@ void SdlGame::run() {
         if (limitReached(frames_, elapsed)) {
             break;
         }
-        if (!changed && idle()) {
-            // A still picture and nothing under way: sleep until the player does something.
-            audio_.sleepIfSilent();
-            events.wait(kIdleWaitMs);
-        } else {
-            pacer.sleepUntilDue(frameRate(events.inBackground()));
-        }
+        waitForNextFrame(events, pacer, elapsed);
     }
     if (!options_.screenshot.empty()) {
         assets_.finishLoading();

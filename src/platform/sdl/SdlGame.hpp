@@ -2,9 +2,9 @@
 
 #include "platform/Engine.hpp"
 #include "platform/sdl/FramePainter.hpp"
-#include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Runtime.hpp"
 #include "platform/sdl/SdlAssets.hpp"
+#include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/TextPainter.hpp"
 #include "platform/sdl/Video.hpp"
 
@@ -16,6 +16,9 @@
 #include <string>
 
 namespace platform::sdl {
+
+class EventPump;
+class FramePacer;
 
 struct SdlGameOptions {
     VideoOptions video;
@@ -53,28 +56,32 @@ public:
     // Runs until the game quits, the window closes or a limit of the options is reached.
     void run();
 
-    // Called after every frame of the engine, before drawing; the match simulator watches and
-    // taps through it.
+    // Called after every frame of the engine, before drawing; the rule watch and the match
+    // simulator look at the game through it. On a still screen frames that would change nothing
+    // are not run, unless `watcherPlays`: a watcher that taps (the simulator's bots, which count
+    // frames and game time) gets every frame at the frame rate.
     std::function<void()> afterFrame;
+    bool watcherPlays = false;
 
     std::int64_t framesRun() const { return frames_; }
     std::int64_t framesDrawn() const { return drawn_; }
 
 private:
-    // Opens the sound device once the first frame is on screen, so that a slow sound server
-    // does not hold up the picture; what played meanwhile starts then.
+    // Starts SDL's audio once the first frame is on screen, so that a slow sound server does
+    // not hold up the picture; what played meanwhile starts then.
     void startSound();
     double frameRate(bool inBackground) const;
-    // Nothing will change until an event comes: no input waiting, no tween, no sequence, no
-    // fade.
-    bool idle() const;
+    // Sleeps until the next frame: one frame period while anything moves; on a still screen
+    // until the engine's next timed change, the end of the sound playing, an event or the run's
+    // time limit, whichever comes first.
+    void waitForNextFrame(EventPump& events, FramePacer& pacer, double elapsed);
     bool limitReached(std::int64_t frames, double seconds) const;
 
     SdlGameOptions options_;
     Runtime runtime_;
     Video video_;
     SdlAssets assets_;
-    MixerAudio audio_;
+    SdlAudio audio_;
     TextPainter text_;
     FramePainter painter_;
     std::unique_ptr<Engine> engine_;
