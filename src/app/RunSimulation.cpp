@@ -25,6 +25,8 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
                                options.storm);
     simulation.begin();
     auto recorder = startRecording(options, sdl.engine());
+    // The bots look at every frame and tap on game time, as people do.
+    sdl.watcherPlays = true;
     sdl.afterFrame = [&] {
         simulation.afterFrame();
         if (simulation.resultShown() || !simulation.violation().empty()) {
