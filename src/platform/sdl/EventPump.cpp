@@ -35,9 +35,12 @@ int timeoutMs(double seconds) {
 } // namespace
 
 EventPump::EventPump(Engine& engine) : engine_(engine), waitsForEvents_(sdlWaitsForEvents()) {
-    // Only presses and releases play; motion would wake a still screen for nothing.
-    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-    SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+    // Only presses and releases play; motion would wake a still screen for nothing, and so would
+    // the sound devices SDL lists each time the game's sound starts.
+    for (const Uint32 unused :
+         {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED}) {
+        SDL_EventState(unused, SDL_IGNORE);
+    }
 }
 
 EventPump::~EventPump() = default;

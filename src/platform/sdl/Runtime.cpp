@@ -47,14 +47,6 @@ Runtime::Runtime(bool offscreen) : offscreen_(offscreen) {
     }
 }
 
-bool Runtime::startAudio() {
-    if (!audioTried_) {
-        audioTried_ = true;
-        audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    }
-    return audioStarted_;
-}
-
 Runtime::~Runtime() {
     TTF_Quit();
     IMG_Quit();

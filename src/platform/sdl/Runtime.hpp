@@ -20,17 +20,10 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
-    // Starts SDL's audio, once; false when there is no audio driver (the game then plays
-    // silent). A sound server can take a while to answer, so the game asks after its first
-    // frame.
-    bool startAudio();
-    bool audioStarted() const { return audioStarted_; }
     bool offscreen() const { return offscreen_; }
 
 private:
     bool offscreen_;
-    bool audioTried_ = false;
-    bool audioStarted_ = false;
 };
 
 } // namespace platform::sdl

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace platform::sdl {
 
@@ -14,90 +16,155 @@ namespace {
 constexpr int kTailBuffers = 3;
 constexpr double kBufferSeconds = static_cast<double>(MixFormat::kBufferFrames) / MixFormat::kRate;
 
-} // namespace
-
-SdlAudio::Lock::Lock(SDL_AudioDeviceID device) : device_(device) {
-    if (device_ != 0) {
-        SDL_LockAudioDevice(device_);
-    }
-}
-
-SdlAudio::Lock::~Lock() {
-    if (device_ != 0) {
-        SDL_UnlockAudioDevice(device_);
-    }
-}
-
-SdlAudio::~SdlAudio() {
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
-    }
-}
-
-void SdlAudio::fill(void* audio, Uint8* stream, int bytes) {
-    // SDL holds the device's lock around this call.
-    static_cast<SdlAudio*>(audio)->mixer_.mix(stream, bytes);
-}
-
-void SdlAudio::attachDevice(bool available) {
-    if (state_ != State::Waiting) {
-        return;
-    }
-    state_ = available ? State::Ready : State::Silent;
-    if (available) {
-        wakeDevice();
-    } else {
-        mixer_.stopAll();
-    }
-}
-
-void SdlAudio::wakeDevice() {
-    if (state_ != State::Ready || device_ != 0 || mixer_.paused() || !mixer_.hasSound()) {
-        return;
+// Starts SDL's audio and opens its device, playing; 0 when there is none.
+SDL_AudioDeviceID openDevice(void* audio, SDL_AudioCallback fill) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return 0;
     }
     SDL_AudioSpec want{};
     want.freq = MixFormat::kRate;
     want.format = MixFormat::kSample;
     want.channels = MixFormat::kChannels;
     want.samples = MixFormat::kBufferFrames;
-    want.callback = &SdlAudio::fill;
-    want.userdata = this;
+    want.callback = fill;
+    want.userdata = audio;
     // No changes allowed: SDL converts to whatever the hardware plays.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device_ == 0) {
-        state_ = State::Silent;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return 0;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    return device;
+}
+
+void closeDevice(SDL_AudioDeviceID device) {
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+} // namespace
+
+SdlAudio::Lock::Lock(SDL_mutex* mutex) : mutex_(mutex) {
+    SDL_LockMutex(mutex_);
+}
+
+SdlAudio::Lock::~Lock() {
+    SDL_UnlockMutex(mutex_);
+}
+
+SdlAudio::SdlAudio() : lock_(SDL_CreateMutex()), changed_(SDL_CreateCond()) {
+    if (!lock_ || !changed_) {
+        SDL_DestroyCond(changed_);
+        SDL_DestroyMutex(lock_);
+        throw std::runtime_error(std::string("cannot set up the sound: ") + SDL_GetError());
+    }
+}
+
+SdlAudio::~SdlAudio() {
+    if (keeper_) {
+        {
+            const Lock lock(lock_);
+            quit_ = true;
+            SDL_CondBroadcast(changed_);
+        }
+        SDL_WaitThread(keeper_, nullptr);
+    }
+    SDL_DestroyCond(changed_);
+    SDL_DestroyMutex(lock_);
+}
+
+void SdlAudio::fill(void* audio, unsigned char* stream, int bytes) {
+    auto& self = *static_cast<SdlAudio*>(audio);
+    const Lock lock(self.lock_);
+    self.mixer_.mix(stream, bytes);
+}
+
+int SdlAudio::keep(void* audio) {
+    auto& self = *static_cast<SdlAudio*>(audio);
+    SDL_AudioDeviceID device = 0;
+    SDL_LockMutex(self.lock_);
+    for (;;) {
+        while (!self.quit_ && self.wantOpen_ == (device != 0)) {
+            SDL_CondWait(self.changed_, self.lock_);
+        }
+        const bool open = self.wantOpen_ && !self.quit_;
+        if (!open && device == 0) {
+            break; // the game ends, and nothing is open
+        }
+        // SDL's audio thread takes the lock to mix: opening and closing go without it.
+        SDL_UnlockMutex(self.lock_);
+        if (open) {
+            device = openDevice(&self, &SdlAudio::fill);
+        } else {
+            closeDevice(device);
+            device = 0;
+        }
+        SDL_LockMutex(self.lock_);
+        if (open && device == 0) {
+            self.silent_ = true;
+            self.wantOpen_ = false;
+            self.mixer_.stopAll();
+        }
+        self.open_ = device != 0;
+        SDL_CondBroadcast(self.changed_);
+    }
+    SDL_UnlockMutex(self.lock_);
+    return 0;
+}
+
+void SdlAudio::attachDevice() {
+    if (keeper_) {
+        return;
+    }
+    keeper_ = SDL_CreateThread(&SdlAudio::keep, "zarvo-sound", this);
+    const Lock lock(lock_);
+    if (!keeper_) {
+        silent_ = true; // no thread to spare: no sound either
         mixer_.stopAll();
         return;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    wakeDevice();
+}
+
+void SdlAudio::wakeDevice() {
+    if (keeper_ && !silent_ && !mixer_.paused() && mixer_.hasSound() && !wantOpen_) {
+        wantOpen_ = true;
+        SDL_CondBroadcast(changed_);
+    }
 }
 
 void SdlAudio::sleepIfSilent() {
-    if (device_ == 0) {
-        return;
-    }
-    bool silent = false;
-    {
-        const Lock lock(device_);
-        silent = mixer_.paused() || (!mixer_.hasSound() && mixer_.silentBuffers() >= kTailBuffers);
-    }
-    if (silent) {
-        SDL_CloseAudioDevice(device_);
-        device_ = 0;
+    const Lock lock(lock_);
+    const bool heard =
+        !mixer_.paused() && (mixer_.hasSound() || mixer_.silentBuffers() < kTailBuffers);
+    if (wantOpen_ && !heard) {
+        wantOpen_ = false;
+        SDL_CondBroadcast(changed_);
     }
 }
 
 double SdlAudio::secondsUntilSilent() const {
-    if (device_ == 0) {
+    const Lock lock(lock_);
+    if (!wantOpen_) {
         return std::numeric_limits<double>::infinity();
     }
-    const Lock lock(device_);
     if (mixer_.paused()) {
         return 0.0;
     }
     const int tail =
         mixer_.hasSound() ? kTailBuffers : std::max(0, kTailBuffers - mixer_.silentBuffers());
     return mixer_.secondsLeft() + tail * kBufferSeconds;
+}
+
+bool SdlAudio::deviceOpen() const {
+    const Lock lock(lock_);
+    return open_;
+}
+
+bool SdlAudio::playsSilent() const {
+    const Lock lock(lock_);
+    return silent_;
 }
 
 int SdlAudio::openChannel() {
@@ -115,29 +182,26 @@ void SdlAudio::closeChannel(int channel) {
 }
 
 void SdlAudio::play(int channel, const AudioClip& clip) {
-    if (state_ == State::Silent || clip.handle == 0) {
+    if (clip.handle == 0) {
         return;
     }
-    {
-        const Lock lock(device_);
-        mixer_.play(channel, *reinterpret_cast<const Samples*>(clip.handle));
+    const Lock lock(lock_);
+    if (silent_) {
+        return;
     }
+    mixer_.play(channel, *reinterpret_cast<const Samples*>(clip.handle));
     wakeDevice();
 }
 
 void SdlAudio::stop(int channel) {
-    const Lock lock(device_);
+    const Lock lock(lock_);
     mixer_.stop(channel);
 }
 
 void SdlAudio::setPaused(bool paused) {
-    {
-        const Lock lock(device_);
-        mixer_.setPaused(paused);
-    }
-    if (!paused) {
-        wakeDevice();
-    }
+    const Lock lock(lock_);
+    mixer_.setPaused(paused);
+    wakeDevice();
 }
 
 } // namespace platform::sdl

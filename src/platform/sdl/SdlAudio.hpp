@@ -3,32 +3,43 @@
 #include "platform/Audio.hpp"
 #include "platform/sdl/SoundMixer.hpp"
 
-#include <SDL_audio.h>
-
 #include <vector>
+
+struct SDL_mutex;
+struct SDL_cond;
+struct SDL_Thread;
 
 namespace platform::sdl {
 
 // The game's sound on SDL's audio device, added up by our own small mixer: one clip at a time
-// per audio source. The device opens when there is something to hear and closes when the game
-// is still and nothing is heard, as its thread wakes for every buffer, silent or not. Nothing
-// opens before the game's first frame is up (attachDevice); what is played meanwhile starts
-// then. Without an audio device it plays nothing and never fails.
+// per audio source. The device is open only while there is something to hear: SDL's audio
+// thread wakes for every buffer, silent or not, and a driver's own thread (ALSA's hotplug watch)
+// runs while SDL's audio is started. A keeper thread of ours starts, opens, closes and stops
+// them, as each can take from a millisecond to two seconds (a sound server draining its
+// buffer), which the game's frames must not wait for. Nothing opens before the game's first
+// frame is up (attachDevice); what is played meanwhile starts then. Without an audio device the
+// game plays silent and nothing fails.
 class SdlAudio : public AudioOutput {
 public:
-    SdlAudio() = default;
+    SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
+    // Waits for the keeper to close the device.
     ~SdlAudio() override;
 
-    // SDL's audio has started, or there is none: from now on sounds open the device as they
-    // need it, and what was played meanwhile starts.
-    void attachDevice(bool available);
+    // The first frame is up: from now on sounds open the device as they need it, and what was
+    // played meanwhile starts.
+    void attachDevice();
     // The game is still: if nothing is to be heard any more, the device closes.
     void sleepIfSilent();
-    // Real seconds until sleepIfSilent() can close the device; infinity while it is closed.
+    // Real seconds until sleepIfSilent() can close the device; infinity when it is closed or
+    // closing.
     double secondsUntilSilent() const;
-    bool deviceOpen() const { return device_ != 0; }
+
+    // What the keeper has done so far: the device is open; no device could open, so the game
+    // plays silent from now on.
+    bool deviceOpen() const;
+    bool playsSilent() const;
 
     int openChannel() override;
     void closeChannel(int channel) override;
@@ -38,27 +49,33 @@ public:
     void setPaused(bool paused) override;
 
 private:
-    enum class State { Waiting, Ready, Silent };
-
-    // Holds the audio thread off while the mixer changes; nothing to hold while closed.
+    // Holds lock_ for its lifetime.
     class Lock {
     public:
-        explicit Lock(SDL_AudioDeviceID device);
+        explicit Lock(SDL_mutex* mutex);
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
         ~Lock();
 
     private:
-        SDL_AudioDeviceID device_;
+        SDL_mutex* mutex_;
     };
 
-    static void fill(void* audio, Uint8* stream, int bytes);
-    // Opens the device if there is something to hear; with no device the game plays silent.
+    static void fill(void* audio, unsigned char* stream, int bytes);
+    static int keep(void* audio);
+    // With lock_ held: asks the keeper to open the device if there is something to hear.
     void wakeDevice();
 
-    State state_ = State::Waiting;
-    SDL_AudioDeviceID device_ = 0;
+    SDL_mutex* lock_;
+    SDL_cond* changed_; // wantOpen_, open_, silent_ or quit_ changed
+    SDL_Thread* keeper_ = nullptr;
+    // Under lock_: the mixer is shared with SDL's audio thread, the rest with the keeper.
     SoundMixer mixer_;
+    bool wantOpen_ = false;
+    bool open_ = false;
+    bool silent_ = false;
+    bool quit_ = false;
+    // The game's thread alone.
     int next_ = 0;
     std::vector<int> free_;
 };

@@ -57,7 +57,7 @@ double SdlGame::frameRate(bool inBackground) const {
 }
 
 void SdlGame::startSound() {
-    audio_.attachDevice(runtime_.startAudio());
+    audio_.attachDevice();
 }
 
 void SdlGame::waitForNextFrame(EventPump& events, FramePacer& pacer, double elapsed) {

@@ -67,8 +67,8 @@ public:
     std::int64_t framesDrawn() const { return drawn_; }
 
 private:
-    // Starts SDL's audio once the first frame is on screen, so that a slow sound server does
-    // not hold up the picture; what played meanwhile starts then.
+    // Lets the sound use the device once the first frame is on screen, so that starting a sound
+    // server does not compete with the picture; what played meanwhile starts then.
     void startSound();
     double frameRate(bool inBackground) const;
     // Sleeps until the next frame: one frame period while anything moves; on a still screen
