@@ -64,8 +64,8 @@ protected:
         zarvo::registerScenes(game.engine());
         game.engine().settings().setInt("mute", 1);
         platform::Engine& engine = game.engine();
+        zarvo::replay::Recorder recorder(engine, file_, 99, "SinglePlayer");
         engine.sceneManager().loadNow("SinglePlayer");
-        zarvo::replay::Recorder recorder(engine, file_, 99);
         for (int i = 0; i < 260; ++i) {
             engine.frame(kFast); // the countdown and the deal
         }
