@@ -91,8 +91,10 @@ Recording readRecording(const std::filesystem::path& file);
 class RecordingWriter {
 public:
     // ReplayFileError when the file cannot be created or the start cannot be written so that it
-    // reads back (a setting whose name is no word, more settings than a file may hold).
-    RecordingWriter(const std::filesystem::path& file, const Recording& start);
+    // reads back (a setting whose name is no word, more settings than a file may hold). The file
+    // grows to `mostBytes` at most.
+    RecordingWriter(const std::filesystem::path& file, const Recording& start,
+                    std::uintmax_t mostBytes = kMostFileBytes);
 
     void write(const ReplayEvent& event);
     // The last line; returns whether everything reached the file, else failure() says why.
@@ -104,9 +106,10 @@ private:
 
     std::filesystem::path file_;
     std::ofstream out_;
+    std::uintmax_t mostBytes_;
     std::uintmax_t bytes_ = 0;
-    // Once a line would take the file past kMostFileBytes no more are written: the file then
-    // reads as one cut after its last hash.
+    // Once a line would take the file past its bound no more are written: the file then reads
+    // as one cut after its last hash.
     bool full_ = false;
     std::uint64_t lastHashFrame_ = 0;
     std::string failure_;

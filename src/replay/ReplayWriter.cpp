@@ -53,8 +53,9 @@ void checkSettings(const std::filesystem::path& file, const Recording& start) {
 
 } // namespace
 
-RecordingWriter::RecordingWriter(const std::filesystem::path& file, const Recording& start)
-    : file_(file) {
+RecordingWriter::RecordingWriter(const std::filesystem::path& file, const Recording& start,
+                                 std::uintmax_t mostBytes)
+    : file_(file), mostBytes_(mostBytes) {
     checkSettings(file, start);
     out_.open(file, std::ios::binary | std::ios::trunc);
     if (!out_) {
@@ -73,7 +74,7 @@ void RecordingWriter::line(const std::string& text, bool flush) {
     if (full_) {
         return;
     }
-    if (bytes_ + text.size() + 1 > kMostFileBytes) {
+    if (bytes_ + text.size() + 1 > mostBytes_) {
         full_ = true;
         return;
     }
@@ -94,9 +95,10 @@ void RecordingWriter::write(const ReplayEvent& e) {
 }
 
 bool RecordingWriter::end(std::uint64_t frames, std::uint64_t hash) {
-    line("end " + std::to_string(frames) + ' ' + hashText(hash), true);
+    line("end " + std::to_string(frames) + ' ' + hashText(hash));
+    out_.flush();
     if (full_) {
-        failure_ = "it grew past " + std::to_string(kMostFileBytes >> 20) +
+        failure_ = "it grew past " + std::to_string(mostBytes_ >> 20) +
                    " MiB, the most a replay holds, and plays back up to frame " +
                    std::to_string(lastHashFrame_) + " only";
         return false;
