@@ -74,7 +74,8 @@ struct Recording {
 std::string hashText(std::uint64_t hash);
 
 // A word of a replay file as a message shows it: control characters, bytes beyond ASCII and
-// backslashes written as \xNN, so that no file can reach the terminal's controls.
+// backslashes written as \xNN, so that no file can reach the terminal's controls, and no more
+// than its first 40 bytes, then "...", so that the message stays one short line.
 std::string printable(std::string_view word);
 // The same in quotes: 'word'.
 std::string quotedWord(std::string_view word);

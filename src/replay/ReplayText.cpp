@@ -14,8 +14,10 @@ std::string hashText(std::uint64_t hash) {
 
 std::string printable(std::string_view word) {
     static constexpr char kHex[] = "0123456789abcdef";
+    // Enough to recognise the word by; a message stays one short line.
+    constexpr std::size_t kMostShown = 40;
     std::string out;
-    for (const char c : word) {
+    for (const char c : word.substr(0, kMostShown)) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte >= 0x7f || c == '\\') {
             out += "\\x";
@@ -24,6 +26,9 @@ std::string printable(std::string_view word) {
         } else {
             out += c;
         }
+    }
+    if (word.size() > kMostShown) {
+        out += "...";
     }
     return out;
 }

@@ -205,6 +205,8 @@ TEST_F(ReplayFile, BrokenFilesAreRefusedNamingTheFault) {
          ".*line 5: longer than 256 bytes"},
         {"a terminal's escape sequence", head + "\x1b]0;owned\x07\x1b[2J 1\n" + end,
          ".*line 5: unknown line '\\\\x1b\\]0;owned\\\\x07\\\\x1b\\[2J'"},
+        {"a long word of control bytes", head + "1 " + std::string(250, '\0') + "\n" + end,
+         ".*line 5: unknown event '(\\\\x00){40}\\.\\.\\.'"},
         {"a line ending in a carriage return", head + "1 back\r\n" + end,
          ".*line 5: unknown event 'back\\\\x0d'"},
         {"a format version with an escape", "zarvo-replay \x1b[31m\n",
