@@ -2,7 +2,7 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test deps build-release build-dev build-fuzz assets bench clean
+.PHONY: play test deps build-release build-dev build-fuzz assets bench package clean
 
 deps:
 	@tools/install-deps
@@ -29,7 +29,15 @@ test: build-dev build-fuzz
 
 assets: build-release
 	cmake --build --preset release --target zarvo_assetgen
-	build/release/tools/assetgen/zarvo_assetgen assets
+	build/release/tools/assetgen/zarvo_assetgen assets packaging/icons
+
+# The Debian package of the release build, checked with lintian and the desktop's validators.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target zarvo zarvo_docs
+	rm -f build/release/zarvo_*.deb
+	cpack --preset release
+	packaging/check-package build/release/zarvo_*.deb
 
 bench: build-release
 	bench/run
