@@ -23,7 +23,7 @@ build-fuzz: deps
 play: build-release
 	build/release/src/app/zarvo $(ARGS)
 
-test: build-dev build-fuzz
+test: build-dev build-fuzz package
 	ctest --preset $(PRESET) -j $(JOBS)
 	ctest --preset fuzz
 
