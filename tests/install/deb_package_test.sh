@@ -1,17 +1,17 @@
 #!/bin/sh
-# deb_package_test.sh BUILD_DIR VERSION SOURCE_ASSETS
+# deb_package_test.sh BUILD_DIR VERSION SOURCE_ASSETS (cpack: $CPACK, else the PATH's)
 # Builds the Debian package of the build with CPack, checks its control fields (the SDL
 # libraries the program links must be dependencies), unpacks it into a scratch root and runs
 # the game from there.
 set -eu
-build=$1
+build=$(cd "$1" && pwd)
 version=$2
-source_assets=$3
+source_assets=$(cd "$3" && pwd)
 . "$(dirname "$0")/installed_game.sh"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpack.log" 2>&1 || {
+"${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpack.log" 2>&1 || {
   cat "$tmp/cpack.log"
   fail "cpack failed"
 }

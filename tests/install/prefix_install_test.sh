@@ -1,19 +1,19 @@
 #!/bin/sh
-# prefix_install_test.sh BUILD_DIR VERSION SOURCE_ASSETS APP_ID
+# prefix_install_test.sh BUILD_DIR VERSION SOURCE_ASSETS APP_ID (cmake: $CMAKE, else the PATH's)
 # Installs the build into a scratch prefix with `cmake --install`, checks that every file is
 # where desktops and packagers look, validates the menu entry, the metainfo and the manual page,
 # and runs the installed game, also after the whole prefix has moved elsewhere.
 set -eu
-build=$1
+build=$(cd "$1" && pwd)
 version=$2
-source_assets=$3
+source_assets=$(cd "$3" && pwd)
 app_id=$4
 . "$(dirname "$0")/installed_game.sh"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
-cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || {
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >"$tmp/install.log" || {
   cat "$tmp/install.log"
   fail "cmake --install failed"
 }
