@@ -124,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Recording reread = zarvo::replay::readRecording(again);
     require(reread.seed == read.seed && reread.screenWidth == read.screenWidth &&
                 reread.screenHeight == read.screenHeight && reread.scene == read.scene &&
-                reread.settings == read.settings && reread.frames == read.frames &&
-                !reread.cut && (read.cut || reread.endHash == read.endHash),
+                reread.settings == read.settings && reread.frames == read.frames && !reread.cut &&
+                (read.cut || reread.endHash == read.endHash),
             "the start or the end does not read back as written");
     require(reread.events.size() == read.events.size(), "events lost or gained on the way back");
     for (std::size_t i = 0; i < read.events.size(); ++i) {
