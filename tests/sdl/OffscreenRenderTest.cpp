@@ -107,7 +107,7 @@ protected:
         engine_->sceneManager().loadNow("Render");
         engine_->frame(1.0 / 60.0);
         assets_->finishLoading();
-        painter_->draw(platform::buildRenderList(*engine_), video_.outputScale());
+        painter_->draw(platform::buildRenderList(*engine_));
         return video_.readFrame();
     }
 
@@ -239,7 +239,7 @@ TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton
         banner->loadAd({});
     });
     engine_->frame(1.0); // the stand-in loads after half a second
-    painter_->draw(platform::buildRenderList(*engine_), video_.outputScale());
+    painter_->draw(platform::buildRenderList(*engine_));
     auto picture = video_.readFrame();
     const platform::Rect strip = platform::Ads::bannerRect(screen);
     const auto stripColour = picture.at(static_cast<int>(strip.x + strip.w * 0.75f),
@@ -254,7 +254,7 @@ TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton
     engine_->frame(1.0);
     interstitial->show();
     engine_->frame(1.0 / 60.0);
-    painter_->draw(platform::buildRenderList(*engine_), video_.outputScale());
+    painter_->draw(platform::buildRenderList(*engine_));
     picture = video_.readFrame();
     EXPECT_NE(hueAt(picture, kSide / 2 - 25, kSide / 2), Hue::Red) << "the panel covers the game";
     const platform::Rect close = platform::Ads::closeButtonRect(screen);

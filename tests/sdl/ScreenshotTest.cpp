@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,10 +39,14 @@ namespace fs = std::filesystem;
 using platform::sdl::Picture;
 
 // How far a pixel may stray: a channel by a few levels anywhere (blenders round differently),
-// and by more on a few pixels only (an edge that moved by less than a pixel).
+// and by more along edges only: a card that was turned and is now drawn upright on SDL's
+// rectangle path lands up to a pixel away and is filtered where it was sampled. Edges make thin
+// lines of strays; a card drawn where none was, or missed, makes a solid patch of them.
 constexpr int kLevels = 6;
-constexpr double kStrayShare = 0.002;
-constexpr double kMeanLevels = 0.25;
+constexpr double kStrayShare = 0.015;
+constexpr double kMeanLevels = 0.75;
+constexpr int kPatch = 16;               // pixels on a side
+constexpr double kPatchStrayShare = 0.5; // strays in any one patch at most
 
 struct Screen {
     const char* name;
@@ -94,7 +99,7 @@ public:
         }
         if (draw) {
             assets_.finishLoading();
-            painter_.draw(platform::buildRenderList(*engine_), video_.outputScale());
+            painter_.draw(platform::buildRenderList(*engine_));
         }
     }
 
@@ -168,11 +173,14 @@ struct Difference {
     int largest = 0;
     long strays = 0; // pixels with a channel off by more than kLevels
     double mean = 0.0;
+    double worstPatch = 0.0; // the largest share of strays in one patch
 };
 
 Difference compare(const Picture& a, const Picture& b) {
     Difference d;
     double total = 0.0;
+    const int across = (a.width + kPatch - 1) / kPatch;
+    std::vector<int> patches(static_cast<std::size_t>(across) * ((a.height + kPatch - 1) / kPatch));
     for (int y = 0; y < a.height; ++y) {
         for (int x = 0; x < a.width; ++x) {
             int worst = 0;
@@ -182,11 +190,30 @@ Difference compare(const Picture& a, const Picture& b) {
                 total += delta;
             }
             d.largest = std::max(d.largest, worst);
-            d.strays += worst > kLevels;
+            if (worst > kLevels) {
+                ++d.strays;
+                ++patches[static_cast<std::size_t>(y / kPatch) * across + x / kPatch];
+            }
         }
     }
     d.mean = total / (3.0 * a.width * a.height);
+    d.worstPatch = *std::max_element(patches.begin(), patches.end()) / double(kPatch * kPatch);
     return d;
+}
+
+// Where two pictures differ: black where alike, brighter the more they differ.
+Picture differences(const Picture& a, const Picture& b) {
+    Picture d = a;
+    for (std::size_t i = 0; i < d.rgba.size(); ++i) {
+        d.rgba[i] = i % 4 == 3 ? 255
+                               : static_cast<std::uint8_t>(
+                                     std::min(255, 4 * std::abs(int(a.rgba[i]) - int(b.rgba[i]))));
+    }
+    return d;
+}
+
+void PrintTo(const Screen& s, std::ostream* out) {
+    *out << s.name;
 }
 
 class Screens : public testing::TestWithParam<Screen> {
@@ -219,14 +246,19 @@ TEST_P(Screens, LookAsTheyDid) {
     ASSERT_EQ(before->height, now.height);
     const Difference d = compare(*before, now);
     const long pixels = static_cast<long>(now.width) * now.height;
-    const bool same = d.strays <= kStrayShare * pixels && d.mean <= kMeanLevels;
+    const bool same = d.strays <= kStrayShare * pixels && d.mean <= kMeanLevels &&
+                      d.worstPatch <= kPatchStrayShare;
     if (!same) {
         writePng(now, data_.parent_path() / ("zarvo-" + file));
+        writePng(differences(*before, now), data_.parent_path() / ("zarvo-diff-" + file));
     }
     EXPECT_TRUE(same) << s.name << ": " << d.strays << " pixels off by more than " << kLevels
                       << " levels (at most " << long(kStrayShare * pixels) << "), mean " << d.mean
-                      << " levels (at most " << kMeanLevels << "), largest " << d.largest
-                      << "; this frame is in " << (data_.parent_path() / ("zarvo-" + file));
+                      << " levels (at most " << kMeanLevels << "), " << d.worstPatch
+                      << " of one patch astray (at most " << kPatchStrayShare << "), largest "
+                      << d.largest << "; this frame and where it differs are in "
+                      << (data_.parent_path() / ("zarvo-" + file)) << " and "
+                      << (data_.parent_path() / ("zarvo-diff-" + file));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(kScreens),

@@ -51,13 +51,6 @@ unsigned Video::windowId() const {
     return SDL_GetWindowID(window_);
 }
 
-float Video::outputScale() const {
-    float x = 1.0f;
-    float y = 1.0f;
-    SDL_RenderGetScale(renderer_, &x, &y);
-    return y > 0.0f ? y : 1.0f;
-}
-
 int Video::refreshRate() const {
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {

@@ -45,8 +45,6 @@ public:
     unsigned windowId() const;
     // The logical resolution the game lays out for.
     const Screen& screen() const { return screen_; }
-    // How many output pixels one logical pixel covers (1 until the window is enlarged).
-    float outputScale() const;
 
     // The display's refresh rate in frames per second (60 when it does not say).
     int refreshRate() const;
