@@ -31,6 +31,11 @@ constexpr int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
 // exactly 0 or 180 degrees leaves of float rounding.
 constexpr float kUpright = 0.01f;
 
+// A translucent fill larger than this many pixels is copied from a strip of its colour: SDL has
+// a SIMD loop for a picture's own alpha, but blends filled rectangles one pixel at a time.
+constexpr long kStripFromPixels = 64L * 64L;
+constexpr int kStripRows = 32;
+
 // The ad stand-ins' look: a white panel, dark text, a dark close button.
 constexpr Color kAdPanel{0.96f, 0.96f, 0.94f, 1.0f};
 constexpr Color kAdInk{0.15f, 0.15f, 0.18f, 1.0f};
@@ -71,6 +76,10 @@ PixelRect placed(const PixelRect& band, const PixelRect& dst, SDL_RendererFlip f
 
 FramePainter::FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen screen)
     : renderer_(renderer), text_(text), screen_(screen), scaled_(renderer) {}
+
+FramePainter::~FramePainter() {
+    SDL_DestroyTexture(strip_);
+}
 
 FramePainter::Output FramePainter::output() const {
     Output o;
@@ -306,6 +315,44 @@ void FramePainter::cull() {
     tally_.cleared = clear_;
 }
 
+bool FramePainter::paintStrip(SDL_Color colour) {
+    if (strip_ && stripWidth_ < out_.width) {
+        SDL_DestroyTexture(strip_);
+        strip_ = nullptr;
+    }
+    if (!strip_) {
+        stripWidth_ = out_.width;
+        strip_ = SDL_CreateTexture(renderer_, pictureFormat(renderer_, true),
+                                   SDL_TEXTUREACCESS_STREAMING, stripWidth_, kStripRows);
+        if (!strip_) {
+            return false;
+        }
+        stripColour_.reset();
+    }
+    const Uint32 rgb = (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+    if (stripColour_ != rgb) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        Uint32 format = 0;
+        SDL_QueryTexture(strip_, &format, nullptr, nullptr, nullptr);
+        if (SDL_LockTexture(strip_, nullptr, &pixels, &pitch) != 0) {
+            return false;
+        }
+        SDL_PixelFormat* f = SDL_AllocFormat(format);
+        const Uint32 pixel = f ? SDL_MapRGB(f, colour.r, colour.g, colour.b) : 0;
+        SDL_FreeFormat(f);
+        for (int y = 0; y < kStripRows; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+            std::fill(row, row + stripWidth_, pixel);
+        }
+        SDL_UnlockTexture(strip_);
+        stripColour_ = rgb;
+    }
+    SDL_SetTextureBlendMode(strip_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(strip_, colour.a);
+    return true;
+}
+
 void FramePainter::drawItem(const Item& item) {
     if (item.sight == Coverage::Sight::Hidden) {
         return;
@@ -315,6 +362,19 @@ void FramePainter::drawItem(const Item& item) {
     const PixelRect* last = inPieces ? first + item.pieces : first + 1;
     switch (item.kind) {
     case Item::Kind::Fill: {
+        if (item.blend != SDL_BLENDMODE_NONE &&
+            static_cast<long>(item.dst.w) * item.dst.h >= kStripFromPixels &&
+            paintStrip(item.colour)) {
+            for (const PixelRect* r = first; r != last; ++r) {
+                for (int y = r->y; y < r->bottom(); y += kStripRows) {
+                    const int rows = std::min(kStripRows, r->bottom() - y);
+                    const SDL_Rect src{0, 0, r->w, rows};
+                    const SDL_Rect dst{r->x, y, r->w, rows};
+                    SDL_RenderCopy(renderer_, strip_, &src, &dst);
+                }
+            }
+            break;
+        }
         SDL_SetRenderDrawBlendMode(renderer_, item.blend);
         SDL_SetRenderDrawColor(renderer_, item.colour.r, item.colour.g, item.colour.b,
                                item.colour.a);

@@ -10,6 +10,7 @@
 #include <SDL_render.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace platform::sdl {
@@ -25,6 +26,9 @@ class TextPainter;
 class FramePainter {
 public:
     FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen screen);
+    FramePainter(const FramePainter&) = delete;
+    FramePainter& operator=(const FramePainter&) = delete;
+    ~FramePainter();
 
     void draw(const RenderList& list);
 
@@ -76,6 +80,8 @@ private:
     void addInterstitial();
     void cull();
     void drawItem(const Item& item);
+    // Readies the strip for a translucent fill of `colour`; false when it cannot be had.
+    bool paintStrip(SDL_Color colour);
 
     SDL_Renderer* renderer_;
     TextPainter& text_;
@@ -87,6 +93,10 @@ private:
     std::vector<PixelRect> scratch_;
     Coverage coverage_;
     bool clear_ = true;
+    // Rows of one colour in the window's format, for translucent fills.
+    SDL_Texture* strip_ = nullptr;
+    int stripWidth_ = 0;
+    std::optional<Uint32> stripColour_;
     Tally tally_;
 };
 
