@@ -15,7 +15,7 @@ namespace platform::sdl {
 struct VideoOptions {
     Screen window{540, 960};
     bool fullscreen = false;
-    // SDL's software renderer instead of the accelerated one.
+    // SDL's software renderer whatever the system has (otherwise chosen by chooseRenderer).
     bool software = false;
 };
 
