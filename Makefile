@@ -2,7 +2,9 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test deps build-release build-dev build-fuzz assets bench clean
+WEB_PORT ?= 8080
+
+.PHONY: play test deps build-release build-dev build-fuzz assets bench clean web web-dist web-deps
 
 deps:
 	@tools/install-deps
@@ -20,12 +22,27 @@ build-fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
+# The browser build: SDL2 and its libraries for wasm (built once into build/web-deps/), then the
+# game and its page in build/web/dist/, a folder any static web host can serve.
+web-deps: deps
+	tools/web/build-deps
+
+web-dist: web-deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+	@echo "web-dist: the page is in build/web/dist/; any static web host can serve that folder"
+
+# Serves the page on 127.0.0.1 (WEB_PORT=0 picks a free port).
+web: web-dist
+	node tools/web/serve.mjs build/web/dist $(WEB_PORT)
+
 play: build-release
 	build/release/src/app/zarvo $(ARGS)
 
-test: build-dev build-fuzz
+test: build-dev build-fuzz web-dist
 	ctest --preset $(PRESET) -j $(JOBS)
 	ctest --preset fuzz
+	ctest --preset web
 
 assets: build-release
 	cmake --build --preset release --target zarvo_assetgen

@@ -112,7 +112,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zarvo_status() {
         return "{}";
     }
     const auto& presses = game->sdl.lastPresses();
-    game->status = gameStatus(game->sdl.engine(), presses.frame, presses.points);
+    game->status = gameStatus(game->sdl.engine(), presses.frame, presses.points, presses.total);
     return game->status.c_str();
 }
 

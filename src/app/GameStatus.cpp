@@ -90,7 +90,7 @@ json targets(platform::Engine& engine) {
 } // namespace
 
 std::string gameStatus(platform::Engine& engine, std::uint64_t pressFrame,
-                       const std::vector<platform::Vec2>& presses) {
+                       const std::vector<platform::Vec2>& presses, std::uint64_t pressesInAll) {
     json points = json::array();
     for (const platform::Vec2 p : presses) {
         points.push_back({p.x, p.y});
@@ -106,7 +106,7 @@ std::string gameStatus(platform::Engine& engine, std::uint64_t pressFrame,
         {"settings", engine.settings().values()},
         {"drawn", drawn(engine)},
         {"targets", targets(engine)},
-        {"presses", {{"frame", pressFrame}, {"points", points}}},
+        {"presses", {{"frame", pressFrame}, {"points", points}, {"total", pressesInAll}}},
     };
     return status.dump();
 }

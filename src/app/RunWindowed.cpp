@@ -55,7 +55,7 @@ int runWindowed(const Options& options, const std::string& assetDir) {
     if (!options.status.empty()) {
         const auto& presses = sdl.lastPresses();
         std::ofstream file(options.status);
-        file << gameStatus(sdl.engine(), presses.frame, presses.points) << '\n';
+        file << gameStatus(sdl.engine(), presses.frame, presses.points, presses.total) << '\n';
         if (!file.flush()) {
             std::cerr << "zarvo: cannot write the status to " << options.status << '\n';
             return 1;

@@ -112,3 +112,26 @@ export async function waitForStatus(page, test, what, ms = 30000) {
   }
   throw new Error(`the game never got to ${what}; last status: ${JSON.stringify(last && { ...last, targets: undefined })}`);
 }
+
+// Headless Chromium lets sound start without a user gesture, unlike Chromium on a phone or a
+// desktop. This puts the rule back in the page before its own scripts run: an AudioContext
+// starts suspended, and resume() works only once the page has had a user activation (which
+// touchend, pointerup and keyup give, and touchstart does not). A script added this way runs
+// without a user gesture of its own, unlike page.evaluate.
+export async function holdSoundUntilGesture(page) {
+  await page.evaluateOnNewDocument(() => {
+    const Original = window.AudioContext;
+    window.AudioContext = class extends Original {
+      constructor(...args) {
+        super(...args);
+        if (!navigator.userActivation.hasBeenActive) {
+          super.suspend();
+        }
+      }
+      resume() {
+        return navigator.userActivation.hasBeenActive ? super.resume() : Promise.resolve();
+      }
+    };
+    window.webkitAudioContext = window.AudioContext;
+  });
+}

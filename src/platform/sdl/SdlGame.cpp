@@ -91,7 +91,9 @@ bool SdlGame::frame() {
         pacer_.restart();
     }
     if (auto downs = events_->takeDowns(); !downs.empty()) {
-        presses_ = {engine_->frameCount() + 1, std::move(downs)};
+        presses_.total += downs.size();
+        presses_.frame = engine_->frameCount() + 1;
+        presses_.points = std::move(downs);
     }
     engine_->frame(pacer_.tick());
     if (afterFrame) {

@@ -64,10 +64,12 @@ public:
     void finish();
 
     // The points (in the game's pixels) where fingers and the mouse went down in the latest
-    // frame that handled any, and that frame's number; a test hook reads them.
+    // frame that handled any, that frame's number, and how many went down in all; a test hook
+    // reads them.
     struct Presses {
         std::uint64_t frame = 0;
         std::vector<Vec2> points;
+        std::uint64_t total = 0;
     };
     const Presses& lastPresses() const { return presses_; }
 
