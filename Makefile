@@ -4,14 +4,21 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 WEB_PORT ?= 8080
 
-.PHONY: play test deps build-release build-dev build-fuzz assets bench clean web web-dist web-deps
+.PHONY: play test deps configure-release build-game build-release build-dev build-fuzz assets bench
+.PHONY: package clean web web-dist web-deps
 
 deps:
 	@tools/install-deps
 
-build-release: deps
+configure-release: deps
 	cmake --preset release
+
+build-release: configure-release
 	cmake --build --preset release -j $(JOBS)
+
+# Only what the game needs: no tests or benchmarks before the first match.
+build-game: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo
 
 build-dev: deps
 	cmake --preset $(PRESET)
@@ -36,17 +43,24 @@ web-dist: web-deps
 web: web-dist
 	node tools/web/serve.mjs build/web/dist $(WEB_PORT)
 
-play: build-release
+play: build-game
 	build/release/src/app/zarvo $(ARGS)
 
-test: build-dev build-fuzz web-dist
+test: build-dev build-fuzz package web-dist
 	ctest --preset $(PRESET) -j $(JOBS)
 	ctest --preset fuzz
 	ctest --preset web
 
-assets: build-release
-	cmake --build --preset release --target zarvo_assetgen
-	build/release/tools/assetgen/zarvo_assetgen assets
+assets: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo_assetgen
+	build/release/tools/assetgen/zarvo_assetgen assets packaging/icons
+
+# The Debian package of the release build, checked with lintian and the desktop's validators.
+package: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo zarvo_docs
+	rm -f build/release/zarvo_*.deb
+	cpack --preset release
+	packaging/check-package build/release/zarvo_*.deb
 
 bench: build-release
 	bench/run
