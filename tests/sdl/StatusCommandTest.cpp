@@ -22,7 +22,7 @@ TEST(StatusCommand, AWindowedRunWritesTheGameAsItEnded) {
         fs::temp_directory_path() / ("zarvo-status-cmd-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path file = folder / "status.json";
-    const GameRun run = runGame("", "--offscreen --scene SinglePlayer --frames 30 --data-dir '" +
+    const GameRun run = runGame("", "--offscreen --scene SinglePlayer --seconds 3.6 --data-dir '" +
                                         folder.string() + "' --status '" + file.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(file);
@@ -30,13 +30,14 @@ TEST(StatusCommand, AWindowedRunWritesTheGameAsItEnded) {
     fs::remove_all(folder);
     ASSERT_FALSE(status.is_discarded());
     EXPECT_EQ(status["scene"], "SinglePlayer");
-    EXPECT_EQ(status["frame"], 30);
-    EXPECT_GT(status["clock"].get<double>(), 0.0);
+    EXPECT_GT(status["frame"].get<int>(), 0);
+    // Play starts three seconds in.
+    EXPECT_GT(status["clock"].get<double>(), 3.0);
     EXPECT_EQ(status["hash"].get<std::string>().size(), 16u);
     EXPECT_EQ(status["presses"]["total"], 0);
     const auto& sprites = status["drawn"]["sprites"];
     EXPECT_NE(std::find(sprites.begin(), sprites.end(), "images/table.png"), sprites.end());
-    // The row's cards take taps from the start; each lies within the 540 x 960 screen.
+    // Once play has started the row's cards take taps; each lies within the 540 x 960 screen.
     int rowCards = 0;
     for (const auto& t : status["targets"]) {
         const auto r = t["rect"];
