@@ -2,8 +2,10 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
+WEB_PORT ?= 8080
+
 .PHONY: play test deps configure-release build-game build-release build-dev build-fuzz assets bench
-.PHONY: package clean
+.PHONY: package clean web web-dist web-deps
 
 deps:
 	@tools/install-deps
@@ -27,12 +29,27 @@ build-fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
+# The browser build: SDL2 and its libraries for wasm (built once into build/web-deps/), then the
+# game and its page in build/web/dist/, a folder any static web host can serve.
+web-deps: deps
+	tools/web/build-deps
+
+web-dist: web-deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+	@echo "web-dist: the page is in build/web/dist/; any static web host can serve that folder"
+
+# Serves the page on 127.0.0.1 (WEB_PORT=0 picks a free port).
+web: web-dist
+	node tools/web/serve.mjs build/web/dist $(WEB_PORT)
+
 play: build-game
 	build/release/src/app/zarvo $(ARGS)
 
-test: build-dev build-fuzz package
+test: build-dev build-fuzz package web-dist
 	ctest --preset $(PRESET) -j $(JOBS)
 	ctest --preset fuzz
+	ctest --preset web
 
 assets: configure-release
 	cmake --build --preset release -j $(JOBS) --target zarvo_assetgen

@@ -1,3 +1,4 @@
+#include "app/GameStatus.hpp"
 #include "app/Runs.hpp"
 #include "app/SceneCheck.hpp"
 
@@ -7,6 +8,8 @@
 #include "sim/InvariantWatch.hpp"
 
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -55,6 +58,15 @@ int runWindowed(const Options& options, const std::string& assetDir) {
         }
     };
     sdl.run();
+    if (!options.status.empty()) {
+        const auto& presses = sdl.lastPresses();
+        std::ofstream file(options.status);
+        file << gameStatus(sdl.engine(), presses.frame, presses.points, presses.total) << '\n';
+        if (!file.flush()) {
+            std::cerr << "zarvo: cannot write the status to " << options.status << '\n';
+            return 1;
+        }
+    }
     int code = 0;
     if (!broken.empty()) {
         code = sim::brokenRuleExit(broken);

@@ -17,6 +17,9 @@ struct VideoOptions {
     bool fullscreen = false;
     // SDL's software renderer whatever the system has (otherwise chosen by chooseRenderer).
     bool software = false;
+    // Draw at the display's own pixel density (a browser's devicePixelRatio): the game's pixels
+    // are then the display's, not the window's.
+    bool highDpi = false;
 };
 
 // A frame read back from the renderer, 8-bit RGBA rows from the top.
