@@ -113,8 +113,9 @@ public:
     SequenceHandle start(const Behaviour& owner, Sequence sequence);
     // Resumes every sequence whose wait began in an earlier frame and whose deadline has come.
     void resumeDue();
-    // Ends the sequences started by this component, or by any component of this object.
+    // Ends the sequences started by this component.
     void killOwnedBy(const Component& owner);
+    // Ends the sequences started by any component of this object.
     void killHostedBy(const SceneObject& host);
     void killAll();
     std::size_t running() const { return entries_.size(); }

@@ -15,7 +15,11 @@ template <class T> T lerpTo(T from, T to, float p) {
 }
 } // namespace
 
-void Tweens::add(std::uint64_t target, Property property, float duration, Ease e,
+Tweens::Target::Target(const SceneObject* object) : id(object->creationIndex()) {}
+
+Tweens::Target::Target(const Component* component) : id(component->creationIndex()) {}
+
+void Tweens::add(Target target, Property property, float duration, Ease e,
                  std::function<void(float)> apply) {
     std::erase_if(tweens_,
                   [&](const Tween& t) { return t.target == target && t.property == property; });
@@ -28,44 +32,43 @@ void Tweens::add(std::uint64_t target, Property property, float duration, Ease e
 
 void Tweens::move(SceneObject& object, Vec3 worldPosition, float duration, Ease e) {
     const Vec3 from = object.position();
-    add(object.creationIndex(), Property::Position, duration, e,
-        [&object, from, worldPosition](float p) {
-            object.setPosition(lerpTo(from, worldPosition, p));
-        });
+    add(&object, Property::Position, duration, e, [&object, from, worldPosition](float p) {
+        object.setPosition(lerpTo(from, worldPosition, p));
+    });
 }
 
 void Tweens::rotate(SceneObject& object, Vec3 eulerDegrees, float duration, Ease e) {
     const Vec3 from = object.localEulerAngles();
     const Vec3 delta{shortestDelta(from.x, eulerDegrees.x), shortestDelta(from.y, eulerDegrees.y),
                      shortestDelta(from.z, eulerDegrees.z)};
-    add(object.creationIndex(), Property::Rotation, duration, e, [&object, from, delta](float p) {
+    add(&object, Property::Rotation, duration, e, [&object, from, delta](float p) {
         object.setLocalEulerAngles(lerpTo(from, from + delta, p));
     });
 }
 
 void Tweens::scale(SceneObject& object, Vec3 localScale, float duration, Ease e) {
     const Vec3 from = object.localScale();
-    add(object.creationIndex(), Property::Scale, duration, e, [&object, from, localScale](float p) {
+    add(&object, Property::Scale, duration, e, [&object, from, localScale](float p) {
         object.setLocalScale(lerpTo(from, localScale, p));
     });
 }
 
-void Tweens::fadeColor(const Component& target, Color& color, float alpha, float duration, Ease e) {
+void Tweens::fadeColor(Target target, Color& color, float alpha, float duration, Ease e) {
     const float from = color.a;
-    add(target.creationIndex(), Property::Alpha, duration, e,
+    add(target, Property::Alpha, duration, e,
         [&color, from, alpha](float p) { color.a = lerpTo(from, alpha, p); });
 }
 
 void Tweens::fade(SpriteRenderer& renderer, float alpha, float duration, Ease e) {
-    fadeColor(renderer, renderer.color, alpha, duration, e);
+    fadeColor(&renderer, renderer.color, alpha, duration, e);
 }
 
 void Tweens::fade(Image& image, float alpha, float duration, Ease e) {
-    fadeColor(image, image.color, alpha, duration, e);
+    fadeColor(&image, image.color, alpha, duration, e);
 }
 
 void Tweens::fade(Text& text, float alpha, float duration, Ease e) {
-    fadeColor(text, text.color, alpha, duration, e);
+    fadeColor(&text, text.color, alpha, duration, e);
 }
 
 void Tweens::advance(float delta) {
@@ -81,20 +84,21 @@ void Tweens::advance(float delta) {
 }
 
 void Tweens::kill(const SceneObject& target) {
-    killTarget(target.creationIndex());
+    killTarget(&target);
 }
 
 void Tweens::kill(const Component& target) {
-    killTarget(target.creationIndex());
+    killTarget(&target);
 }
 
-void Tweens::killTarget(std::uint64_t target) {
+void Tweens::killTarget(Target target) {
     std::erase_if(tweens_, [target](const Tween& t) { return t.target == target; });
 }
 
 bool Tweens::isTweening(const SceneObject& target) const {
+    const Target object(&target);
     return std::any_of(tweens_.begin(), tweens_.end(),
-                       [id = target.creationIndex()](const Tween& t) { return t.target == id; });
+                       [object](const Tween& t) { return t.target == object; });
 }
 
 } // namespace platform

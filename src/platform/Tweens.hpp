@@ -39,19 +39,26 @@ public:
     bool isTweening(const SceneObject& target) const;
 
 private:
+    // An object or a component by its creation index: the two share the count.
+    struct Target {
+        Target(const SceneObject* object);
+        Target(const Component* component);
+        bool operator==(const Target&) const = default;
+        std::uint64_t id;
+    };
     enum class Property { Position, Rotation, Scale, Alpha };
     struct Tween {
-        std::uint64_t target; // the creation index of an object or a component
+        Target target;
         Property property;
         float duration;
         float elapsed;
         Ease ease;
         std::function<void(float)> apply; // eased progress -> property
     };
-    void add(std::uint64_t target, Property property, float duration, Ease e,
+    void add(Target target, Property property, float duration, Ease e,
              std::function<void(float)> apply);
-    void fadeColor(const Component& target, Color& color, float alpha, float duration, Ease e);
-    void killTarget(std::uint64_t target);
+    void fadeColor(Target target, Color& color, float alpha, float duration, Ease e);
+    void killTarget(Target target);
 
     std::vector<Tween> tweens_;
 };
