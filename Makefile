@@ -2,7 +2,8 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test deps configure-release build-game build-release build-dev build-fuzz assets bench clean
+.PHONY: play test deps configure-release build-game build-release build-dev build-fuzz assets bench
+.PHONY: package clean
 
 deps:
 	@tools/install-deps
@@ -29,13 +30,20 @@ build-fuzz: deps
 play: build-game
 	build/release/src/app/zarvo $(ARGS)
 
-test: build-dev build-fuzz
+test: build-dev build-fuzz package
 	ctest --preset $(PRESET) -j $(JOBS)
 	ctest --preset fuzz
 
 assets: configure-release
 	cmake --build --preset release -j $(JOBS) --target zarvo_assetgen
-	build/release/tools/assetgen/zarvo_assetgen assets
+	build/release/tools/assetgen/zarvo_assetgen assets packaging/icons
+
+# The Debian package of the release build, checked with lintian and the desktop's validators.
+package: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo zarvo_docs
+	rm -f build/release/zarvo_*.deb
+	cpack --preset release
+	packaging/check-package build/release/zarvo_*.deb
 
 bench: build-release
 	bench/run
