@@ -131,25 +131,15 @@ void Sequences::killAll() {
     killWhere([](const Entry&) { return true; });
 }
 
-bool Sequences::isRunning(std::uint64_t id) const {
-    const auto it = entries_.find(id);
-    return it != entries_.end() && !it->second.killed;
-}
-
 Sequences::~Sequences() {
     killAll();
     assert(entries_.empty() && "a scene went away from inside one of its own sequences");
 }
 
 void SequenceHandle::kill() {
-    if (const auto scheduler = scheduler_.lock()) {
-        scheduler->kill(id_);
+    if (Sequences* s = scheduler()) {
+        s->kill(id_);
     }
-}
-
-bool SequenceHandle::done() const {
-    const auto scheduler = scheduler_.lock();
-    return !scheduler || !scheduler->isRunning(id_);
 }
 
 } // namespace platform

@@ -92,10 +92,14 @@ public:
 
 private:
     friend class Sequences;
-    SequenceHandle(std::weak_ptr<Sequences> scheduler, std::uint64_t id)
-        : scheduler_(std::move(scheduler)), id_(id) {}
+    SequenceHandle(const std::shared_ptr<Sequences>& scheduler, std::uint64_t id)
+        : scheduler_(scheduler.get()), alive_(scheduler), id_(id) {}
+    // The scheduler, or null once it has gone. The game runs on one thread, so nothing can end
+    // it between the look and the use.
+    Sequences* scheduler() const { return alive_.expired() ? nullptr : scheduler_; }
 
-    std::weak_ptr<Sequences> scheduler_;
+    Sequences* scheduler_ = nullptr;
+    std::weak_ptr<Sequences> alive_;
     std::uint64_t id_ = 0;
 };
 
@@ -133,7 +137,10 @@ private:
     void step(std::uint64_t id);
     void kill(std::uint64_t id);
     template <class Match> void killWhere(Match match);
-    bool isRunning(std::uint64_t id) const;
+    bool isRunning(std::uint64_t id) const {
+        const auto it = entries_.find(id);
+        return it != entries_.end() && !it->second.killed;
+    }
 
     Clock& clock_;
     std::uint64_t frame_ = 0;
@@ -143,5 +150,11 @@ private:
     // Handles watch this to learn that the scheduler has gone; it owns nothing.
     std::shared_ptr<Sequences> self_{this, [](Sequences*) {}};
 };
+
+// Inline: the table's rule watch asks it of every card in every frame.
+inline bool SequenceHandle::done() const {
+    const Sequences* s = scheduler();
+    return !s || !s->isRunning(id_);
+}
 
 } // namespace platform
