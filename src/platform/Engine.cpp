@@ -49,7 +49,7 @@ void Engine::frame(double delta) {
         adPaused_ = adShowing;
         pause(Clock::PauseReason::FullScreenAd, adShowing);
     }
-    const auto applied = static_cast<float>(clock_.advance(delta));
+    const double applied = clock_.advance(delta);
     Scene* scene = scenes_.current();
     if (scene) {
         scene->sequences().beginFrame(frame_);
@@ -62,7 +62,7 @@ void Engine::frame(double delta) {
         scene->tweens().advance(applied);
         scene->sequences().resumeDue();
     }
-    scenes_.step(applied);
+    scenes_.step(static_cast<float>(applied));
     if (Scene* now = scenes_.current()) {
         now->flushDestroyed();
     }

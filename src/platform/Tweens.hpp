@@ -28,7 +28,7 @@ public:
     void fade(Image& image, float alpha, float duration, Ease e = Ease::OutQuad);
     void fade(Text& text, float alpha, float duration, Ease e = Ease::OutQuad);
 
-    void advance(float delta);
+    void advance(double delta);
     // Drops every tween on this target (an object or a component).
     void kill(const void* target);
     void killAll() { tweens_.clear(); }
@@ -40,8 +40,8 @@ private:
     struct Tween {
         const void* target;
         Property property;
-        float duration;
-        float elapsed;
+        double duration;
+        double elapsed;
         Ease ease;
         std::function<void(float)> apply; // eased progress -> property
     };

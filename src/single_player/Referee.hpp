@@ -30,7 +30,7 @@ public:
 
     void setLeftAndRightCard(platform::SceneObject* newLeftCard,
                              platform::SceneObject* newRightCard);
-    float getLastTimeMove() const { return lastTimeMove; }
+    double getLastTimeMove() const { return lastTimeMove; }
     // 3, 5, 7, …: a card uses n for its shadow and n + 1 for its face and back.
     int getNewSortingOrder();
     // The start of the match: three countdown pictures a second apart, then the veil goes and
@@ -57,7 +57,7 @@ private:
     platform::SceneObject* leftCard = nullptr;
     platform::SceneObject* rightCard = nullptr;
     int sortingOrder = 3;
-    float lastTimeMove = 0.0f;
+    double lastTimeMove = 0.0;
     bool gameRunning = true;
 };
 

@@ -44,7 +44,7 @@ template <class Table> bool Referee<Table>::judge(Card_Controller& card_Controll
     } else {
         return false;
     }
-    lastTimeMove = this->scene().clock().time();
+    lastTimeMove = this->scene().clock().now();
     return true;
 }
 

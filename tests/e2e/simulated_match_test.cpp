@@ -1,3 +1,4 @@
+#include "platform/Clock.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -19,13 +20,18 @@ struct Played {
     int adsShown = 0;
 };
 
-// Whole single-player matches in the headless backend, a bot tapping in the human's seat.
-Played play(int matches, std::uint32_t seed, int mute = 0) {
+// Whole single-player matches in the headless backend, a bot tapping in the human's seat. The
+// game clock can be made to read `clockAt` seconds first, as after a long run.
+Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0) {
     platform::headless::HeadlessOptions options;
     options.assetDir = ZARVO_ASSET_DIR;
     platform::headless::HeadlessGame game(options);
     zarvo::registerScenes(game.engine());
     game.engine().settings().setInt("mute", mute);
+    platform::Clock& clock = game.engine().clock();
+    while (clock.now() < clockAt) {
+        clock.advance(platform::Clock::kMaxDelta);
+    }
     zarvo::sim::Simulation simulation(game.engine(), matches, seed);
     simulation.begin();
     while (!simulation.finished()) {
@@ -87,6 +93,13 @@ TEST(SimulatedMatchTest, TheSameSeedGivesTheSameReport) {
               2);
     EXPECT_EQ(first, zarvo::sim::reportJson(7, play(2, 7).reports));
     EXPECT_NE(first, zarvo::sim::reportJson(7, play(2, 8).reports));
+}
+
+// A simulation of 40,000 matches runs the clock up to about 1.4e6 s; the computer's pace and
+// every wait must still be told to the frame there, so the matches go the same way.
+TEST(SimulatedMatchTest, MatchesGoTheSameWayAfterMillionsOfGameSeconds) {
+    EXPECT_EQ(zarvo::sim::reportJson(21, play(3, 21).reports),
+              zarvo::sim::reportJson(21, play(3, 21, 0, 4.4e6).reports));
 }
 
 TEST(SimulatedMatchTest, AMutedMatchMakesNoSoundAtAll) {

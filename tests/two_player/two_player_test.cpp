@@ -61,7 +61,7 @@ TEST_P(TwoPlayerRuleTest, JudgesEitherRowsCardsLeftPileFirst) {
         setPiles(c.left, c.right);
         SceneObject* played = row->getCards()[2];
         card(played).setValue(c.card);
-        const float before = referee().getLastTimeMove();
+        const double before = referee().getLastTimeMove();
         tap(played);
         if (c.expectedPile == 0) {
             EXPECT_EQ(row->getCards()[2], played);
