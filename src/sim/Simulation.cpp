@@ -23,14 +23,6 @@ namespace zarvo::sim {
 
 namespace {
 
-template <class Row> int cardsLeft(const Row& row) {
-    int n = static_cast<int>(row.getStackCards().size());
-    for (const auto* card : row.getCards()) {
-        n += card ? 1 : 0;
-    }
-    return n;
-}
-
 // The bots' own random numbers must not follow the deck's.
 constexpr std::uint32_t kBotSeedMix = 0x9e3779b9u;
 
@@ -90,9 +82,10 @@ template <class Table> struct TableMatch final : Simulation::Match {
     }
 
     void fill(MatchReport& r) const override {
-        const int nearLeft = cardsLeft(near);
-        const int farLeft = cardsLeft(far);
-        r.winner = nearLeft == 0 ? seats.nearSide : (farLeft == 0 ? seats.farSide : "none");
+        const int nearLeft = near.cardsLeft();
+        const int farLeft = far.cardsLeft();
+        const Row* winner = referee.getWinner();
+        r.winner = !winner ? "none" : (winner == &near ? seats.nearSide : seats.farSide);
         r.sides = {seats.nearSide, seats.farSide};
         r.playerPlays = 20 - nearLeft;
         r.computerPlays = 20 - farLeft;

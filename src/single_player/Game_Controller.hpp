@@ -20,7 +20,9 @@ public:
     void setcardCanMove(bool newCardCanMove) { cardCanMove = newCardCanMove; }
     // Whether the human has a card that fits, or a free slot and a card to draw.
     bool canPlayerMakeMove() const { return canRowMove(*player); }
-    void finishedGame(bool isPlayer) { endMatch(isPlayer, {playerStack}); }
+    // isPlayer: the human's row emptied itself (a win), else the computer's (a loss).
+    void finishedGame(bool isPlayer) { rowWon(isPlayer ? *player : *computer); }
+    void rowWon(const Player_Place_Controller& row) { endMatch(row, {playerStack}); }
 
 private:
     bool cardCanMove = true;

@@ -1,3 +1,4 @@
+#include "DeadTable.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SettingsStore.hpp"
@@ -6,6 +7,9 @@
 #include "screens/WinLoose_Controller.hpp"
 #include "sim/MatchReport.hpp"
 #include "sim/Simulation.hpp"
+#include "single_player/Center_Place_Controller.hpp"
+#include "single_player/Player_Place_Controller.hpp"
+#include "single_player/Stack_Controller.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -100,6 +104,32 @@ TEST(SimulatedMatchTest, TheSameSeedGivesTheSameReport) {
 TEST(SimulatedMatchTest, MatchesGoTheSameWayAfterMillionsOfGameSeconds) {
     EXPECT_EQ(zarvo::sim::reportJson(21, play(3, 21).reports),
               zarvo::sim::reportJson(21, play(3, 21, 0, 4.4e6).reports));
+}
+
+// A table nobody can ever move on again still ends the match, with a winner: with twenty cards
+// each, none played, the human's seat.
+TEST(SimulatedMatchTest, ADeadTableEndsTheMatchWithAWinner) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    platform::headless::HeadlessGame game(options);
+    zarvo::registerScenes(game.engine());
+    zarvo::sim::Simulation simulation(game.engine(), 1, 5);
+    simulation.begin();
+    const auto find = [&](const char* name) { return game.scene().find(name); };
+    using zarvo::Player_Place_Controller;
+    using zarvo::Stack_Controller;
+    killTable({find("PlayerPlace")->getComponent<Player_Place_Controller>(),
+               find("ComputerPlace")->getComponent<Player_Place_Controller>()},
+              *find("Center")->getComponent<zarvo::Center_Place_Controller>(),
+              {find("LeftStack")->getComponent<Stack_Controller>(),
+               find("RightStack")->getComponent<Stack_Controller>()});
+    while (!simulation.finished()) {
+        game.step();
+        simulation.afterFrame();
+    }
+    ASSERT_EQ(simulation.reports().size(), 1u);
+    EXPECT_EQ(simulation.reports()[0].winner, "player");
+    EXPECT_LT(simulation.reports()[0].gameSeconds, 5.0);
 }
 
 TEST(SimulatedMatchTest, AMutedMatchMakesNoSoundAtAll) {
