@@ -109,7 +109,8 @@ void WinLoose_Controller::onSceneStart() {
 }
 
 void WinLoose_Controller::restartButtonClicked() {
-    buttonClicked("SinglePlayer");
+    // Another match of the mode just played: this very scene again.
+    buttonClicked(scene().name().c_str());
 }
 
 void WinLoose_Controller::mainMenuButtonClicked() {

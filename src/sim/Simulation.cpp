@@ -279,10 +279,9 @@ void Simulation::leaveResultScreen() {
     if (!match_->result.isShown() || !calmedDown()) {
         return;
     }
-    // "Play again" where a person would press it. The two-player one restarts a single-player
-    // match, so two-player matches go back through the menu as people would; so does a match
-    // on the other table, which a careless tap on the menu chose.
-    const bool again = mode_ == Mode::Single && engine_.scene()->name() == sceneOf(Mode::Single);
+    // "Play again" where a person would press it. A match on the other table, which a careless
+    // tap on the menu chose, goes back through the menu instead.
+    const bool again = engine_.scene()->name() == sceneOf(mode_);
     const platform::Vec3 button =
         engine_.scene()->find(again ? "RestartButton" : "MainMenuButton")->position();
     tapScreen(engine_.worldToScreen({button.x, button.y}));
