@@ -104,6 +104,11 @@ bool Engine::dispatchInput(std::vector<PointerEvent>& events) {
         ads_.closeInterstitial(); // Back closes a full-screen ad, as on Android
         return true;
     }
+    // While a scene change is under way the old scene is going and the new one not yet there:
+    // Back would act on either by halves, so it does nothing.
+    if (scenes_.fading()) {
+        return true;
+    }
     Scene* scene = scenes_.current();
     if (!scene || !scene->backHandler || !scene->backHandler()) {
         application_.quit();
