@@ -4,6 +4,7 @@
 #include "platform/sdl/SdlGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/HeadlessSimulation.hpp"
+#include "sim/ReportFile.hpp"
 #include "sim/Simulation.hpp"
 
 #include <filesystem>
@@ -21,8 +22,13 @@ sim::Mode modeOf(const Options& options) {
 int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
     registerScenes(sdl.engine());
+    sim::ReportFile report;
+    if (!report.open(options.report, options.seed)) {
+        return 1;
+    }
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options),
                                options.storm);
+    report.follow(simulation);
     simulation.begin();
     auto recorder = startRecording(options, sdl.engine());
     sdl.afterFrame = [&] {
@@ -33,11 +39,10 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     };
     sdl.run();
     if (!simulation.violation().empty()) {
+        report.finish(); // the matches before the broken rule
         return finishRecording(recorder, options, sim::brokenRuleExit(simulation.violation()));
     }
-    if (!options.report.empty() &&
-        !sim::writeReport(options.report, options.seed, simulation.reports())) {
-        std::cerr << "zarvo: cannot write the report to " << options.report << '\n';
+    if (!report.finish()) {
         return 1;
     }
     return finishRecording(recorder, options, 0);

@@ -3,6 +3,7 @@
 #include "platform/headless/HeadlessGame.hpp"
 #include "replay/Recorder.hpp"
 #include "scenes/Scenes.hpp"
+#include "sim/ReportFile.hpp"
 #include "sim/Simulation.hpp"
 
 #include <chrono>
@@ -12,9 +13,8 @@
 
 namespace zarvo::sim {
 
-std::string summaryLine(const std::vector<MatchReport>& reports, double wallSeconds) {
-    const RunSummary s = summarise(reports);
-    std::string line = std::to_string(reports.size()) + " matches:";
+std::string summaryLine(const RunSummary& s, double wallSeconds) {
+    std::string line = std::to_string(s.matches) + " matches:";
     for (std::size_t i = 0; i < s.outcomes.size(); ++i) {
         line += (i ? ", " : " ") + s.outcomes[i].first + " " + std::to_string(s.outcomes[i].second);
     }
@@ -38,8 +38,13 @@ int runHeadlessSimulation(const SimulationRun& run) {
     platform::headless::HeadlessGame game(options);
     registerScenes(game.engine());
 
+    ReportFile report;
+    if (!report.open(run.report, run.seed)) {
+        return 1;
+    }
     const auto started = std::chrono::steady_clock::now();
     Simulation simulation(game.engine(), run.matches, run.seed, run.mode, run.storm);
+    report.follow(simulation);
     simulation.begin();
     std::optional<replay::Recorder> recorder;
     if (!run.record.empty()) {
@@ -50,14 +55,14 @@ int runHeadlessSimulation(const SimulationRun& run) {
         simulation.afterFrame();
     }
     if (!simulation.violation().empty()) {
+        report.finish(); // the matches before the broken rule
         return brokenRuleExit(simulation.violation());
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    std::cout << summaryLine(simulation.reports(), wall) << '\n';
-    if (!run.report.empty() && !writeReport(run.report, run.seed, simulation.reports())) {
-        std::cerr << "zarvo: cannot write the report to " << run.report << '\n';
+    std::cout << summaryLine(simulation.summary(), wall) << '\n';
+    if (!report.finish()) {
         return 1;
     }
     if (recorder && !recorder->finish()) {

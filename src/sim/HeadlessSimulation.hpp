@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace zarvo::sim {
 
@@ -25,7 +24,7 @@ struct SimulationRun {
 };
 
 // "12 matches: player 7, computer 5; longest …, most renewals …; … (…x real time)".
-std::string summaryLine(const std::vector<MatchReport>& reports, double wallSeconds);
+std::string summaryLine(const RunSummary& summary, double wallSeconds);
 
 // Plays the matches as fast as the machine allows, prints a one-line summary and the speed, and
 // writes the report and the recording. Returns the exit code: 0, 1 when the report or the

@@ -143,13 +143,13 @@ void Simulation::begin() {
 
 void Simulation::startMatch(platform::Scene& scene) {
     // Whichever table the menu led to: a careless tap may pick the other one.
-    const std::uint32_t botSeed = seed_ + static_cast<std::uint32_t>(reports_.size());
+    const std::uint32_t botSeed = seed_ + static_cast<std::uint32_t>(summary_.matches);
     match_ = tableMatch<SinglePlayerTable>(engine_, scene, kSingleSeats, false, botSeed);
     if (!match_) {
         match_ = tableMatch<TwoPlayerTable>(engine_, scene, kMultiSeats, true, botSeed);
     }
     if (match_) {
-        match_->report.match = static_cast<int>(reports_.size());
+        match_->report.match = summary_.matches;
     }
 }
 
@@ -218,7 +218,10 @@ void Simulation::finishMatch(Ending ending) {
         }
     }
     r.gameSeconds = engine_.clock().now() - m.startedAt;
-    reports_.push_back(r);
+    summary_.add(r);
+    if (reported_) {
+        reported_(r);
+    }
     m.frames = 0;
 }
 
@@ -289,14 +292,6 @@ void Simulation::leaveResultScreen() {
 
 bool Simulation::resultShown() const {
     return finished() && match_ && match_->result.isShown();
-}
-
-double Simulation::gameSecondsSimulated() const {
-    double total = 0.0;
-    for (const MatchReport& r : reports_) {
-        total += r.gameSeconds;
-    }
-    return total;
 }
 
 } // namespace zarvo::sim

@@ -1,4 +1,5 @@
 #include "DeadTable.hpp"
+#include "ReportText.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SettingsStore.hpp"
@@ -37,14 +38,15 @@ Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0)
         clock.advance(platform::Clock::kMaxDelta);
     }
     zarvo::sim::Simulation simulation(game.engine(), matches, seed);
+    std::vector<zarvo::sim::MatchReport> reports;
+    simulation.onReport([&](const auto& r) { reports.push_back(r); });
     simulation.begin();
     while (!simulation.finished()) {
         game.step();
         simulation.afterFrame();
     }
     game.run(2.0); // the result screen comes in
-    Played p{simulation.reports(), game.engine().analytics().events(),
-             game.audio().played().size()};
+    Played p{reports, game.engine().analytics().events(), game.audio().played().size()};
     p.adsShown = game.engine().ads().interstitialsShown();
     p.resultShown =
         game.scene().find("WinLoose")->getComponent<zarvo::WinLoose_Controller>()->isShown();
@@ -78,7 +80,7 @@ TEST(SimulatedMatchTest, PlaysWonAndLostMatchesToTheResultScreen) {
 }
 
 TEST(SimulatedMatchTest, TheSameSeedGivesTheSameReport) {
-    const std::string first = zarvo::sim::reportJson(7, play(2, 7).reports);
+    const std::string first = reportText(7, play(2, 7).reports);
     const auto report = nlohmann::json::parse(first);
     EXPECT_EQ(report.at("seed"), 7);
     ASSERT_EQ(report.at("matches").size(), 2u);
@@ -95,15 +97,14 @@ TEST(SimulatedMatchTest, TheSameSeedGivesTheSameReport) {
     EXPECT_EQ(report.at("summary").at("outcomes").at("player").get<int>() +
                   report.at("summary").at("outcomes").at("computer").get<int>(),
               2);
-    EXPECT_EQ(first, zarvo::sim::reportJson(7, play(2, 7).reports));
-    EXPECT_NE(first, zarvo::sim::reportJson(7, play(2, 8).reports));
+    EXPECT_EQ(first, reportText(7, play(2, 7).reports));
+    EXPECT_NE(first, reportText(7, play(2, 8).reports));
 }
 
 // A simulation of 40,000 matches runs the clock up to about 1.4e6 s; the computer's pace and
 // every wait must still be told to the frame there, so the matches go the same way.
 TEST(SimulatedMatchTest, MatchesGoTheSameWayAfterMillionsOfGameSeconds) {
-    EXPECT_EQ(zarvo::sim::reportJson(21, play(3, 21).reports),
-              zarvo::sim::reportJson(21, play(3, 21, 0, 4.4e6).reports));
+    EXPECT_EQ(reportText(21, play(3, 21).reports), reportText(21, play(3, 21, 0, 4.4e6).reports));
 }
 
 // A table nobody can ever move on again still ends the match, with a winner: with twenty cards
@@ -114,6 +115,8 @@ TEST(SimulatedMatchTest, ADeadTableEndsTheMatchWithAWinner) {
     platform::headless::HeadlessGame game(options);
     zarvo::registerScenes(game.engine());
     zarvo::sim::Simulation simulation(game.engine(), 1, 5);
+    std::vector<zarvo::sim::MatchReport> reports;
+    simulation.onReport([&](const auto& r) { reports.push_back(r); });
     simulation.begin();
     const auto find = [&](const char* name) { return game.scene().find(name); };
     using zarvo::Player_Place_Controller;
@@ -127,9 +130,9 @@ TEST(SimulatedMatchTest, ADeadTableEndsTheMatchWithAWinner) {
         game.step();
         simulation.afterFrame();
     }
-    ASSERT_EQ(simulation.reports().size(), 1u);
-    EXPECT_EQ(simulation.reports()[0].winner, "player");
-    EXPECT_LT(simulation.reports()[0].gameSeconds, 5.0);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].winner, "player");
+    EXPECT_LT(reports[0].gameSeconds, 5.0);
 }
 
 TEST(SimulatedMatchTest, AMutedMatchMakesNoSoundAtAll) {
