@@ -2,14 +2,21 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test deps build-release build-dev build-fuzz assets bench clean
+.PHONY: play test deps configure-release build-game build-release build-dev build-fuzz assets bench
+.PHONY: package clean
 
 deps:
 	@tools/install-deps
 
-build-release: deps
+configure-release: deps
 	cmake --preset release
+
+build-release: configure-release
 	cmake --build --preset release -j $(JOBS)
+
+# Only what the game needs: no tests or benchmarks before the first match.
+build-game: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo
 
 build-dev: deps
 	cmake --preset $(PRESET)
@@ -20,16 +27,23 @@ build-fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
-play: build-release
+play: build-game
 	build/release/src/app/zarvo $(ARGS)
 
-test: build-dev build-fuzz
+test: build-dev build-fuzz package
 	ctest --preset $(PRESET) -j $(JOBS)
 	ctest --preset fuzz
 
-assets: build-release
-	cmake --build --preset release --target zarvo_assetgen
-	build/release/tools/assetgen/zarvo_assetgen assets
+assets: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo_assetgen
+	build/release/tools/assetgen/zarvo_assetgen assets packaging/icons
+
+# The Debian package of the release build, checked with lintian and the desktop's validators.
+package: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo zarvo_docs
+	rm -f build/release/zarvo_*.deb
+	cpack --preset release
+	packaging/check-package build/release/zarvo_*.deb
 
 bench: build-release
 	bench/run

@@ -65,8 +65,10 @@ bool prepareDataDir(const std::string& folder) {
 std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     Options o;
     CLI::App cli{
-        "Zarvo: a real-time card race. Tap cards onto the centre piles faster than your rival."};
+        "Zarvo " ZARVO_VERSION
+        ": a real-time card race. Tap cards onto the centre piles faster than your rival."};
     cli.name("zarvo");
+    cli.set_version_flag("--version", "zarvo " ZARVO_VERSION, "Print the version and exit");
     std::string window;
     std::int64_t frames = 0;
     double seconds = 0.0;
@@ -138,6 +140,9 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
+        return 0;
+    } catch (const CLI::CallForVersion& version) {
+        std::cout << version.what() << '\n';
         return 0;
     } catch (const CLI::ParseError& e) {
         std::cerr << "zarvo: " << e.what() << " (see --help)\n";

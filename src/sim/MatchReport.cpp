@@ -58,7 +58,7 @@ void ReportWriter::add(const MatchReport& m) {
     summary_.add(m);
 }
 
-bool ReportWriter::finish() {
+bool ReportWriter::finish(std::string_view stoppedBy) {
     const RunSummary& s = summary_;
     nlohmann::ordered_json outcomes = nlohmann::ordered_json::object();
     for (const auto& [name, n] : s.outcomes) {
@@ -75,7 +75,11 @@ bool ReportWriter::finish() {
         {"reshuffles", s.reshuffles},
         {"mostRenewals", s.mostRenewals},
         {"mostReshuffles", s.mostReshuffles}};
-    out_ << (s.matches ? "\n  ],\n" : "],\n") << "  \"summary\": " << summary.dump() << "\n}\n";
+    out_ << (s.matches ? "\n  ],\n" : "],\n");
+    if (!stoppedBy.empty()) {
+        out_ << "  \"stoppedBy\": " << nlohmann::json(stoppedBy).dump() << ",\n";
+    }
+    out_ << "  \"summary\": " << summary.dump() << "\n}\n";
     return static_cast<bool>(out_.flush());
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,13 +45,14 @@ struct RunSummary {
 };
 
 // Writes the report as JSON, {"seed": S, "matches": [...], "summary": {...}}, one match a line
-// as each one ends, so that a run of any length keeps none of them in memory.
+// as each one ends, so that a run of any length keeps none of them in memory. A run that a
+// signal stopped says so after the matches it finished: "stoppedBy": "SIGTERM".
 class ReportWriter {
 public:
     ReportWriter(std::ostream& out, std::uint32_t seed);
     void add(const MatchReport& match);
     // The summary and the closing brackets; false when anything could not be written.
-    bool finish();
+    bool finish(std::string_view stoppedBy = {});
 
 private:
     std::ostream& out_;

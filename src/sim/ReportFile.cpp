@@ -25,11 +25,11 @@ void ReportFile::follow(Simulation& simulation) {
     }
 }
 
-bool ReportFile::finish() {
+bool ReportFile::finish(std::string_view stoppedBy) {
     if (!writer_) {
         return true;
     }
-    const bool written = writer_->finish();
+    const bool written = writer_->finish(stoppedBy);
     writer_.reset();
     out_.close();
     if (!written || !out_) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 namespace zarvo::sim {
 
@@ -22,8 +23,8 @@ public:
     // Every match the simulation ends from now on goes into the file.
     void follow(Simulation& simulation);
     // Writes the summary and closes the file; false, with one line on stderr, when the report
-    // could not be written whole.
-    bool finish();
+    // could not be written whole. `stoppedBy` names the signal that stopped the run, if any.
+    bool finish(std::string_view stoppedBy = {});
 
 private:
     bool failed() const;

@@ -14,11 +14,13 @@ struct SDL_Thread;
 
 namespace platform::sdl {
 
-// Pictures become textures of the renderer (made once), sounds mixer chunks, through SDL_RWops
-// so that the same paths work inside an Android package. Paths are relative to the asset
-// folder; an empty folder means SDL's own asset root (the package's assets on Android).
-// Pictures decode on worker threads: sprite() reads only the size from the PNG header, and
-// finishLoading() (before the next frame is drawn) turns the decoded pictures into textures.
+struct SpriteTexture;
+
+// Pictures become textures of the renderer (made once, described in a SpriteTexture), sounds mixer
+// chunks, through SDL_RWops so that the same paths work inside an Android package. Paths are
+// relative to the asset folder; an empty folder means SDL's own asset root (the package's assets on
+// Android). Pictures decode on worker threads: sprite() reads only the size from the PNG header,
+// and finishLoading() (before the next frame is drawn) turns the decoded pictures into textures.
 // Sounds asked for before the mixer opens are only checked, and loaded by attachMixer().
 class SdlAssets : public AssetLoader {
 public:
@@ -62,6 +64,8 @@ private:
     std::string root_;
     bool audioOpen_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+    // The sprites' textures; a sprite's `texture` points to its own.
+    std::vector<std::unique_ptr<SpriteTexture>> pictures_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::vector<std::unique_ptr<Decoding>> decoding_;
 };

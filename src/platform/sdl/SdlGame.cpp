@@ -106,7 +106,7 @@ void SdlGame::run() {
         const bool exposed = events.takeRedrawRequest();
         const bool changed = drawn_ == 0 || digest != shown || exposed;
         if (changed) {
-            painter_.draw(list, video_.outputScale());
+            painter_.draw(list);
             video_.present();
             shown = digest;
             if (++drawn_ == 1) {
@@ -135,7 +135,7 @@ void SdlGame::run() {
     }
     if (!options_.screenshot.empty()) {
         assets_.finishLoading();
-        painter_.draw(buildRenderList(*engine_), video_.outputScale());
+        painter_.draw(buildRenderList(*engine_));
         video_.saveScreenshot(options_.screenshot);
     }
     if (options_.timing) {

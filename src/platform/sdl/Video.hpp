@@ -15,7 +15,7 @@ namespace platform::sdl {
 struct VideoOptions {
     Screen window{540, 960};
     bool fullscreen = false;
-    // SDL's software renderer instead of the accelerated one.
+    // SDL's software renderer whatever the system has (otherwise chosen by chooseRenderer).
     bool software = false;
 };
 
@@ -45,8 +45,6 @@ public:
     unsigned windowId() const;
     // The logical resolution the game lays out for.
     const Screen& screen() const { return screen_; }
-    // How many output pixels one logical pixel covers (1 until the window is enlarged).
-    float outputScale() const;
 
     // The display's refresh rate in frames per second (60 when it does not say).
     int refreshRate() const;
