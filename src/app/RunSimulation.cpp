@@ -4,6 +4,7 @@
 #include "platform/sdl/SdlGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/HeadlessSimulation.hpp"
+#include "sim/ReportFile.hpp"
 #include "sim/Simulation.hpp"
 
 #include <filesystem>
@@ -19,30 +20,41 @@ sim::Mode modeOf(const Options& options) {
 
 // The same matches in the window, at the game's own pace, so that a person can watch.
 int runWindowedSimulation(const Options& options, const std::string& assetDir) {
+    const platform::StopSignals stop; // before SDL starts, so that SDL leaves the signals to it
     platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
     registerScenes(sdl.engine());
+    sim::ReportFile report;
+    if (!report.open(options.report, options.seed)) {
+        return 1;
+    }
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options),
                                options.storm);
+    report.follow(simulation);
+    auto recorder = startRecording(options, sdl.engine(), simulation.firstScene());
     simulation.begin();
-    auto recorder = startRecording(options, sdl.engine());
     // The bots look at every frame and tap on game time, as people do.
     sdl.watcherPlays = true;
     sdl.afterFrame = [&] {
         simulation.afterFrame();
-        if (simulation.resultShown() || !simulation.violation().empty()) {
+        if (simulation.resultShown() || !simulation.violation().empty() || stop.requested()) {
             sdl.engine().application().quit();
         }
     };
     sdl.run();
     if (!simulation.violation().empty()) {
+        report.finish(); // the matches before the broken rule
         return finishRecording(recorder, options, sim::brokenRuleExit(simulation.violation()));
     }
-    if (!options.report.empty() &&
-        !sim::writeReport(options.report, options.seed, simulation.reports())) {
-        std::cerr << "zarvo: cannot write the report to " << options.report << '\n';
-        return 1;
+    const char* stoppedBy = stop.requested() ? platform::StopSignals::name(stop.received()) : "";
+    if (!report.finish(stoppedBy)) {
+        return finishRecording(recorder, options, 1);
     }
-    return finishRecording(recorder, options, 0);
+    const int code =
+        stop.requested()
+            ? stop.reportStop(sdl.engine().frameCount(),
+                              sim::matchesPlayed(simulation.summary().matches, options.simulate))
+            : 0;
+    return finishRecording(recorder, options, code);
 }
 
 } // namespace

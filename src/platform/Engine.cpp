@@ -52,7 +52,7 @@ double Engine::untilDue() const {
     if (!scene) {
         return std::numeric_limits<double>::infinity();
     }
-    const double deadline = scene->sequences().nextDeadline() - Sequences::kDeadlineSlack;
+    const double deadline = scene->sequences().nextDeadline() - Clock::kSlack;
     return std::max(0.0, deadline - clock_.now());
 }
 
@@ -89,7 +89,7 @@ void Engine::frame(double delta) {
         adPaused_ = adShowing;
         pause(Clock::PauseReason::FullScreenAd, adShowing);
     }
-    const auto applied = static_cast<float>(clock_.advance(delta, Clock::kMaxDelta + allowance));
+    const double applied = clock_.advance(delta, Clock::kMaxDelta + allowance);
     Scene* scene = scenes_.current();
     if (scene) {
         scene->sequences().beginFrame(frame_);
@@ -102,7 +102,7 @@ void Engine::frame(double delta) {
         scene->tweens().advance(applied);
         scene->sequences().resumeDue();
     }
-    scenes_.step(applied);
+    scenes_.step(static_cast<float>(applied));
     if (Scene* now = scenes_.current()) {
         now->flushDestroyed();
     }
@@ -144,8 +144,13 @@ bool Engine::dispatchInput(std::vector<PointerEvent>& events) {
         ads_.closeInterstitial(); // Back closes a full-screen ad, as on Android
         return true;
     }
+    // While a scene change is under way the old scene is going and the new one not yet there:
+    // Back would act on either by halves, so it does nothing.
+    if (scenes_.fading()) {
+        return true;
+    }
     Scene* scene = scenes_.current();
-    if (!scene || !scene->backHandler || !scene->backHandler()) {
+    if (!scene || !scene->handleBack()) {
         application_.quit();
     }
     return true;

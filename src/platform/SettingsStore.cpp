@@ -121,6 +121,16 @@ bool SettingsStore::setInt(std::string_view key, int value) {
     return save();
 }
 
+bool SettingsStore::setInts(const std::map<std::string, int, std::less<>>& values) {
+    if (values.empty()) {
+        return true;
+    }
+    for (const auto& [key, value] : values) {
+        values_.insert_or_assign(key, value);
+    }
+    return save();
+}
+
 bool SettingsStore::save() {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values_) {

@@ -21,6 +21,8 @@ public:
     // Stores the value and writes the file. Returns false when the file could not be written
     // (the value is still kept for this run).
     bool setInt(std::string_view key, int value);
+    // Stores all the values and writes the file once (nothing to write: no write).
+    bool setInts(const std::map<std::string, int, std::less<>>& values);
 
     const std::filesystem::path& file() const { return file_; }
     const std::map<std::string, int, std::less<>>& values() const { return values_; }

@@ -1,6 +1,7 @@
 #include "platform/Tweens.hpp"
 
 #include "platform/Canvas.hpp"
+#include "platform/Clock.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/SpriteRenderer.hpp"
 
@@ -15,7 +16,11 @@ template <class T> T lerpTo(T from, T to, float p) {
 }
 } // namespace
 
-void Tweens::add(const void* target, Property property, float duration, Ease e,
+Tweens::Target::Target(const SceneObject* object) : id(object->creationIndex()) {}
+
+Tweens::Target::Target(const Component* component) : id(component->creationIndex()) {}
+
+void Tweens::add(Target target, Property property, float duration, Ease e,
                  std::function<void(float)> apply) {
     std::erase_if(tweens_,
                   [&](const Tween& t) { return t.target == target && t.property == property; });
@@ -23,7 +28,7 @@ void Tweens::add(const void* target, Property property, float duration, Ease e,
         apply(1.0f);
         return;
     }
-    tweens_.push_back(Tween{target, property, duration, 0.0f, e, std::move(apply)});
+    tweens_.push_back(Tween{target, property, duration, 0.0, e, std::move(apply)});
 }
 
 void Tweens::move(SceneObject& object, Vec3 worldPosition, float duration, Ease e) {
@@ -49,7 +54,7 @@ void Tweens::scale(SceneObject& object, Vec3 localScale, float duration, Ease e)
     });
 }
 
-void Tweens::fadeColor(const void* target, Color& color, float alpha, float duration, Ease e) {
+void Tweens::fadeColor(Target target, Color& color, float alpha, float duration, Ease e) {
     const float from = color.a;
     add(target, Property::Alpha, duration, e,
         [&color, from, alpha](float p) { color.a = lerpTo(from, alpha, p); });
@@ -67,25 +72,38 @@ void Tweens::fade(Text& text, float alpha, float duration, Ease e) {
     fadeColor(&text, text.color, alpha, duration, e);
 }
 
-void Tweens::advance(float delta) {
-    if (delta <= 0.0f) {
+void Tweens::advance(double delta) {
+    if (delta <= 0.0) {
         return;
     }
     // Apply first, then drop the finished ones; apply never adds or kills tweens.
     for (Tween& t : tweens_) {
-        t.elapsed = std::min(t.elapsed + delta, t.duration);
-        t.apply(ease(t.ease, t.elapsed / t.duration));
+        // Frame deltas add up with rounding: a sum this close to the duration is the duration.
+        t.elapsed += delta;
+        if (t.elapsed >= t.duration - Clock::kSlack) {
+            t.elapsed = t.duration;
+        }
+        t.apply(ease(t.ease, static_cast<float>(t.elapsed / t.duration)));
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.elapsed >= t.duration; });
 }
 
-void Tweens::kill(const void* target) {
+void Tweens::kill(const SceneObject& target) {
+    killTarget(&target);
+}
+
+void Tweens::kill(const Component& target) {
+    killTarget(&target);
+}
+
+void Tweens::killTarget(Target target) {
     std::erase_if(tweens_, [target](const Tween& t) { return t.target == target; });
 }
 
-bool Tweens::isTweening(const void* target) const {
+bool Tweens::isTweening(const SceneObject& target) const {
+    const Target object(&target);
     return std::any_of(tweens_.begin(), tweens_.end(),
-                       [target](const Tween& t) { return t.target == target; });
+                       [object](const Tween& t) { return t.target == object; });
 }
 
 } // namespace platform

@@ -1,8 +1,10 @@
 #include "sim/HeadlessSimulation.hpp"
 
+#include "platform/StopSignals.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "replay/Recorder.hpp"
 #include "scenes/Scenes.hpp"
+#include "sim/ReportFile.hpp"
 #include "sim/Simulation.hpp"
 
 #include <chrono>
@@ -12,9 +14,8 @@
 
 namespace zarvo::sim {
 
-std::string summaryLine(const std::vector<MatchReport>& reports, double wallSeconds) {
-    const RunSummary s = summarise(reports);
-    std::string line = std::to_string(reports.size()) + " matches:";
+std::string summaryLine(const RunSummary& s, double wallSeconds) {
+    std::string line = std::to_string(s.matches) + " matches:";
     for (std::size_t i = 0; i < s.outcomes.size(); ++i) {
         line += (i ? ", " : " ") + s.outcomes[i].first + " " + std::to_string(s.outcomes[i].second);
     }
@@ -27,7 +28,12 @@ std::string summaryLine(const std::vector<MatchReport>& reports, double wallSeco
     return line + figures;
 }
 
+std::string matchesPlayed(std::size_t played, int asked) {
+    return std::to_string(played) + " of " + std::to_string(asked) + " matches played";
+}
+
 int runHeadlessSimulation(const SimulationRun& run) {
+    const platform::StopSignals stop;
     platform::headless::HeadlessOptions options;
     options.assetDir = run.assetDir;
     options.dataDir = run.dataDir;
@@ -38,33 +44,44 @@ int runHeadlessSimulation(const SimulationRun& run) {
     platform::headless::HeadlessGame game(options);
     registerScenes(game.engine());
 
+    ReportFile report;
+    if (!report.open(run.report, run.seed)) {
+        return 1;
+    }
     const auto started = std::chrono::steady_clock::now();
     Simulation simulation(game.engine(), run.matches, run.seed, run.mode, run.storm);
-    simulation.begin();
+    report.follow(simulation);
     std::optional<replay::Recorder> recorder;
     if (!run.record.empty()) {
-        recorder.emplace(game.engine(), run.record, run.seed);
+        recorder.emplace(game.engine(), run.record, run.seed, simulation.firstScene());
     }
-    while (!simulation.finished()) {
+    simulation.begin();
+    while (!simulation.finished() && !stop.requested()) {
         game.step();
         simulation.afterFrame();
     }
+    const bool recorded = !recorder || recorder->finish();
+    if (!recorded) {
+        std::cerr << "zarvo: cannot write the whole recording to " << run.record << ": "
+                  << recorder->failure() << '\n';
+    }
     if (!simulation.violation().empty()) {
+        report.finish(); // the matches before the broken rule
         return brokenRuleExit(simulation.violation());
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    std::cout << summaryLine(simulation.reports(), wall) << '\n';
-    if (!run.report.empty() && !writeReport(run.report, run.seed, simulation.reports())) {
-        std::cerr << "zarvo: cannot write the report to " << run.report << '\n';
+    std::cout << summaryLine(simulation.summary(), wall) << '\n';
+    const char* stoppedBy = stop.requested() ? platform::StopSignals::name(stop.received()) : "";
+    if (!report.finish(stoppedBy)) {
         return 1;
     }
-    if (recorder && !recorder->finish()) {
-        std::cerr << "zarvo: cannot write the recording to " << run.record << '\n';
-        return 1;
+    if (stop.requested()) {
+        return stop.reportStop(game.engine().frameCount(),
+                               matchesPlayed(simulation.summary().matches, run.matches));
     }
-    return 0;
+    return recorded ? 0 : 1;
 }
 
 } // namespace zarvo::sim

@@ -112,7 +112,7 @@ private:
     std::string name(std::size_t card) const { return name(entries_[card].object); }
     bool moving(std::size_t card) const {
         return entries_[card].card->isFlipping() ||
-               scene_.tweens().isTweening(entries_[card].object);
+               scene_.tweens().isTweening(*entries_[card].object);
     }
     int order(std::size_t card) const { return entries_[card].shadow->sortingOrder; }
     // During a reshuffle the centre is a heap: its cards are judged once it is dealt again.

@@ -59,7 +59,7 @@ template <class Table> bool CardRow<Table>::stackGotClicked(platform::SceneObjec
     *empty = topCard;
     this->tweens().move(*topCard, slotPosition(i), CardTiming::AnimationSpeed);
     Card_Controller& card = cardOf(*topCard);
-    this->startSequence(card.turnCard(isPlayer));
+    card.turnCard(isPlayer);
     card.setPlace(this);
     card.changeSortingOrder(game_Controller->getNewSortingOrder());
     if (isPlayer) {
@@ -83,6 +83,11 @@ template <class Table> bool CardRow<Table>::cardGotClicked(Card_Controller& card
         game_Controller->finishedGame(isPlayer);
     }
     return true;
+}
+
+template <class Table> int CardRow<Table>::cardsLeft() const {
+    const auto inRow = std::count_if(cards.begin(), cards.end(), [](auto* card) { return card; });
+    return static_cast<int>(inRow) + static_cast<int>(getStackCards().size());
 }
 
 template <class Table> bool CardRow<Table>::cardsAreEmpty() const {

@@ -10,6 +10,8 @@
 #include "platform/Scene.hpp"
 #include "single_player/CenterPiles.hpp"
 
+#include <algorithm>
+
 namespace zarvo {
 
 template <class Table>
@@ -44,6 +46,17 @@ template <class Table> void CenterPiles<Table>::addCardsToPlace(CardList newCard
     cards.erase(cards.begin() + 2, cards.end());
 }
 
+template <class Table> bool CenterPiles<Table>::holdsNeighbourOf(int value) const {
+    const auto fits = [value](const platform::SceneObject* card) {
+        return areNeighbours(value, cardOf(*card).getValue());
+    };
+    return std::any_of(cards.begin(), cards.end(), fits) ||
+           std::any_of(stackOf(leftStack).getCards().begin(), stackOf(leftStack).getCards().end(),
+                       fits) ||
+           std::any_of(stackOf(rightStack).getCards().begin(), stackOf(rightStack).getCards().end(),
+                       fits);
+}
+
 template <class Table> void CenterPiles<Table>::moveCardToLeft(platform::SceneObject* newCard) {
     cards.push_back(newCard);
     cardOf(*newCard).changeSortingOrder(game_Controller->getNewSortingOrder());
@@ -66,8 +79,8 @@ template <class Table> bool CenterPiles<Table>::turnCenterCards() {
     }
     platform::SceneObject* left = stackOf(leftStack).getAndRemoveTopCard();
     platform::SceneObject* right = stackOf(rightStack).getAndRemoveTopCard();
-    this->startSequence(cardOf(*left).turnCard(true));
-    this->startSequence(cardOf(*right).turnCard(false));
+    cardOf(*left).turnCard(true);
+    cardOf(*right).turnCard(false);
     playEffect(this->scene(), audio, moveCardAudio);
     moveCardToLeft(left);
     moveCardToRight(right);
@@ -82,7 +95,7 @@ template <class Table> platform::Sequence CenterPiles<Table>::shuffleCenterCards
     }
     holdMoves(true);
     for (platform::SceneObject* card : cards) {
-        this->startSequence(cardOf(*card).turnCardToBack());
+        cardOf(*card).turnCardToBack();
     }
     for (auto* stack : {leftStack, rightStack}) {
         const CardList& stackCards = stackOf(stack).getCards();
@@ -111,8 +124,8 @@ template <class Table> platform::Sequence CenterPiles<Table>::shuffleCenterCards
     cards.erase(cards.begin() + 2, cards.end());
     co_await platform::wait(2 * T);
 
-    this->startSequence(cardOf(*cards[0]).turnCard(true));
-    this->startSequence(cardOf(*cards[1]).turnCard(false));
+    cardOf(*cards[0]).turnCard(true);
+    cardOf(*cards[1]).turnCard(false);
     game_Controller->setLeftAndRightCard(cards[0], cards[1]);
     // A plain if: a wait inside a discarded `if constexpr` branch upsets GCC 12's coroutine frames.
     if (Table::moveLock) {

@@ -8,4 +8,9 @@ namespace zarvo {
 
 template class Referee<SinglePlayerTable>;
 
+void Game_Controller::rowWon(const Player_Place_Controller& row) {
+    computer->endGame();
+    endMatch(row, {playerStack});
+}
+
 } // namespace zarvo

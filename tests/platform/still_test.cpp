@@ -20,7 +20,11 @@ Sequence waitThen(double seconds, std::function<void()> then) {
     then();
 }
 
-constexpr double kStep = 1.0 / 60.0;
+// A behaviour on an object of its own, to start sequences with.
+platform::Behaviour& behaviour(Scene& s, const char* name) {
+    return s.createObject(name).addComponent<platform::Behaviour>();
+}
+
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
 struct StillCase {
@@ -36,17 +40,15 @@ TEST_F(StillTest, SaysHowLongNothingChangesByItself) {
     const StillCase cases[] = {
         {"nothing under way", [](auto&, auto&) {}, kForever},
         {"a sequence waits",
-         [](auto&, Scene& s) { s.sequences().start(s.createObject("host"), waitThen(2.0, [] {})); },
-         2.0},
+         [](auto&, Scene& s) { behaviour(s, "host").startSequence(waitThen(2.0, [] {})); }, 2.0},
         {"the earliest of two sequences",
          [](auto&, Scene& s) {
-             s.sequences().start(s.createObject("a"), waitThen(3.0, [] {}));
-             s.sequences().start(s.createObject("b"), waitThen(0.5, [] {}));
+             behaviour(s, "a").startSequence(waitThen(3.0, [] {}));
+             behaviour(s, "b").startSequence(waitThen(0.5, [] {}));
          },
          0.5},
         {"a sequence due in the next frame",
-         [](auto&, Scene& s) { s.sequences().start(s.createObject("host"), waitThen(0.0, [] {})); },
-         0.0},
+         [](auto&, Scene& s) { behaviour(s, "host").startSequence(waitThen(0.0, [] {})); }, 0.0},
         {"a tween runs",
          [](auto&, Scene& s) {
              s.tweens().move(s.createObject("card"), {1.0f, 0.0f, 0.0f}, 0.2f);
@@ -65,12 +67,12 @@ TEST_F(StillTest, SaysHowLongNothingChangesByItself) {
         {"an ad loads before a sequence is due",
          [](platform::Engine& e, Scene& s) {
              e.ads().initialize([] {});
-             s.sequences().start(s.createObject("host"), waitThen(2.0, [] {}));
+             behaviour(s, "host").startSequence(waitThen(2.0, [] {}));
          },
          0.5},
         {"in the background no sequence comes due",
          [](platform::Engine& e, Scene& s) {
-             s.sequences().start(s.createObject("host"), waitThen(2.0, [] {}));
+             behaviour(s, "host").startSequence(waitThen(2.0, [] {}));
              e.setInBackground(true);
          },
          kForever},
@@ -98,7 +100,7 @@ TEST_F(StillTest, SaysHowLongNothingChangesByItself) {
         if (std::isinf(c.stillFor)) {
             EXPECT_TRUE(std::isinf(still)) << still;
         } else {
-            EXPECT_NEAR(still, c.stillFor, platform::Sequences::kDeadlineSlack);
+            EXPECT_NEAR(still, c.stillFor, platform::Clock::kSlack);
         }
     }
 }
@@ -108,8 +110,7 @@ TEST_F(StillTest, AFrameAfterAStillStretchMakesUpTheWholeStretch) {
     game.step();
     std::vector<double> resumedAt;
     auto& clock = game.engine().clock();
-    s.sequences().start(s.createObject("host"),
-                        waitThen(2.5, [&] { resumedAt.push_back(clock.now()); }));
+    behaviour(s, "host").startSequence(waitThen(2.5, [&] { resumedAt.push_back(clock.now()); }));
     const double started = clock.now();
     const double still = game.engine().stillFor();
     ASSERT_NEAR(still, 2.5, 1e-6);
@@ -123,7 +124,7 @@ TEST_F(StillTest, AStallLongerThanTheStillStretchIsClampedAsAnyStall) {
     Scene& s = load();
     game.step();
     auto& clock = game.engine().clock();
-    s.sequences().start(s.createObject("host"), waitThen(2.0, [] {}));
+    behaviour(s, "host").startSequence(waitThen(2.0, [] {}));
     const double started = clock.now();
     game.engine().frame(60.0); // a debugger held the game for a minute
     EXPECT_NEAR(clock.now() - started, 2.0 + platform::Clock::kMaxDelta, 1e-6);
@@ -133,7 +134,7 @@ TEST_F(StillTest, TimeAwayInTheBackgroundIsNotMadeUp) {
     Scene& s = load();
     game.step();
     auto& clock = game.engine().clock();
-    s.sequences().start(s.createObject("host"), waitThen(10.0, [] {}));
+    behaviour(s, "host").startSequence(waitThen(10.0, [] {}));
     game.engine().setInBackground(true);
     game.engine().frame(4.0);
     game.engine().setInBackground(false);

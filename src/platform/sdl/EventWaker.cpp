@@ -36,7 +36,12 @@ EventWaker::~EventWaker() {
     ::close(writeEnd_);
 }
 
-int EventWaker::onEvent(void* waker, SDL_Event*) {
+int EventWaker::onEvent(void* waker, SDL_Event* event) {
+    // SDL calls the watch for events it then drops: the marker each poll of the queue puts in
+    // (SDL_POLLSENTINEL), and the kinds the game switched off. They wake nothing.
+    if (event->type == SDL_POLLSENTINEL || SDL_EventState(event->type, SDL_QUERY) == SDL_IGNORE) {
+        return 1;
+    }
     const char byte = 1;
     [[maybe_unused]] const ssize_t written =
         ::write(static_cast<EventWaker*>(waker)->writeEnd_, &byte, 1);

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlAssets.hpp"
 
+#include "platform/sdl/SpriteTexture.hpp"
 #include "platform/sdl/WavFile.hpp"
 
 #include <SDL.h>
@@ -14,10 +15,6 @@
 namespace platform::sdl {
 
 namespace {
-
-SDL_Texture* textureOf(const Sprite& s) {
-    return reinterpret_cast<SDL_Texture*>(s.texture);
-}
 
 // A PNG's size from its header, so that a scene can lay out with it before the picture has
 // decoded. False when the file is not a PNG.
@@ -47,8 +44,8 @@ SdlAssets::~SdlAssets() {
     for (const auto& d : waitForDecoders()) {
         SDL_FreeSurface(d->surface);
     }
-    for (auto& [path, sprite] : sprites_) {
-        SDL_DestroyTexture(textureOf(*sprite));
+    for (const auto& picture : pictures_) {
+        SDL_DestroyTexture(picture->texture);
     }
 }
 
@@ -93,16 +90,39 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
     return ref;
 }
 
-void SdlAssets::makeTexture(Sprite& sprite, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (!texture) {
+void SdlAssets::makeTexture(Sprite& sprite, SDL_Surface* decoded) {
+    // Looked at in ARGB8888, then made in the window's byte order: opaque pictures without an
+    // alpha channel, so that SDL copies them row by row.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!argb) {
         throw AssetError(sprite.name,
-                         std::string("cannot make a texture (") + SDL_GetError() + ")");
+                         std::string("cannot convert the picture (") + SDL_GetError() + ")");
     }
-    // Every sprite can fade, opaque pictures too.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    sprite.texture = reinterpret_cast<std::uintptr_t>(texture);
+    auto picture = std::make_unique<SpriteTexture>(describePicture(*argb));
+    const Uint32 format = pictureFormat(renderer_, picture->opaque);
+    SDL_Surface* upload = argb;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) {
+        upload = SDL_ConvertSurfaceFormat(argb, format, 0);
+    }
+    SDL_Texture* texture = upload ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC,
+                                                      upload->w, upload->h)
+                                  : nullptr;
+    const bool filled =
+        texture && SDL_UpdateTexture(texture, nullptr, upload->pixels, upload->pitch) == 0;
+    const std::string why = filled ? "" : SDL_GetError();
+    if (upload != argb) {
+        SDL_FreeSurface(upload);
+    }
+    SDL_FreeSurface(argb);
+    if (!filled) {
+        SDL_DestroyTexture(texture);
+        throw AssetError(sprite.name, "cannot make a texture (" + why + ")");
+    }
+    SDL_SetTextureBlendMode(texture, picture->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    picture->texture = texture;
+    sprite.texture = reinterpret_cast<std::uintptr_t>(picture.get());
+    pictures_.push_back(std::move(picture));
 }
 
 int SdlAssets::decode(void* decoding) {

@@ -15,12 +15,14 @@ struct SDL_Thread;
 
 namespace platform::sdl {
 
-// Pictures become textures of the renderer (made once), sounds samples in the mix format,
-// through SDL_RWops so that the same paths work inside an Android package. Paths are relative to
-// the asset folder; an empty folder means SDL's own asset root (the package's assets on Android).
-// Pictures decode on worker threads: sprite() reads only the size from the PNG header, and
-// finishLoading() (before the next frame is drawn) turns the decoded pictures into textures.
-// Sounds are read whole when asked for, with or without an audio device.
+struct SpriteTexture;
+
+// Pictures become textures of the renderer (made once, described in a SpriteTexture), sounds
+// samples in the mix format, through SDL_RWops so that the same paths work inside an Android
+// package. Paths are relative to the asset folder; an empty folder means SDL's own asset root (the
+// package's assets on Android). Pictures decode on worker threads: sprite() reads only the size
+// from the PNG header, and finishLoading() (before the next frame is drawn) turns the decoded
+// pictures into textures. Sounds are read whole when asked for, with or without an audio device.
 class SdlAssets : public AssetLoader {
 public:
     SdlAssets(SDL_Renderer* renderer, std::string root);
@@ -63,6 +65,8 @@ private:
     SDL_Renderer* renderer_;
     std::string root_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+    // The sprites' textures; a sprite's `texture` points to its own.
+    std::vector<std::unique_ptr<SpriteTexture>> pictures_;
     std::map<std::string, std::unique_ptr<Sound>, std::less<>> sounds_;
     std::vector<std::unique_ptr<Decoding>> decoding_;
 };

@@ -62,13 +62,15 @@ SdlAudio::SdlAudio() : lock_(SDL_CreateMutex()), changed_(SDL_CreateCond()) {
 }
 
 SdlAudio::~SdlAudio() {
+    {
+        const Lock lock(lock_);
+        quit_ = true;
+        SDL_CondBroadcast(changed_);
+    }
     if (keeper_) {
-        {
-            const Lock lock(lock_);
-            quit_ = true;
-            SDL_CondBroadcast(changed_);
-        }
         SDL_WaitThread(keeper_, nullptr);
+    } else {
+        answer(hereDevice_);
     }
     SDL_DestroyCond(changed_);
     SDL_DestroyMutex(lock_);
@@ -80,68 +82,88 @@ void SdlAudio::fill(void* audio, unsigned char* stream, int bytes) {
     self.mixer_.mix(stream, bytes);
 }
 
+void SdlAudio::answer(SDL_AudioDeviceID& device) {
+    bool open = false;
+    {
+        const Lock lock(lock_);
+        open = wantOpen_ && !quit_;
+        if (open == (device != 0)) {
+            return;
+        }
+    }
+    // SDL's audio thread takes the lock to mix: opening and closing go without it.
+    if (open) {
+        device = openDevice(this, &SdlAudio::fill);
+    } else {
+        closeDevice(device);
+        device = 0;
+    }
+    const Lock lock(lock_);
+    if (open && device == 0) {
+        silent_ = true;
+        wantOpen_ = false;
+        mixer_.stopAll();
+    }
+    open_ = device != 0;
+    SDL_CondBroadcast(changed_);
+}
+
 int SdlAudio::keep(void* audio) {
     auto& self = *static_cast<SdlAudio*>(audio);
     SDL_AudioDeviceID device = 0;
-    SDL_LockMutex(self.lock_);
     for (;;) {
-        while (!self.quit_ && self.wantOpen_ == (device != 0)) {
-            SDL_CondWait(self.changed_, self.lock_);
+        {
+            const Lock lock(self.lock_);
+            while (!self.quit_ && self.wantOpen_ == (device != 0)) {
+                SDL_CondWait(self.changed_, self.lock_);
+            }
+            if (self.quit_ && device == 0) {
+                break; // the game ends, and nothing is open
+            }
         }
-        const bool open = self.wantOpen_ && !self.quit_;
-        if (!open && device == 0) {
-            break; // the game ends, and nothing is open
-        }
-        // SDL's audio thread takes the lock to mix: opening and closing go without it.
-        SDL_UnlockMutex(self.lock_);
-        if (open) {
-            device = openDevice(&self, &SdlAudio::fill);
-        } else {
-            closeDevice(device);
-            device = 0;
-        }
-        SDL_LockMutex(self.lock_);
-        if (open && device == 0) {
-            self.silent_ = true;
-            self.wantOpen_ = false;
-            self.mixer_.stopAll();
-        }
-        self.open_ = device != 0;
-        SDL_CondBroadcast(self.changed_);
+        self.answer(device);
     }
-    SDL_UnlockMutex(self.lock_);
     return 0;
 }
 
+void SdlAudio::keepHere() {
+    if (threadless_) {
+        answer(hereDevice_);
+    }
+}
+
 void SdlAudio::attachDevice() {
-    if (keeper_) {
+    if (attached_) {
         return;
     }
+    attached_ = true;
     keeper_ = SDL_CreateThread(&SdlAudio::keep, "zarvo-sound", this);
-    const Lock lock(lock_);
-    if (!keeper_) {
-        silent_ = true; // no thread to spare: no sound either
-        mixer_.stopAll();
-        return;
+    threadless_ = keeper_ == nullptr;
+    {
+        const Lock lock(lock_);
+        wakeDevice();
     }
-    wakeDevice();
+    keepHere();
 }
 
 void SdlAudio::wakeDevice() {
-    if (keeper_ && !silent_ && !mixer_.paused() && mixer_.hasSound() && !wantOpen_) {
+    if (attached_ && !silent_ && !mixer_.paused() && mixer_.hasSound() && !wantOpen_) {
         wantOpen_ = true;
         SDL_CondBroadcast(changed_);
     }
 }
 
 void SdlAudio::sleepIfSilent() {
-    const Lock lock(lock_);
-    const bool heard =
-        !mixer_.paused() && (mixer_.hasSound() || mixer_.silentBuffers() < kTailBuffers);
-    if (wantOpen_ && !heard) {
-        wantOpen_ = false;
-        SDL_CondBroadcast(changed_);
+    {
+        const Lock lock(lock_);
+        const bool heard =
+            !mixer_.paused() && (mixer_.hasSound() || mixer_.silentBuffers() < kTailBuffers);
+        if (wantOpen_ && !heard) {
+            wantOpen_ = false;
+            SDL_CondBroadcast(changed_);
+        }
     }
+    keepHere();
 }
 
 double SdlAudio::secondsUntilSilent() const {
@@ -185,12 +207,15 @@ void SdlAudio::play(int channel, const AudioClip& clip) {
     if (clip.handle == 0) {
         return;
     }
-    const Lock lock(lock_);
-    if (silent_) {
-        return;
+    {
+        const Lock lock(lock_);
+        if (silent_) {
+            return;
+        }
+        mixer_.play(channel, *reinterpret_cast<const Samples*>(clip.handle));
+        wakeDevice();
     }
-    mixer_.play(channel, *reinterpret_cast<const Samples*>(clip.handle));
-    wakeDevice();
+    keepHere();
 }
 
 void SdlAudio::stop(int channel) {
@@ -199,9 +224,12 @@ void SdlAudio::stop(int channel) {
 }
 
 void SdlAudio::setPaused(bool paused) {
-    const Lock lock(lock_);
-    mixer_.setPaused(paused);
-    wakeDevice();
+    {
+        const Lock lock(lock_);
+        mixer_.setPaused(paused);
+        wakeDevice();
+    }
+    keepHere();
 }
 
 } // namespace platform::sdl

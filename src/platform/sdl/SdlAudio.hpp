@@ -16,9 +16,10 @@ namespace platform::sdl {
 // thread wakes for every buffer, silent or not, and a driver's own thread (ALSA's hotplug watch)
 // runs while SDL's audio is started. A keeper thread of ours starts, opens, closes and stops
 // them, as each can take from a millisecond to two seconds (a sound server draining its
-// buffer), which the game's frames must not wait for. Nothing opens before the game's first
-// frame is up (attachDevice); what is played meanwhile starts then. Without an audio device the
-// game plays silent and nothing fails.
+// buffer), which the game's frames must not wait for; where there are no threads (a browser)
+// the game's thread does it. Nothing opens before the game's first frame is up (attachDevice);
+// what is played meanwhile starts then. Without an audio device the game plays silent and
+// nothing fails.
 class SdlAudio : public AudioOutput {
 public:
     SdlAudio();
@@ -62,8 +63,13 @@ private:
     };
 
     static void fill(void* audio, unsigned char* stream, int bytes);
+    // The keeper thread: answers every change of wantOpen_ until the game ends.
     static int keep(void* audio);
-    // With lock_ held: asks the keeper to open the device if there is something to hear.
+    // Opens or closes `device` as wantOpen_ asks, without the lock held.
+    void answer(SDL_AudioDeviceID& device);
+    // Without a keeper thread, answers here.
+    void keepHere();
+    // With lock_ held: asks for the device if there is something to hear.
     void wakeDevice();
 
     SDL_mutex* lock_;
@@ -76,6 +82,9 @@ private:
     bool silent_ = false;
     bool quit_ = false;
     // The game's thread alone.
+    bool attached_ = false;
+    bool threadless_ = false;
+    SDL_AudioDeviceID hereDevice_ = 0; // the device, when there is no keeper thread
     int next_ = 0;
     std::vector<int> free_;
 };

@@ -2,9 +2,6 @@
 
 #include "platform/RenderList.hpp"
 #include "platform/Scene.hpp"
-#include "platform/sdl/EventPump.hpp"
-#include "platform/sdl/FramePacer.hpp"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -43,6 +40,7 @@ SdlGame::SdlGame(SdlGameOptions options)
     config.echoLog = true;
     config.pauseWhenUnfocused = onAPhone();
     engine_ = std::make_unique<Engine>(config, assets_, audio_);
+    events_ = std::make_unique<EventPump>(*engine_);
 }
 
 SdlGame::~SdlGame() = default;
@@ -60,12 +58,12 @@ void SdlGame::startSound() {
     audio_.attachDevice();
 }
 
-void SdlGame::waitForNextFrame(EventPump& events, FramePacer& pacer, double elapsed) {
-    const double rate = frameRate(events.inBackground());
+void SdlGame::waitForNextFrame() {
+    const double rate = frameRate(events_->inBackground());
     // A run of so many frames runs them all at the frame rate, still or not.
     double still = watcherPlays || options_.frames ? 0.0 : engine_->stillFor();
     if (still <= 1.0 / rate) {
-        pacer.sleepUntilDue(rate);
+        pacer_.sleepUntilDue(rate);
         return;
     }
     // Nothing changes for a while: the sound device goes to sleep once the last sound has played
@@ -73,10 +71,12 @@ void SdlGame::waitForNextFrame(EventPump& events, FramePacer& pacer, double elap
     audio_.sleepIfSilent();
     still = std::min(still, audio_.secondsUntilSilent());
     if (options_.seconds) {
+        const double elapsed =
+            std::chrono::duration<double>(FramePacer::Clock::now() - start_).count();
         still = std::min(still, *options_.seconds - elapsed);
     }
-    events.wait(still);
-    pacer.resync();
+    events_->wait(still);
+    pacer_.resync();
 }
 
 bool SdlGame::limitReached(std::int64_t frames, double seconds) const {
@@ -84,58 +84,68 @@ bool SdlGame::limitReached(std::int64_t frames, double seconds) const {
            (options_.seconds && seconds >= *options_.seconds);
 }
 
-void SdlGame::run() {
-    EventPump events(*engine_);
-    FramePacer pacer;
-    const auto start = FramePacer::Clock::now();
-    std::uint64_t shown = 0;
-    for (;;) {
-        const bool wasInBackground = events.inBackground();
-        events.poll();
-        if (events.closeRequested()) {
-            break;
-        }
-        if (wasInBackground && !events.inBackground()) {
-            // The time spent away (Android holds the whole loop meanwhile) is not the game's.
-            pacer.restart();
-        }
-        engine_->frame(pacer.tick());
-        if (afterFrame) {
-            afterFrame();
-        }
-        if (engine_->application().quitRequested()) {
-            break;
-        }
-        video_.setVSync(engine_->application().vSyncCount() > 0);
-        assets_.finishLoading();
-        const RenderList list = buildRenderList(*engine_);
-        const std::uint64_t digest = list.digest();
-        const bool exposed = events.takeRedrawRequest();
-        if (drawn_ == 0 || digest != shown || exposed) {
-            painter_.draw(list, video_.outputScale());
-            video_.present();
-            shown = digest;
-            if (++drawn_ == 1) {
-                if (options_.timing) {
-                    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        FramePacer::Clock::now().time_since_epoch());
-                    std::cerr << "zarvo: first frame presented at " << ns.count() << " ns"
-                              << std::endl;
-                }
-                startSound();
-            }
-        }
-        ++frames_;
-        const double elapsed =
-            std::chrono::duration<double>(FramePacer::Clock::now() - start).count();
-        if (limitReached(frames_, elapsed)) {
-            break;
-        }
-        waitForNextFrame(events, pacer, elapsed);
+bool SdlGame::frame() {
+    if (frames_ == 0) {
+        // The run's time starts with its first frame, not with the start-up before it.
+        pacer_.restart();
+        start_ = FramePacer::Clock::now();
     }
+    events_->poll();
+    if (events_->closeRequested()) {
+        return false;
+    }
+    if (events_->takeReturnFromBackground()) {
+        // The time spent away (Android holds the whole loop meanwhile, a browser stops calling)
+        // is not the game's.
+        pacer_.restart();
+    }
+    if (auto downs = events_->takeDowns(); !downs.empty()) {
+        presses_.total += downs.size();
+        presses_.frame = engine_->frameCount() + 1;
+        presses_.points = std::move(downs);
+    }
+    engine_->frame(pacer_.tick());
+    if (afterFrame) {
+        afterFrame();
+    }
+    if (engine_->application().quitRequested()) {
+        return false;
+    }
+    video_.setVSync(engine_->application().vSyncCount() > 0);
+    assets_.finishLoading();
+    const RenderList list = buildRenderList(*engine_);
+    const std::uint64_t digest = list.digest();
+    const bool exposed = events_->takeRedrawRequest();
+    drewLast_ = drawn_ == 0 || digest != shown_ || exposed;
+    if (drewLast_) {
+        painter_.draw(list);
+        video_.present();
+        shown_ = digest;
+        if (++drawn_ == 1) {
+            if (options_.timing) {
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    FramePacer::Clock::now().time_since_epoch());
+                std::cerr << "zarvo: first frame presented at " << ns.count() << " ns" << std::endl;
+            }
+            startSound();
+        }
+    }
+    ++frames_;
+    const double elapsed = std::chrono::duration<double>(FramePacer::Clock::now() - start_).count();
+    return !limitReached(frames_, elapsed);
+}
+
+void SdlGame::run() {
+    while (frame()) {
+        waitForNextFrame();
+    }
+    finish();
+}
+
+void SdlGame::finish() {
     if (!options_.screenshot.empty()) {
         assets_.finishLoading();
-        painter_.draw(buildRenderList(*engine_), video_.outputScale());
+        painter_.draw(buildRenderList(*engine_));
         video_.saveScreenshot(options_.screenshot);
     }
     if (options_.timing) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/Engine.hpp"
+#include "platform/sdl/EventPump.hpp"
+#include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/FramePainter.hpp"
+#include "platform/sdl/ReadableWake.hpp"
 #include "platform/sdl/Runtime.hpp"
 #include "platform/sdl/SdlAssets.hpp"
 #include "platform/sdl/SdlAudio.hpp"
@@ -14,11 +17,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::sdl {
-
-class EventPump;
-class FramePacer;
 
 struct SdlGameOptions {
     VideoOptions video;
@@ -39,7 +40,8 @@ struct SdlGameOptions {
 };
 
 // The game in an SDL window: events in, a frame of the engine, the picture out, then sleep to
-// the frame target. A frame whose picture did not change is not drawn again.
+// the frame target. A frame whose picture did not change is not drawn again. The desktop runs
+// its own loop (run); a browser calls frame() once per display frame instead.
 class SdlGame {
 public:
     static constexpr const char* kFontPath = "fonts/DejaVuSans-Bold.ttf";
@@ -52,9 +54,28 @@ public:
 
     Engine& engine() { return *engine_; }
     const Video& video() const { return video_; }
+    EventPump& events() { return *events_; }
 
     // Runs until the game quits, the window closes or a limit of the options is reached.
     void run();
+    // A still screen sleeps until its next event: this descriptor turning readable (a stop
+    // signal's pipe) wakes it too, for a frame in which afterFrame can see why.
+    void wakeWhenReadable(int fd) { wake_ = std::make_unique<ReadableWake>(fd); }
+    // One frame: the waiting events, the engine's frame and the picture. False when the run is
+    // over: the game quit, the window closed or a limit of the options was reached.
+    bool frame();
+    // What the end of a run leaves: the screenshot and the timing line the options ask for.
+    void finish();
+
+    // The points (in the game's pixels) where fingers and the mouse went down in the latest
+    // frame that handled any, that frame's number, and how many went down in all; a test hook
+    // reads them.
+    struct Presses {
+        std::uint64_t frame = 0;
+        std::vector<Vec2> points;
+        std::uint64_t total = 0;
+    };
+    const Presses& lastPresses() const { return presses_; }
 
     // Called after every frame of the engine, before drawing; the rule watch and the match
     // simulator look at the game through it. On a still screen frames that would change nothing
@@ -71,10 +92,10 @@ private:
     // server does not compete with the picture; what played meanwhile starts then.
     void startSound();
     double frameRate(bool inBackground) const;
-    // Sleeps until the next frame: one frame period while anything moves; on a still screen
-    // until the engine's next timed change, the end of the sound playing, an event or the run's
-    // time limit, whichever comes first.
-    void waitForNextFrame(EventPump& events, FramePacer& pacer, double elapsed);
+    // The desktop loop's sleep until the next frame: one frame period while anything moves; on
+    // a still screen until the engine's next timed change, the end of the sound playing, an
+    // event or the run's time limit, whichever comes first.
+    void waitForNextFrame();
     bool limitReached(std::int64_t frames, double seconds) const;
 
     SdlGameOptions options_;
@@ -85,6 +106,13 @@ private:
     TextPainter text_;
     FramePainter painter_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<EventPump> events_;
+    std::unique_ptr<ReadableWake> wake_;
+    FramePacer pacer_;
+    FramePacer::Clock::time_point start_;
+    std::uint64_t shown_ = 0;
+    bool drewLast_ = false; // whether the latest frame changed the picture
+    Presses presses_;
     std::int64_t frames_ = 0;
     std::int64_t drawn_ = 0;
 };
