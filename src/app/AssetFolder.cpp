@@ -17,12 +17,10 @@ AssetFolder findAssetFolder(const std::string& requested) {
     if (!requested.empty()) {
         candidates.emplace_back(requested);
     } else {
-#ifdef ZARVO_ASSET_DIR
-        candidates.emplace_back(ZARVO_ASSET_DIR);
-#endif
         if (const fs::path exe = platform::sdl::executableFolder(); !exe.empty()) {
-            candidates.push_back(exe / "../share/zarvo/assets");
+            candidates.push_back(exe / ZARVO_INSTALLED_ASSETS);
         }
+        candidates.emplace_back(ZARVO_ASSET_DIR);
     }
     AssetFolder found;
     for (const fs::path& c : candidates) {

@@ -26,7 +26,7 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
 bool replayAlone(const CLI::App& cli) {
     for (const char* other :
          {"--scene", "--seed", "--offscreen", "--window", "--fullscreen", "--frames", "--seconds",
-          "--screenshot", "--data-dir", "--simulate", "--timing"}) {
+          "--screenshot", "--data-dir", "--simulate", "--timing", "--status"}) {
         if (cli.count(other) > 0) {
             std::cerr << "zarvo: --replay takes no " << other
                       << ": the recording says how the run starts and goes\n";
@@ -65,8 +65,10 @@ bool prepareDataDir(const std::string& folder) {
 std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     Options o;
     CLI::App cli{
-        "Zarvo: a real-time card race. Tap cards onto the centre piles faster than your rival."};
+        "Zarvo " ZARVO_VERSION
+        ": a real-time card race. Tap cards onto the centre piles faster than your rival."};
     cli.name("zarvo");
+    cli.set_version_flag("--version", "zarvo " ZARVO_VERSION, "Print the version and exit");
     std::string window;
     std::int64_t frames = 0;
     double seconds = 0.0;
@@ -131,6 +133,12 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
                    "Play the recording FILE back headless, as fast as possible, and check that the "
                    "game goes the same way")
         ->excludes("--record");
+    cli.add_option(
+           "--status", o.status,
+           "When the run ends, write the game's status to FILE as JSON: scene, clock, state "
+           "hash, what is drawn, the tap areas, the last presses")
+        ->excludes(headless)
+        ->excludes(simulate);
     cli.add_flag("--timing", o.timing,
                  "Print when the first frame was shown and how many frames were drawn");
 
@@ -138,6 +146,9 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
+        return 0;
+    } catch (const CLI::CallForVersion& version) {
+        std::cout << version.what() << '\n';
         return 0;
     } catch (const CLI::ParseError& e) {
         std::cerr << "zarvo: " << e.what() << " (see --help)\n";

@@ -34,6 +34,8 @@ struct Options {
     // Where the run is recorded, or the recording to play back instead of playing.
     std::string record;
     std::string replay;
+    // Where the game's status goes as JSON when a run in the window ends (GameStatus.hpp).
+    std::string status;
 };
 
 // The options, or the exit code when the run ends here: 0 after --help, 2 after a bad value

@@ -16,6 +16,7 @@ constexpr double kDefaultSeconds = 10.0;
 } // namespace
 
 int runHeadless(const Options& options, const std::string& assetDir) {
+    const platform::StopSignals stop;
     platform::headless::HeadlessOptions headless;
     headless.assetDir = assetDir;
     if (!options.dataDir.empty()) {
@@ -29,8 +30,8 @@ int runHeadless(const Options& options, const std::string& assetDir) {
     if (!sceneExists(game.engine(), options.scene)) {
         return 2;
     }
+    auto recorder = startRecording(options, game.engine(), options.scene);
     game.engine().sceneManager().loadNow(options.scene);
-    auto recorder = startRecording(options, game.engine());
     const std::int64_t frames =
         options.frames ? *options.frames
                        : static_cast<std::int64_t>(
@@ -39,15 +40,17 @@ int runHeadless(const Options& options, const std::string& assetDir) {
     if (options.checkInvariants) {
         watch.emplace(game.engine());
     }
-    for (std::int64_t i = 0; i < frames && !game.engine().application().quitRequested(); ++i) {
+    for (std::int64_t i = 0;
+         i < frames && !game.engine().application().quitRequested() && !stop.requested(); ++i) {
         game.step();
         if (watch) {
             if (auto violation = watch->afterFrame()) {
-                return sim::brokenRuleExit(*violation);
+                return finishRecording(recorder, options, sim::brokenRuleExit(*violation));
             }
         }
     }
-    return finishRecording(recorder, options, 0);
+    const int code = stop.requested() ? stop.reportStop(game.engine().frameCount()) : 0;
+    return finishRecording(recorder, options, code);
 }
 
 } // namespace zarvo::app

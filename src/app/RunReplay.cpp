@@ -9,30 +9,31 @@
 
 namespace zarvo::app {
 
-std::unique_ptr<replay::Recorder> startRecording(const Options& options, platform::Engine& engine) {
-    if (options.record.empty()) {
-        return nullptr;
-    }
-    return std::make_unique<replay::Recorder>(engine, options.record, options.seed);
-}
-
-int finishRecording(std::unique_ptr<replay::Recorder>& recorder, const Options& options, int code) {
-    if (recorder && !recorder->finish()) {
-        std::cerr << "zarvo: cannot write the recording to " << options.record << '\n';
-        return code == 0 ? 1 : code;
-    }
-    return code;
-}
-
 int runReplay(const Options& options, const std::string& assetDir) {
+    const platform::StopSignals stop;
     const replay::Recording recording = replay::readRecording(options.replay);
     platform::headless::HeadlessGame game(replay::headlessOptionsFor(recording, assetDir));
     registerScenes(game.engine());
     replay::ReplayDriver driver(game.engine(), recording);
-    driver.runToEnd();
+    while (!stop.requested() && driver.step()) {
+    }
     if (driver.mismatch()) {
         std::cerr << "zarvo: replay " << options.replay << ": " << *driver.mismatch() << '\n';
         return 3;
+    }
+    if (stop.requested()) {
+        return stop.reportStop(driver.framesRun(), "replaying " + options.replay + ": " +
+                                                       std::to_string(driver.hashesMatched()) +
+                                                       " state hashes matched so far");
+    }
+    if (recording.cut) {
+        // A cut recording ends on a hash: it was the same game that far, and no one knows how
+        // it went on.
+        std::cerr << "zarvo: replay " << options.replay << " is cut short after second "
+                  << recording.events.back().second << " (frame " << driver.framesRun()
+                  << "): the same game up to there, " << driver.hashesMatched()
+                  << " state hashes matched; it has no 'end' line\n";
+        return kReplayCutShort;
     }
     std::cout << "replay " << options.replay << ": the same game, " << driver.framesRun()
               << " frames, " << driver.hashesMatched() << " state hashes matched\n";

@@ -19,15 +19,16 @@ sim::Mode modeOf(const Options& options) {
 
 // The same matches in the window, at the game's own pace, so that a person can watch.
 int runWindowedSimulation(const Options& options, const std::string& assetDir) {
+    const platform::StopSignals stop; // before SDL starts, so that SDL leaves the signals to it
     platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
     registerScenes(sdl.engine());
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options),
                                options.storm);
+    auto recorder = startRecording(options, sdl.engine(), simulation.firstScene());
     simulation.begin();
-    auto recorder = startRecording(options, sdl.engine());
     sdl.afterFrame = [&] {
         simulation.afterFrame();
-        if (simulation.resultShown() || !simulation.violation().empty()) {
+        if (simulation.resultShown() || !simulation.violation().empty() || stop.requested()) {
             sdl.engine().application().quit();
         }
     };
@@ -35,12 +36,18 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     if (!simulation.violation().empty()) {
         return finishRecording(recorder, options, sim::brokenRuleExit(simulation.violation()));
     }
+    const char* stoppedBy = stop.requested() ? platform::StopSignals::name(stop.received()) : "";
     if (!options.report.empty() &&
-        !sim::writeReport(options.report, options.seed, simulation.reports())) {
+        !sim::writeReport(options.report, options.seed, simulation.reports(), stoppedBy)) {
         std::cerr << "zarvo: cannot write the report to " << options.report << '\n';
-        return 1;
+        return finishRecording(recorder, options, 1);
     }
-    return finishRecording(recorder, options, 0);
+    const int code =
+        stop.requested()
+            ? stop.reportStop(sdl.engine().frameCount(),
+                              sim::matchesPlayed(simulation.reports().size(), options.simulate))
+            : 0;
+    return finishRecording(recorder, options, code);
 }
 
 } // namespace

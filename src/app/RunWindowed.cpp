@@ -1,3 +1,4 @@
+#include "app/GameStatus.hpp"
 #include "app/Runs.hpp"
 #include "app/SceneCheck.hpp"
 
@@ -7,6 +8,8 @@
 #include "sim/InvariantWatch.hpp"
 
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -31,26 +34,47 @@ platform::sdl::SdlGameOptions windowOptions(const Options& options, const std::s
 }
 
 int runWindowed(const Options& options, const std::string& assetDir) {
+    const platform::StopSignals stop; // before SDL starts, so that SDL leaves the signals to it
     platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
     registerScenes(sdl.engine());
     if (!sceneExists(sdl.engine(), options.scene)) {
         return 2;
     }
+    auto recorder = startRecording(options, sdl.engine(), options.scene);
     sdl.engine().sceneManager().loadNow(options.scene);
-    auto recorder = startRecording(options, sdl.engine());
     std::optional<sim::InvariantWatch> watch;
-    std::string broken;
     if (options.checkInvariants) {
         watch.emplace(sdl.engine());
-        sdl.afterFrame = [&] {
-            if (auto violation = watch->afterFrame(); violation && broken.empty()) {
+    }
+    std::string broken;
+    sdl.afterFrame = [&] {
+        if (watch && broken.empty()) {
+            if (auto violation = watch->afterFrame()) {
                 broken = *violation;
                 sdl.engine().application().quit();
             }
-        };
-    }
+        }
+        if (stop.requested()) {
+            sdl.engine().application().quit();
+        }
+    };
     sdl.run();
-    return finishRecording(recorder, options, broken.empty() ? 0 : sim::brokenRuleExit(broken));
+    if (!options.status.empty()) {
+        const auto& presses = sdl.lastPresses();
+        std::ofstream file(options.status);
+        file << gameStatus(sdl.engine(), presses.frame, presses.points, presses.total) << '\n';
+        if (!file.flush()) {
+            std::cerr << "zarvo: cannot write the status to " << options.status << '\n';
+            return 1;
+        }
+    }
+    int code = 0;
+    if (!broken.empty()) {
+        code = sim::brokenRuleExit(broken);
+    } else if (stop.requested()) {
+        code = stop.reportStop(sdl.engine().frameCount());
+    }
+    return finishRecording(recorder, options, code);
 }
 
 } // namespace zarvo::app

@@ -5,21 +5,11 @@
 #include "platform/SceneObject.hpp"
 #include "platform/SpriteRenderer.hpp"
 
+#include <algorithm>
+
 namespace zarvo {
 
 namespace {
-
-// Counts a flip as under way for as long as its sequence lives, however it ends.
-class FlipUnderWay {
-public:
-    explicit FlipUnderWay(int& count) : count_(count) { ++count_; }
-    FlipUnderWay(const FlipUnderWay&) = delete;
-    FlipUnderWay& operator=(const FlipUnderWay&) = delete;
-    ~FlipUnderWay() { --count_; }
-
-private:
-    int& count_;
-};
 
 // Each half of a flip.
 constexpr float kHalfTurn = CardTiming::AnimationSpeed / 1.5f;
@@ -59,18 +49,28 @@ void Card_Controller::changeSortingOrder(int newSortingOrder) {
     platform::rendererOf(*back).sortingOrder = newSortingOrder + 1;
 }
 
-platform::Sequence Card_Controller::turnCard(bool left) {
-    const FlipUnderWay underWay(flipsUnderWay);
-    const std::uint32_t ticket = flipTicket;
+void Card_Controller::turnCard(bool left) {
+    startFlip(turnSequence(left));
+}
+
+void Card_Controller::turnCardToBack() {
+    startFlip(turnToBackSequence());
+}
+
+void Card_Controller::startFlip(platform::Sequence flip) {
+    std::erase_if(flips, [](const platform::SequenceHandle& f) { return f.done(); });
+    flips.push_back(startSequence(std::move(flip)));
+}
+
+bool Card_Controller::isFlipping() const {
+    return std::any_of(flips.begin(), flips.end(),
+                       [](const platform::SequenceHandle& f) { return !f.done(); });
+}
+
+platform::Sequence Card_Controller::turnSequence(bool left) {
     co_await platform::wait(2 * CardTiming::AnimationSpeed);
-    if (ticket != flipTicket) {
-        co_return;
-    }
     tweens().rotate(object(), {0.0f, left ? 90.0f : -90.0f, 0.0f}, kHalfTurn);
     co_await platform::wait(kHalfTurn);
-    if (ticket != flipTicket) {
-        co_return;
-    }
     turnInstantly();
     setFrontFlipped();
     setShadow(-0.075f, 0.05f);
@@ -82,20 +82,18 @@ void Card_Controller::showBackInstantly() {
     platform::rendererOf(*back).enabled = true;
     setShadow(-0.075f, -0.05f);
     isTurned = true;
-    ++flipTicket;
+    for (platform::SequenceHandle& flip : flips) {
+        flip.kill();
+    }
+    flips.clear();
 }
 
-platform::Sequence Card_Controller::turnCardToBack() {
+platform::Sequence Card_Controller::turnToBackSequence() {
     if (isTurned) {
         co_return;
     }
-    const FlipUnderWay underWay(flipsUnderWay);
-    const std::uint32_t ticket = flipTicket;
     tweens().rotate(object(), {0.0f, 90.0f, 0.0f}, kHalfTurn);
     co_await platform::wait(kHalfTurn);
-    if (ticket != flipTicket) {
-        co_return;
-    }
     turnInstantly();
     setFrontFlipped();
     tweens().rotate(object(), {0.0f, 180.0f, 0.0f}, kHalfTurn);

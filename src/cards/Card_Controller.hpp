@@ -4,14 +4,14 @@
 #include "platform/Component.hpp"
 #include "platform/Sequence.hpp"
 
-#include <cstdint>
+#include <vector>
 
 namespace zarvo {
 
 class Place_Controller_Interface;
 
 // One playing card: its value, face, back and shadow, its flips and the place holding it.
-class Card_Controller : public platform::Behaviour, public platform::Tappable {
+class Card_Controller : public platform::Tappable {
 public:
     int value = 0;
     platform::SceneObject* front = nullptr;
@@ -26,26 +26,32 @@ public:
     int getValue() const { return value; }
     bool onTap() override;
     void changeSortingOrder(int newSortingOrder);
-    platform::Sequence turnCard(bool left);
+    // Starts the animated flip to the other side (a pause, then two half turns); `left` picks
+    // the way it turns. The flip runs on the card: the caller does not wait for it.
+    void turnCard(bool left);
+    // Shows the back at once and kills the flips under way: a late flip would otherwise turn a
+    // gathered card face up inside a stack.
     void showBackInstantly();
-    platform::Sequence turnCardToBack();
+    // Starts the animated flip of a face-up card to its back; a card showing its back stays.
+    void turnCardToBack();
 
     bool showsBack() const { return isTurned; }
     // A flip has been started and has not reached its turn to the new side yet.
-    bool isFlipping() const { return flipsUnderWay > 0; }
+    bool isFlipping() const;
     Place_Controller_Interface* getPlace() const { return place; }
 
 private:
     void setShadow(float x, float y);
     void setFrontFlipped();
+    platform::Sequence turnSequence(bool left);
+    platform::Sequence turnToBackSequence();
+    void startFlip(platform::Sequence flip);
 
     bool isTurned = false;
     Place_Controller_Interface* place = nullptr;
     int index = 0;
-    // Forcing the back outdates every flip still on its way: a late flip would otherwise turn
-    // a gathered card face up inside a stack.
-    std::uint32_t flipTicket = 0;
-    int flipsUnderWay = 0;
+    // Flips are not guarded against one another: several may run at once.
+    std::vector<platform::SequenceHandle> flips;
 };
 
 // The controller of a card object.

@@ -12,6 +12,9 @@ public:
 
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // The backend could not close the app (a browser page with nowhere to go back to): the
+    // game goes on as before the request.
+    void stayOpen() { quitRequested_ = false; }
 
 private:
     int targetFrameRate_ = 60;

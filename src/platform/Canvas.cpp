@@ -36,11 +36,20 @@ void Canvas::fitToView(const Camera& camera, const Screen& screen) {
     object().setPosition({c.x, c.y, 0.0f});
 }
 
+void Button::addClickHandler(const Component& owner, std::function<void()> handler) {
+    handlers_.push_back({owner.creationIndex(), std::move(handler)});
+}
+
 void Button::click() {
-    // Handlers may add handlers; run the ones present at the click.
+    const auto ownerGone = [this](const Handler& h) { return !scene().findComponent(h.owner); };
+    std::erase_if(handlers_, ownerGone);
+    // Handlers may add handlers; run the ones present at the click. One may end the owner of a
+    // later one, which then does not run.
     const auto handlers = handlers_;
     for (const auto& h : handlers) {
-        h();
+        if (!ownerGone(h)) {
+            h.run();
+        }
     }
 }
 

@@ -66,13 +66,18 @@ public:
     // Drawn while a finger is held on the button.
     Color pressedTint{0.85f, 0.85f, 0.85f, 1.0f};
 
-    void addClickHandler(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
+    // Runs `handler` on every click for as long as `owner` lives; it goes with its owner.
+    void addClickHandler(const Component& owner, std::function<void()> handler);
     void click();
     bool pressed() const { return pressedBy_ > 0; }
 
 private:
     friend class InputDispatcher;
-    std::vector<std::function<void()>> handlers_;
+    struct Handler {
+        std::uint64_t owner; // by id: the owner may go before the button
+        std::function<void()> run;
+    };
+    std::vector<Handler> handlers_;
     int pressedBy_ = 0;
 };
 

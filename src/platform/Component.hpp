@@ -7,6 +7,7 @@ namespace platform {
 class SceneObject;
 class Scene;
 class Sequence;
+class SequenceHandle;
 class Tweens;
 
 // Anything attached to a scene object. The object owns its components.
@@ -21,6 +22,8 @@ public:
     Scene& scene() const;
     bool isDestroyed() const { return destroyed_; }
     // Order in which components were created in the scene; draws and taps break ties with it.
+    // Objects and components share the count, so it names one of them within its scene: held
+    // instead of a pointer wherever the component may go first.
     std::uint64_t creationIndex() const { return creationIndex_; }
 
 protected:
@@ -44,17 +47,16 @@ public:
     // Called once in the scene's first frame, for every behaviour in creation order.
     virtual void onSceneStart() {}
 
-    // Runs the sequence's first step now; the rest follows in later frames. The sequence lives on
-    // this behaviour's object and dies with it.
-    void startSequence(Sequence sequence);
+    // Runs the sequence's first step now; the rest follows in later frames. The sequence belongs
+    // to this behaviour and dies with it or with its object; the handle can end it sooner.
+    SequenceHandle startSequence(Sequence sequence);
 
     Tweens& tweens() const;
 };
 
-// A behaviour that answers taps on its object's collider.
-class Tappable {
+// A behaviour that answers taps on its object's collider while it is enabled.
+class Tappable : public Behaviour {
 public:
-    virtual ~Tappable() = default;
     // Returns whether the tap had an effect.
     virtual bool onTap() = 0;
 };

@@ -105,7 +105,7 @@ bool Engine::dispatchInput(std::vector<PointerEvent>& events) {
         return true;
     }
     Scene* scene = scenes_.current();
-    if (!scene || !scene->backHandler || !scene->backHandler()) {
+    if (!scene || !scene->handleBack()) {
         application_.quit();
     }
     return true;

@@ -53,7 +53,7 @@ void InputDispatcher::dispatch(Scene& scene, const PointerEvent& event) {
     const Vec2 world = scene.engine().screenToWorld(event.screenPoint);
     if (event.phase == PointerEvent::Phase::Down) {
         if (Button* b = buttonAt(scene, world)) {
-            pressed_[event.finger] = b;
+            pressed_[event.finger] = b->creationIndex();
             ++b->pressedBy_;
             return;
         }
@@ -64,27 +64,15 @@ void InputDispatcher::dispatch(Scene& scene, const PointerEvent& event) {
     if (it == pressed_.end()) {
         return;
     }
-    Button* b = it->second;
+    Button* b = scene.findComponent<Button>(it->second);
     pressed_.erase(it);
-    // The button may have gone with its object since the press: only touch a live one.
-    if (!isLive(scene, b)) {
-        return;
+    if (!b) {
+        return; // gone with its object since the press
     }
     --b->pressedBy_;
     if (buttonAt(scene, world) == b) {
         b->click();
     }
-}
-
-bool InputDispatcher::isLive(Scene& scene, const Button* button) const {
-    for (const auto& o : scene.objects()) {
-        for (const auto& c : o->components()) {
-            if (c.get() == button) {
-                return !c->isDestroyed();
-            }
-        }
-    }
-    return false;
 }
 
 Button* InputDispatcher::buttonAt(Scene& scene, Vec2 world) const {
@@ -125,8 +113,7 @@ bool InputDispatcher::tapCollider(Scene& scene, Vec2 world) const {
     }
     bool handled = false;
     for (auto* t : best->object().getComponents<Tappable>()) {
-        auto* behaviour = dynamic_cast<Behaviour*>(t);
-        if (!behaviour || behaviour->enabled) {
+        if (t->enabled) {
             handled = t->onTap() || handled;
         }
     }

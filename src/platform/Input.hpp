@@ -2,6 +2,7 @@
 
 #include "platform/Math.hpp"
 
+#include <cstdint>
 #include <map>
 
 namespace platform {
@@ -23,15 +24,16 @@ struct PointerEvent {
 class InputDispatcher {
 public:
     void dispatch(Scene& scene, const PointerEvent& event);
-    // Forgets presses on buttons of a scene that is going away.
+    // Forgets presses on buttons of a scene that is going away: ids name components of one
+    // scene only.
     void reset() { pressed_.clear(); }
 
 private:
     Button* buttonAt(Scene& scene, Vec2 world) const;
     bool tapCollider(Scene& scene, Vec2 world) const;
-    bool isLive(Scene& scene, const Button* button) const;
 
-    std::map<int, Button*> pressed_;
+    // The pressed button of each finger, by id: it may go before the finger is lifted.
+    std::map<int, std::uint64_t> pressed_;
 };
 
 } // namespace platform

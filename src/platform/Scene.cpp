@@ -50,6 +50,31 @@ void Scene::destroy(Component& component) {
     pendingDestruction_ = true;
 }
 
+Component* Scene::findComponent(std::uint64_t id) const {
+    const auto it = componentsById_.find(id);
+    if (it == componentsById_.end()) {
+        return nullptr;
+    }
+    Component* c = it->second;
+    return c->isDestroyed() || c->object().isDestroyed() ? nullptr : c;
+}
+
+void Scene::registerComponent(Component& component) {
+    componentsById_.emplace(component.creationIndex(), &component);
+}
+
+void Scene::setBackHandler(const Component& owner, std::function<bool()> handler) {
+    backOwner_ = owner.creationIndex();
+    backHandler_ = std::move(handler);
+}
+
+bool Scene::handleBack() {
+    if (!backHandler_ || !findComponent(backOwner_)) {
+        return false;
+    }
+    return backHandler_();
+}
+
 SceneObject* Scene::find(std::string_view name) const {
     for (const auto& o : objects_) {
         if (!o->isDestroyed() && o->name() == name) {
@@ -99,7 +124,24 @@ void Scene::flushDestroyed() {
     if (!pendingDestruction_) {
         return;
     }
-    pendingDestruction_ = false;
+    // Ending a sequence runs its frame's destructors, which may mark more: until nothing is new.
+    while (pendingDestruction_) {
+        pendingDestruction_ = false;
+        releaseDestroyed();
+    }
+    for (const auto& o : objects_) {
+        if (o->isDestroyed()) {
+            if (o->parent() && !o->parent()->isDestroyed()) {
+                o->parent()->detachChild(o.get());
+            }
+            continue;
+        }
+        o->removeDestroyedComponents();
+    }
+    std::erase_if(objects_, [](const auto& o) { return o->isDestroyed(); });
+}
+
+void Scene::releaseDestroyed() {
     if (mainCamera_ && (mainCamera_->isDestroyed() || mainCamera_->object().isDestroyed())) {
         mainCamera_ = nullptr;
     }
@@ -107,24 +149,17 @@ void Scene::flushDestroyed() {
                   [](const Canvas* c) { return c->isDestroyed() || c->object().isDestroyed(); });
     for (const auto& o : objects_) {
         if (o->isDestroyed()) {
-            sequences_.killHost(*o);
-            tweens_.kill(o.get());
-            for (const auto& c : o->components()) {
-                tweens_.kill(c.get());
-            }
-            if (o->parent() && !o->parent()->isDestroyed()) {
-                o->parent()->detachChild(o.get());
-            }
-            continue;
+            sequences_.killHostedBy(*o);
+            tweens_.kill(*o);
         }
         for (const auto& c : o->components()) {
-            if (c->isDestroyed()) {
-                tweens_.kill(c.get());
+            if (o->isDestroyed() || c->isDestroyed()) {
+                sequences_.killOwnedBy(*c);
+                tweens_.kill(*c);
+                componentsById_.erase(c->creationIndex());
             }
         }
-        o->removeDestroyedComponents();
     }
-    std::erase_if(objects_, [](const auto& o) { return o->isDestroyed(); });
 }
 
 Clock& Scene::clock() const {
@@ -155,8 +190,8 @@ Application& Scene::application() const {
     return engine_->application();
 }
 
-void Behaviour::startSequence(Sequence sequence) {
-    scene().sequences().start(object(), std::move(sequence));
+SequenceHandle Behaviour::startSequence(Sequence sequence) {
+    return scene().sequences().start(*this, std::move(sequence));
 }
 
 Tweens& Behaviour::tweens() const {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -48,6 +49,12 @@ public:
     void destroy(Component& component);
 
     SceneObject* find(std::string_view name) const;
+    // The component with this creation index, or null once it or its object has been marked
+    // destroyed: how a pointer that may outlive its target is held, as an id.
+    Component* findComponent(std::uint64_t id) const;
+    template <class T> T* findComponent(std::uint64_t id) const {
+        return dynamic_cast<T*>(findComponent(id));
+    }
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
     // The canvases of the scene, in creation order; kept here so that the frame need not search.
@@ -70,9 +77,12 @@ public:
     AssetLoader& assets() const;
     Application& application() const;
 
-    // Called on Back (Escape, the Android Back key); returns whether the scene handled it.
-    // Without a handler, or when it declines, the app quits.
-    std::function<bool()> backHandler;
+    // Back (Escape, the Android Back key) goes to `handler` for as long as `owner` lives; it
+    // returns whether it took the key. A later call replaces the handler.
+    void setBackHandler(const Component& owner, std::function<bool()> handler);
+    // Offers Back to the handler. False without a live handler or when it declines: the app
+    // then quits.
+    bool handleBack();
 
     std::uint64_t nextCreationIndex() { return nextCreationIndex_++; }
 
@@ -83,7 +93,11 @@ public:
     void flushDestroyed();
 
 private:
+    friend class SceneObject;
     void markDestroyed(SceneObject& object);
+    // Ends what hangs on objects and components marked destroyed: sequences, tweens, ids.
+    void releaseDestroyed();
+    void registerComponent(Component& component);
 
     Engine* engine_;
     std::string name_;
@@ -91,6 +105,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     Camera* mainCamera_ = nullptr;
     std::vector<Canvas*> canvases_;
+    std::unordered_map<std::uint64_t, Component*> componentsById_;
+    std::uint64_t backOwner_ = 0;
+    std::function<bool()> backHandler_;
     Tweens tweens_;
     Sequences sequences_;
     bool started_ = false;

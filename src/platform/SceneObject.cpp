@@ -90,6 +90,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     component->creationIndex_ = scene_->nextCreationIndex();
     Component& ref = *component;
+    scene_->registerComponent(ref);
     components_.push_back(std::move(component));
     ref.onAttach();
 }

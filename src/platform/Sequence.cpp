@@ -1,6 +1,8 @@
 #include "platform/Sequence.hpp"
 
 #include "platform/Clock.hpp"
+#include "platform/Component.hpp"
+#include "platform/SceneObject.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -36,16 +38,17 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) const {
     p.waitFrame = *p.currentFrame;
 }
 
-void Sequences::start(SceneObject& host, Sequence sequence) {
+SequenceHandle Sequences::start(const Behaviour& owner, Sequence sequence) {
     if (!sequence.valid()) {
-        return;
+        return {};
     }
     Sequence::Handle h = sequence.release();
     h.promise().clock = &clock_;
     h.promise().currentFrame = &frame_;
     const std::uint64_t id = nextId_++;
-    entries_.emplace(id, Entry{h, &host});
+    entries_.emplace(id, Entry{h, owner.creationIndex(), owner.object().creationIndex()});
     step(id);
+    return SequenceHandle(self_, id);
 }
 
 void Sequences::step(std::uint64_t id) {
@@ -53,12 +56,16 @@ void Sequences::step(std::uint64_t id) {
     if (it == entries_.end()) {
         return;
     }
-    Sequence::Handle h = it->second.handle;
-    h.resume();
-    if (h.done()) {
-        std::exception_ptr error = h.promise().error;
-        // The step may have started or killed other sequences; look the entry up again.
-        entries_.erase(id);
+    // The step may start or kill other sequences; map entries stay where they are, and a kill of
+    // this one waits for the step to end.
+    Entry& entry = it->second;
+    entry.resuming = true;
+    entry.handle.resume();
+    entry.resuming = false;
+    if (entry.handle.done() || entry.killed) {
+        const std::exception_ptr error = entry.handle.promise().error;
+        const Sequence::Handle h = entry.handle;
+        entries_.erase(it);
         h.destroy();
         if (error) {
             std::rethrow_exception(error);
@@ -85,22 +92,54 @@ void Sequences::resumeDue() {
     }
 }
 
-void Sequences::killHost(const SceneObject& host) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.host == &host) {
-            it->second.handle.destroy();
-            it = entries_.erase(it);
-        } else {
-            ++it;
+void Sequences::kill(std::uint64_t id) {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) {
+        return;
+    }
+    if (it->second.resuming) {
+        it->second.killed = true; // destroying a running frame would pull it from under itself
+        return;
+    }
+    const Sequence::Handle h = it->second.handle;
+    // Out of the map first: the frame's destructors may kill or start sequences themselves.
+    entries_.erase(it);
+    h.destroy();
+}
+
+template <class Match> void Sequences::killWhere(Match match) {
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, e] : entries_) {
+        if (match(e)) {
+            ids.push_back(id);
         }
+    }
+    for (const std::uint64_t id : ids) {
+        kill(id);
     }
 }
 
+void Sequences::killOwnedBy(const Component& owner) {
+    killWhere([id = owner.creationIndex()](const Entry& e) { return e.owner == id; });
+}
+
+void Sequences::killHostedBy(const SceneObject& host) {
+    killWhere([id = host.creationIndex()](const Entry& e) { return e.host == id; });
+}
+
 void Sequences::killAll() {
-    for (auto& [id, e] : entries_) {
-        e.handle.destroy();
+    killWhere([](const Entry&) { return true; });
+}
+
+Sequences::~Sequences() {
+    killAll();
+    assert(entries_.empty() && "a scene went away from inside one of its own sequences");
+}
+
+void SequenceHandle::kill() {
+    if (Sequences* s = scheduler()) {
+        s->kill(id_);
     }
-    entries_.clear();
 }
 
 } // namespace platform

@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
+class Behaviour;
 class Clock;
+class Component;
 class SceneObject;
+class Sequences;
 
 // A timed sequence: a coroutine that waits game time between its steps.
 //
@@ -17,9 +21,10 @@ class SceneObject;
 //         co_await wait(0.4);
 //         ...
 //     }
-//     startSequence(card.flip());   // runs up to the first wait now
+//     flip_ = startSequence(card.flip());   // runs up to the first wait now
 //
-// It is lazy until started, move-only, and owned by the scene's scheduler once started.
+// It is lazy until started, move-only, and owned by the scene's scheduler once started. It
+// belongs to the behaviour that started it and dies with that behaviour or its object.
 class Sequence {
 public:
     struct promise_type {
@@ -72,37 +77,84 @@ inline WaitAwaiter wait(double seconds) {
     return WaitAwaiter{seconds};
 }
 
+// A started sequence as its starter sees it: whether it is over, and a way to end it early. It
+// never dangles: once the sequence is over, or its scene gone, it reads done and kill() does
+// nothing. A default handle is done.
+class SequenceHandle {
+public:
+    SequenceHandle() = default;
+
+    // Ends the sequence where it waits and frees its frame. A sequence that kills itself (or is
+    // killed by what it calls) runs on to its next wait or its end, and stops there.
+    void kill();
+    // Finished, killed, never started, or its scene has gone.
+    bool done() const;
+
+private:
+    friend class Sequences;
+    SequenceHandle(const std::shared_ptr<Sequences>& scheduler, std::uint64_t id)
+        : scheduler_(scheduler.get()), alive_(scheduler), id_(id) {}
+    // The scheduler, or null once it has gone. The game runs on one thread, so nothing can end
+    // it between the look and the use.
+    Sequences* scheduler() const { return alive_.expired() ? nullptr : scheduler_; }
+
+    Sequences* scheduler_ = nullptr;
+    std::weak_ptr<Sequences> alive_;
+    std::uint64_t id_ = 0;
+};
+
 // Runs the started sequences of one scene: earliest deadline first, ties in start order.
 class Sequences {
 public:
     explicit Sequences(Clock& clock) : clock_(clock) {}
     Sequences(const Sequences&) = delete;
     Sequences& operator=(const Sequences&) = delete;
-    ~Sequences() { killAll(); }
+    ~Sequences();
 
     // Marks the start of a frame: waits begun from now on resume in a later frame.
     void beginFrame(std::uint64_t frame) { frame_ = frame; }
-    // Binds the sequence to its host and runs its first step at once.
-    void start(SceneObject& host, Sequence sequence);
+    // Gives the sequence to its owner, on the owner's object, and runs its first step at once.
+    SequenceHandle start(const Behaviour& owner, Sequence sequence);
     // Resumes every sequence whose wait began in an earlier frame and whose deadline has come.
     void resumeDue();
-    void killHost(const SceneObject& host);
+    // Ends the sequences started by this component.
+    void killOwnedBy(const Component& owner);
+    // Ends the sequences started by any component of this object.
+    void killHostedBy(const SceneObject& host);
     void killAll();
     std::size_t running() const { return entries_.size(); }
 
 private:
+    friend class SequenceHandle;
     struct Entry {
         Sequence::Handle handle;
-        const SceneObject* host;
+        std::uint64_t owner; // creation indices: ids, not addresses, so nothing dangles
+        std::uint64_t host;
+        bool resuming = false;
+        bool killed = false;
     };
-    // Runs one step; drops the entry when the coroutine has finished.
+    // Runs one step; drops the entry when the coroutine has finished or was killed meanwhile.
     void step(std::uint64_t id);
+    void kill(std::uint64_t id);
+    template <class Match> void killWhere(Match match);
+    bool isRunning(std::uint64_t id) const {
+        const auto it = entries_.find(id);
+        return it != entries_.end() && !it->second.killed;
+    }
 
     Clock& clock_;
     std::uint64_t frame_ = 0;
     std::uint64_t nextId_ = 0;
     std::map<std::uint64_t, Entry> entries_; // keyed by start order
     std::vector<std::uint64_t> due_;
+    // Handles watch this to learn that the scheduler has gone; it owns nothing.
+    std::shared_ptr<Sequences> self_{this, [](Sequences*) {}};
 };
+
+// Inline: the table's rule watch asks it of every card in every frame.
+inline bool SequenceHandle::done() const {
+    const Sequences* s = scheduler();
+    return !s || !s->isRunning(id_);
+}
 
 } // namespace platform

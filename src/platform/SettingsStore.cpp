@@ -137,6 +137,17 @@ bool SettingsStore::setInt(std::string_view key, int value) {
     return save();
 }
 
+bool SettingsStore::setInts(const Values& values) {
+    if (values.empty()) {
+        return true;
+    }
+    for (const auto& [key, value] : values) {
+        values_.insert_or_assign(key, value);
+        unsaved_.insert_or_assign(key, value);
+    }
+    return save();
+}
+
 bool SettingsStore::save() {
     if (!persistent_) {
         return false;

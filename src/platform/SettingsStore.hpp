@@ -36,6 +36,8 @@ public:
     // (the value is still kept for this run, and goes with the next write that succeeds). A
     // run of failing writes is reported once.
     bool setInt(std::string_view key, int value);
+    // Stores all the values and writes the file once (nothing to write: no write).
+    bool setInts(const Values& values);
 
     // Whether writes go to a file at all.
     bool persistent() const { return persistent_; }

@@ -15,7 +15,11 @@ template <class T> T lerpTo(T from, T to, float p) {
 }
 } // namespace
 
-void Tweens::add(const void* target, Property property, float duration, Ease e,
+Tweens::Target::Target(const SceneObject* object) : id(object->creationIndex()) {}
+
+Tweens::Target::Target(const Component* component) : id(component->creationIndex()) {}
+
+void Tweens::add(Target target, Property property, float duration, Ease e,
                  std::function<void(float)> apply) {
     std::erase_if(tweens_,
                   [&](const Tween& t) { return t.target == target && t.property == property; });
@@ -49,7 +53,7 @@ void Tweens::scale(SceneObject& object, Vec3 localScale, float duration, Ease e)
     });
 }
 
-void Tweens::fadeColor(const void* target, Color& color, float alpha, float duration, Ease e) {
+void Tweens::fadeColor(Target target, Color& color, float alpha, float duration, Ease e) {
     const float from = color.a;
     add(target, Property::Alpha, duration, e,
         [&color, from, alpha](float p) { color.a = lerpTo(from, alpha, p); });
@@ -79,13 +83,22 @@ void Tweens::advance(float delta) {
     std::erase_if(tweens_, [](const Tween& t) { return t.elapsed >= t.duration; });
 }
 
-void Tweens::kill(const void* target) {
+void Tweens::kill(const SceneObject& target) {
+    killTarget(&target);
+}
+
+void Tweens::kill(const Component& target) {
+    killTarget(&target);
+}
+
+void Tweens::killTarget(Target target) {
     std::erase_if(tweens_, [target](const Tween& t) { return t.target == target; });
 }
 
-bool Tweens::isTweening(const void* target) const {
+bool Tweens::isTweening(const SceneObject& target) const {
+    const Target object(&target);
     return std::any_of(tweens_.begin(), tweens_.end(),
-                       [target](const Tween& t) { return t.target == target; });
+                       [object](const Tween& t) { return t.target == object; });
 }
 
 } // namespace platform

@@ -3,11 +3,13 @@
 #include "platform/Easing.hpp"
 #include "platform/Math.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace platform {
 
+class Component;
 class SceneObject;
 class SpriteRenderer;
 class Image;
@@ -17,7 +19,7 @@ class Text;
 // Elapsed time becomes progress 0..1 (shared), progress becomes the property (per kind).
 // A new tween of the same property on the same target replaces the running one and starts
 // from where the property stands; duration 0 sets the value at once. Tweens die with their
-// target.
+// target: the scene kills them, by the target's id, before the target goes.
 class Tweens {
 public:
     void move(SceneObject& object, Vec3 worldPosition, float duration, Ease e = Ease::OutQuad);
@@ -29,25 +31,34 @@ public:
     void fade(Text& text, float alpha, float duration, Ease e = Ease::OutQuad);
 
     void advance(float delta);
-    // Drops every tween on this target (an object or a component).
-    void kill(const void* target);
+    // Drops every tween on this target.
+    void kill(const SceneObject& target);
+    void kill(const Component& target);
     void killAll() { tweens_.clear(); }
     std::size_t running() const { return tweens_.size(); }
-    bool isTweening(const void* target) const;
+    bool isTweening(const SceneObject& target) const;
 
 private:
+    // An object or a component by its creation index: the two share the count.
+    struct Target {
+        Target(const SceneObject* object);
+        Target(const Component* component);
+        bool operator==(const Target&) const = default;
+        std::uint64_t id;
+    };
     enum class Property { Position, Rotation, Scale, Alpha };
     struct Tween {
-        const void* target;
+        Target target;
         Property property;
         float duration;
         float elapsed;
         Ease ease;
         std::function<void(float)> apply; // eased progress -> property
     };
-    void add(const void* target, Property property, float duration, Ease e,
+    void add(Target target, Property property, float duration, Ease e,
              std::function<void(float)> apply);
-    void fadeColor(const void* target, Color& color, float alpha, float duration, Ease e);
+    void fadeColor(Target target, Color& color, float alpha, float duration, Ease e);
+    void killTarget(Target target);
 
     std::vector<Tween> tweens_;
 };

@@ -1,31 +1,33 @@
 #include "replay/Recorder.hpp"
 
 #include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
 #include "replay/StateHash.hpp"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace zarvo::replay {
 
 namespace {
 
-Recording startOf(platform::Engine& engine, std::uint32_t seed) {
+Recording startOf(platform::Engine& engine, std::uint32_t seed, const std::string& scene) {
+    if (engine.scene() || engine.frameCount() > 0) {
+        throw std::logic_error("a recording starts before the first scene loads");
+    }
     Recording start;
     start.seed = seed;
     start.screenWidth = engine.screen().width;
     start.screenHeight = engine.screen().height;
-    start.scene = engine.scene() ? engine.scene()->name() : "";
-    for (const auto& [name, value] : engine.settings().values()) {
-        start.settings.emplace(name, value);
-    }
+    start.scene = scene;
+    start.settings = engine.settings().values();
     return start;
 }
 
 } // namespace
 
-Recorder::Recorder(platform::Engine& engine, const std::filesystem::path& file, std::uint32_t seed)
-    : engine_(engine), writer_(file, startOf(engine, seed)), lastFrame_(engine.frameCount()) {
+Recorder::Recorder(platform::Engine& engine, const std::filesystem::path& file, std::uint32_t seed,
+                   const std::string& startScene)
+    : engine_(engine), writer_(file, startOf(engine, seed, startScene)) {
     engine_.setObserver(this);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -15,17 +16,22 @@ namespace zarvo::replay {
 
 // Records a run into a replay file: the seed, the screen, the start scene and the settings, then
 // every input with its frame, each change of the frames' delta, and a state hash every second.
-// Make it once the start scene is loaded, before the first frame.
+// Make it before anything runs, then load the start scene: a scene's first step already writes
+// settings and draws random numbers (the menu's, on a first launch), and a replay runs it again.
 class Recorder final : public platform::EngineObserver {
 public:
-    // Throws ReplayFileError when the file cannot be created.
-    Recorder(platform::Engine& engine, const std::filesystem::path& file, std::uint32_t seed);
+    // Throws ReplayFileError when the file cannot be created, std::logic_error when a scene has
+    // been loaded already.
+    Recorder(platform::Engine& engine, const std::filesystem::path& file, std::uint32_t seed,
+             const std::string& startScene);
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
     ~Recorder() override;
 
-    // Writes the last line with the state as it is now; returns whether the file is whole.
+    // Writes the last line with the state as it is now; returns whether the file is whole, and
+    // failure() says why not.
     bool finish();
+    const std::string& failure() const { return writer_.failure(); }
 
     void backgroundChanged(std::uint64_t nextFrame, bool inBackground) override;
     void focusChanged(std::uint64_t nextFrame, bool focused) override;

@@ -20,14 +20,12 @@ platform::headless::HeadlessOptions headlessOptionsFor(const Recording& recordin
 ReplayDriver::ReplayDriver(platform::Engine& engine, const Recording& recording)
     : engine_(engine), recording_(recording) {
     if (!engine_.sceneManager().hasScene(recording_.scene)) {
-        throw ReplayFileError("the replay starts in scene '" + recording_.scene +
-                              "', which this game does not have");
+        throw ReplayFileError("the replay starts in scene " + quotedWord(recording_.scene) +
+                              ", which this game does not have");
     }
-    for (const auto& [name, value] : recording_.settings) {
-        engine_.settings().setInt(name, value);
-    }
+    engine_.settings().setInts(recording_.settings);
     engine_.sceneManager().loadNow(recording_.scene);
-    if (recording_.frames == 0) {
+    if (recording_.frames == 0 && !recording_.cut) {
         check(recording_.endHash, "the start (no frame ran)");
     }
 }
@@ -74,7 +72,10 @@ bool ReplayDriver::step() {
         return false;
     }
     if (frame_ == recording_.frames) {
-        check(recording_.endHash, "the end (frame " + std::to_string(frame_) + ")");
+        // A cut recording ends on its last hash, just compared.
+        if (!recording_.cut) {
+            check(recording_.endHash, "the end (frame " + std::to_string(frame_) + ")");
+        }
         return false;
     }
     if (engine_.application().quitRequested()) {

@@ -24,8 +24,8 @@ platform::headless::HeadlessOptions headlessOptionsFor(const Recording& recordin
 // the recorded hash wherever there is one.
 class ReplayDriver {
 public:
-    // Loads the start scene with the recorded settings. Throws ReplayFileError when the game has
-    // no such scene.
+    // Loads the start scene with the recorded settings, written in one go. Throws
+    // ReplayFileError when the game has no such scene.
     ReplayDriver(platform::Engine& engine, const Recording& recording);
 
     // Runs the next frame; false once the recording is over or the game went another way.

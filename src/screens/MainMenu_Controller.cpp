@@ -27,7 +27,7 @@ constexpr const char* kNextAdKey = "nextAd";
 
 void MainMenu_Controller::onSceneStart() {
     // Back closes the settings overlay while it is up; on the bare menu it quits the app.
-    scene().backHandler = [this] { return menuButtonController->backPressed(); };
+    scene().setBackHandler(*this, [this] { return menuButtonController->backPressed(); });
     startSequence(openingSequence());
 }
 

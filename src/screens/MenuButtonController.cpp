@@ -25,7 +25,7 @@ void MenuButtonController::setBackground(platform::SceneObject& menuBackground) 
     setVolumeIcons();
     setCloseButton();
     closeButton->getComponent<platform::Button>()->addClickHandler(
-        [this] { closeButtonClicked(); });
+        *this, [this] { closeButtonClicked(); });
 }
 
 void MenuButtonController::setGreyOverlay() {

@@ -12,7 +12,7 @@ namespace zarvo {
 
 // The settings button in the menu's top right corner and the overlay it opens: a grey veil, the
 // sound icon that matches "mute" and a close button. The only writer of "mute".
-class MenuButtonController : public platform::Behaviour, public platform::Tappable {
+class MenuButtonController : public platform::Tappable {
     platform::SceneObject* background = nullptr;
 
 public:

@@ -8,7 +8,7 @@ namespace zarvo {
 // A mode stack of the menu: a tap clicks (sound on) and loads its scene behind a fade to black
 // at rate 2. It never switches its tap area off; a second tap clicks again and the scene
 // manager ignores the second load.
-class ModeStackButton : public platform::Behaviour, public platform::Tappable {
+class ModeStackButton : public platform::Tappable {
 public:
     const platform::AudioClip* buttonClickAudio = nullptr;
     platform::AudioSource* audio = nullptr;

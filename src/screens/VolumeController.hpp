@@ -7,7 +7,7 @@ namespace zarvo {
 class MenuButtonController;
 
 // One of the two sound icons of the settings overlay: a tap on it flips the sound switch.
-class VolumeController : public platform::Behaviour, public platform::Tappable {
+class VolumeController : public platform::Tappable {
 public:
     MenuButtonController* menuButtonController = nullptr;
 

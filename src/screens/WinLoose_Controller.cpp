@@ -90,14 +90,14 @@ void WinLoose_Controller::setMainMenuButton() {
 
 void WinLoose_Controller::onSceneStart() {
     restartButton->getComponent<platform::Button>()->addClickHandler(
-        [this] { restartButtonClicked(); });
+        *this, [this] { restartButtonClicked(); });
     mainMenuButton->getComponent<platform::Button>()->addClickHandler(
-        [this] { mainMenuButtonClicked(); });
+        *this, [this] { mainMenuButtonClicked(); });
     // Back (Escape, the Android Back key) leaves the match for the main menu at any moment.
-    scene().backHandler = [this] {
+    scene().setBackHandler(*this, [this] {
         leaveForMainMenu();
         return true;
-    };
+    });
     // Invisible during play, the buttons would catch taps meant for the cards below them (and
     // drop the banner): they take clicks from the end of the match on.
     setButtonsInteractable(false);

@@ -1,5 +1,6 @@
 #include "sim/HeadlessSimulation.hpp"
 
+#include "platform/StopSignals.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "replay/Recorder.hpp"
 #include "scenes/Scenes.hpp"
@@ -27,7 +28,12 @@ std::string summaryLine(const std::vector<MatchReport>& reports, double wallSeco
     return line + figures;
 }
 
+std::string matchesPlayed(std::size_t played, int asked) {
+    return std::to_string(played) + " of " + std::to_string(asked) + " matches played";
+}
+
 int runHeadlessSimulation(const SimulationRun& run) {
+    const platform::StopSignals stop;
     platform::headless::HeadlessOptions options;
     options.assetDir = run.assetDir;
     options.dataDir = run.dataDir;
@@ -40,14 +46,19 @@ int runHeadlessSimulation(const SimulationRun& run) {
 
     const auto started = std::chrono::steady_clock::now();
     Simulation simulation(game.engine(), run.matches, run.seed, run.mode, run.storm);
-    simulation.begin();
     std::optional<replay::Recorder> recorder;
     if (!run.record.empty()) {
-        recorder.emplace(game.engine(), run.record, run.seed);
+        recorder.emplace(game.engine(), run.record, run.seed, simulation.firstScene());
     }
-    while (!simulation.finished()) {
+    simulation.begin();
+    while (!simulation.finished() && !stop.requested()) {
         game.step();
         simulation.afterFrame();
+    }
+    const bool recorded = !recorder || recorder->finish();
+    if (!recorded) {
+        std::cerr << "zarvo: cannot write the whole recording to " << run.record << ": "
+                  << recorder->failure() << '\n';
     }
     if (!simulation.violation().empty()) {
         return brokenRuleExit(simulation.violation());
@@ -56,15 +67,17 @@ int runHeadlessSimulation(const SimulationRun& run) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::cout << summaryLine(simulation.reports(), wall) << '\n';
-    if (!run.report.empty() && !writeReport(run.report, run.seed, simulation.reports())) {
+    const char* stoppedBy = stop.requested() ? platform::StopSignals::name(stop.received()) : "";
+    if (!run.report.empty() &&
+        !writeReport(run.report, run.seed, simulation.reports(), stoppedBy)) {
         std::cerr << "zarvo: cannot write the report to " << run.report << '\n';
         return 1;
     }
-    if (recorder && !recorder->finish()) {
-        std::cerr << "zarvo: cannot write the recording to " << run.record << '\n';
-        return 1;
+    if (stop.requested()) {
+        return stop.reportStop(game.engine().frameCount(),
+                               matchesPlayed(simulation.reports().size(), run.matches));
     }
-    return 0;
+    return recorded ? 0 : 1;
 }
 
 } // namespace zarvo::sim

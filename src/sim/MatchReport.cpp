@@ -44,7 +44,8 @@ RunSummary summarise(const std::vector<MatchReport>& matches) {
     return s;
 }
 
-std::string reportJson(std::uint32_t seed, const std::vector<MatchReport>& matches) {
+std::string reportJson(std::uint32_t seed, const std::vector<MatchReport>& matches,
+                       std::string_view stoppedBy) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const MatchReport& m : matches) {
         list.push_back({{"match", m.match},
@@ -71,14 +72,19 @@ std::string reportJson(std::uint32_t seed, const std::vector<MatchReport>& match
         {"reshuffles", s.reshuffles},
         {"mostRenewals", s.mostRenewals},
         {"mostReshuffles", s.mostReshuffles}};
-    nlohmann::ordered_json report = {{"seed", seed}, {"matches", list}, {"summary", summary}};
+    nlohmann::ordered_json report = {{"seed", seed}};
+    if (!stoppedBy.empty()) {
+        report["stoppedBy"] = stoppedBy;
+    }
+    report["matches"] = list;
+    report["summary"] = summary;
     return report.dump(2) + "\n";
 }
 
 bool writeReport(const std::filesystem::path& file, std::uint32_t seed,
-                 const std::vector<MatchReport>& matches) {
+                 const std::vector<MatchReport>& matches, std::string_view stoppedBy) {
     std::ofstream out(file);
-    out << reportJson(seed, matches);
+    out << reportJson(seed, matches, stoppedBy);
     return static_cast<bool>(out.flush());
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarvo::sim {
@@ -40,10 +41,12 @@ struct RunSummary {
 };
 RunSummary summarise(const std::vector<MatchReport>& matches);
 
-// The report as JSON: {"seed": S, "matches": [...], "summary": {...}}.
-std::string reportJson(std::uint32_t seed, const std::vector<MatchReport>& matches);
+// The report as JSON: {"seed": S, "matches": [...], "summary": {...}}; a run that a signal
+// stopped says so, {"seed": S, "stoppedBy": "SIGTERM", ...}, and lists the matches it finished.
+std::string reportJson(std::uint32_t seed, const std::vector<MatchReport>& matches,
+                       std::string_view stoppedBy = {});
 // Writes the report; false when the file cannot be written.
 bool writeReport(const std::filesystem::path& file, std::uint32_t seed,
-                 const std::vector<MatchReport>& matches);
+                 const std::vector<MatchReport>& matches, std::string_view stoppedBy = {});
 
 } // namespace zarvo::sim

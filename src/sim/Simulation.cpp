@@ -142,9 +142,13 @@ Simulation::Simulation(platform::Engine& engine, int matches, std::uint32_t seed
 
 Simulation::~Simulation() = default;
 
+const char* Simulation::firstScene() const {
+    return sceneOf(mode_);
+}
+
 void Simulation::begin() {
     engine_.random().reseed(seed_);
-    engine_.sceneManager().loadNow(sceneOf(mode_));
+    engine_.sceneManager().loadNow(firstScene());
     afterFrame();
 }
 

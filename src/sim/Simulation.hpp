@@ -37,6 +37,8 @@ public:
                bool storm = false);
     ~Simulation();
 
+    // The scene of the first match, which begin() loads.
+    const char* firstScene() const;
     // Loads the first match.
     void begin();
     // Looks at the game after each frame: feeds the bot, counts, and moves on to the next match.

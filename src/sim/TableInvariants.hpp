@@ -78,7 +78,7 @@ private:
     }
     Stack& stackOf(platform::SceneObject* o) const { return *o->template getComponent<Stack>(); }
     bool moving(const platform::SceneObject* card) const {
-        return entry(card).card->isFlipping() || scene_.tweens().isTweening(card);
+        return entry(card).card->isFlipping() || scene_.tweens().isTweening(*card);
     }
     // During a reshuffle the centre is a heap: its cards are judged once it is dealt again.
     bool reshuffling() const { return zarvo::sim::reshuffling<Table>(referee_); }

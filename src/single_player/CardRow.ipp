@@ -59,7 +59,7 @@ template <class Table> bool CardRow<Table>::stackGotClicked(platform::SceneObjec
     *empty = topCard;
     this->tweens().move(*topCard, slotPosition(i), CardTiming::AnimationSpeed);
     Card_Controller& card = cardOf(*topCard);
-    this->startSequence(card.turnCard(isPlayer));
+    card.turnCard(isPlayer);
     card.setPlace(this);
     card.changeSortingOrder(game_Controller->getNewSortingOrder());
     if (isPlayer) {

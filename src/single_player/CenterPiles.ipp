@@ -66,8 +66,8 @@ template <class Table> bool CenterPiles<Table>::turnCenterCards() {
     }
     platform::SceneObject* left = stackOf(leftStack).getAndRemoveTopCard();
     platform::SceneObject* right = stackOf(rightStack).getAndRemoveTopCard();
-    this->startSequence(cardOf(*left).turnCard(true));
-    this->startSequence(cardOf(*right).turnCard(false));
+    cardOf(*left).turnCard(true);
+    cardOf(*right).turnCard(false);
     playEffect(this->scene(), audio, moveCardAudio);
     moveCardToLeft(left);
     moveCardToRight(right);
@@ -82,7 +82,7 @@ template <class Table> platform::Sequence CenterPiles<Table>::shuffleCenterCards
     }
     holdMoves(true);
     for (platform::SceneObject* card : cards) {
-        this->startSequence(cardOf(*card).turnCardToBack());
+        cardOf(*card).turnCardToBack();
     }
     for (auto* stack : {leftStack, rightStack}) {
         const CardList& stackCards = stackOf(stack).getCards();
@@ -111,8 +111,8 @@ template <class Table> platform::Sequence CenterPiles<Table>::shuffleCenterCards
     cards.erase(cards.begin() + 2, cards.end());
     co_await platform::wait(2 * T);
 
-    this->startSequence(cardOf(*cards[0]).turnCard(true));
-    this->startSequence(cardOf(*cards[1]).turnCard(false));
+    cardOf(*cards[0]).turnCard(true);
+    cardOf(*cards[1]).turnCard(false);
     game_Controller->setLeftAndRightCard(cards[0], cards[1]);
     // A plain if: a wait inside a discarded `if constexpr` branch upsets GCC 12's coroutine frames.
     if (Table::moveLock) {

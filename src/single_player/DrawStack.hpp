@@ -7,7 +7,7 @@ namespace zarvo {
 
 // A face-down pile of cards, top card last: a row's draw stack or a side stack of the centre.
 // Both tables use it; `Table` names the referee and the row of one table.
-template <class Table> class DrawStack : public platform::Behaviour, public platform::Tappable {
+template <class Table> class DrawStack : public platform::Tappable {
 public:
     using Referee = typename Table::Referee;
     using Row = typename Table::Row;

@@ -8,4 +8,9 @@ namespace zarvo {
 
 template class Referee<SinglePlayerTable>;
 
+void Game_Controller::finishedGame(bool isPlayer) {
+    computer->endGame();
+    endMatch(isPlayer, {playerStack});
+}
+
 } // namespace zarvo

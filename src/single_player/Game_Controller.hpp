@@ -20,7 +20,8 @@ public:
     void setcardCanMove(bool newCardCanMove) { cardCanMove = newCardCanMove; }
     // Whether the human has a card that fits, or a free slot and a card to draw.
     bool canPlayerMakeMove() const { return canRowMove(*player); }
-    void finishedGame(bool isPlayer) { endMatch(isPlayer, {playerStack}); }
+    // Ends the match as won by the row with this flag; the computer stops playing.
+    void finishedGame(bool isPlayer);
 
 private:
     bool cardCanMove = true;

@@ -11,57 +11,47 @@ template class CardRow<SinglePlayerTable>;
 
 void Player_Place_Controller::startGame() {
     if (!isPlayer) {
-        startSequence(computer());
+        computerPlay = startSequence(computer());
         return;
     }
     enableTaps();
 }
 
+// Plays as long as the match runs: the end of the match kills it (endGame), also from inside
+// its own winning tap, after which it goes on only to its next wait.
 platform::Sequence Player_Place_Controller::computer() {
     const float T = Game_Controller::AnimationSpeed;
     const float k = animSpeed;
     Game_Controller& game = *game_Controller;
     auto& drawStack = *stack->getComponent<Stack_Controller>();
-    bool madeMove = false;
-    bool res = false;
-    while (true) {
+    for (;;) {
         // Pause.
-        if (!game.isGameRunning()) {
-            co_return;
-        }
         co_await platform::wait(2 * T * k);
         // Attempt: never within T of the last card played by either side.
-        if (scene().clock().time() - game.getLastTimeMove() <= T || !game.isGameRunning()) {
+        if (scene().clock().time() - game.getLastTimeMove() <= T) {
             continue;
         }
         // Play: the lowest slot that the referee accepts.
-        madeMove = false;
+        bool madeMove = false;
         for (platform::SceneObject* card : cards) {
-            if (card && game.isGameRunning() && game.getCardCanMove()) {
-                if (cardOf(*card).onTap() && game.isGameRunning()) {
-                    madeMove = true;
-                    break;
-                }
+            if (card && game.getCardCanMove() && cardOf(*card).onTap()) {
+                madeMove = true;
+                break;
             }
         }
         // Draw: one card at most.
-        if (!madeMove && game.isGameRunning()) {
-            res = drawStack.onTap();
+        if (!madeMove) {
+            const bool res = drawStack.onTap();
             co_await platform::wait(T * k);
-            if (res && game.isGameRunning()) {
-                madeMove = true;
-            }
+            madeMove = res;
         }
         // Check: nobody can move, so the centre is renewed.
-        if (!madeMove && game.isGameRunning() && game.getCardCanMove() &&
-            !game.canPlayerMakeMove()) {
+        if (!madeMove && game.getCardCanMove() && !game.canPlayerMakeMove()) {
             co_await platform::wait(T * k);
-            if (game.turnCenterCards() && game.isGameRunning()) {
+            if (game.turnCenterCards()) {
                 co_await platform::wait(10 * T);
-                co_await platform::wait(T * k);
-            } else {
-                co_await platform::wait(T * k);
             }
+            co_await platform::wait(T * k);
         }
     }
 }

@@ -15,9 +15,13 @@ public:
 
     // The human's row switches on its cards and its stack; the computer's starts playing.
     void startGame();
+    // The match is over: the computer stops playing.
+    void endGame() { computerPlay.kill(); }
 
 private:
     platform::Sequence computer();
+
+    platform::SequenceHandle computerPlay;
 };
 
 } // namespace zarvo

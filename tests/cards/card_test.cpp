@@ -27,7 +27,6 @@ protected:
             card->back = &child(s, o, "back");
             card->back->getComponent<platform::SpriteRenderer>()->enabled = false;
             card->shadow = &child(s, o, "shadow");
-            host = &s.createObject("Host").addComponent<platform::Behaviour>();
         });
         game.engine().sceneManager().loadNow("Table");
     }
@@ -47,7 +46,6 @@ protected:
 
     platform::headless::HeadlessGame game;
     zarvo::Card_Controller* card = nullptr;
-    platform::Behaviour* host = nullptr;
 };
 
 TEST_F(CardTest, InstantTurnsSetTheShadowBySideShownBefore) {
@@ -82,7 +80,7 @@ class TurnCardTest : public CardTest, public ::testing::WithParamInterface<FlipC
 TEST_P(TurnCardTest, WaitsThenTurnsInTwoHalves) {
     const FlipCase c = GetParam();
     card->turnInstantly(); // dealt face down
-    host->startSequence(card->turnCard(c.left));
+    card->turnCard(c.left);
     game.run(0.38);
     EXPECT_EQ(turn(), 0.0f);
     EXPECT_TRUE(backShows());
@@ -104,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Directions, TurnCardTest,
                          });
 
 TEST_F(CardTest, TurnCardToggleWhateverTheSide) {
-    host->startSequence(card->turnCard(true)); // shows its face: the flip shows the back
+    card->turnCard(true); // shows its face: the flip shows the back
     game.run(0.7);
     EXPECT_TRUE(backShows());
 }
 
 TEST_F(CardTest, TurnCardToBackFlipsAFaceAndLeavesABackAlone) {
-    host->startSequence(card->turnCardToBack());
+    card->turnCardToBack();
     game.run(2.0 / 15 + 0.02);
     EXPECT_TRUE(backShows());
     EXPECT_TRUE(renderer(card->front).flipX);
@@ -120,25 +118,29 @@ TEST_F(CardTest, TurnCardToBackFlipsAFaceAndLeavesABackAlone) {
 
     card->showBackInstantly();
     const Vec3 angles = card->object().localEulerAngles();
-    host->startSequence(card->turnCardToBack());
+    card->turnCardToBack();
     game.run(0.5);
     EXPECT_TRUE(backShows());
     EXPECT_EQ(card->object().localEulerAngles(), angles);
     EXPECT_EQ(shadow(), Vec3(-0.075f, -0.05f, 0.0f));
 }
 
-TEST_F(CardTest, ForcingTheBackOutdatesAPendingFlip) {
+TEST_F(CardTest, ForcingTheBackKillsEveryFlipUnderWay) {
     card->turnInstantly();
-    host->startSequence(card->turnCard(true));
+    card->turnCard(true);
     game.run(0.2);
+    card->turnCard(false); // flips are not guarded against one another
+    EXPECT_TRUE(card->isFlipping());
     card->showBackInstantly(); // a reshuffle gathers the card
+    EXPECT_FALSE(card->isFlipping());
     game.run(1.0);
     EXPECT_TRUE(backShows());
     EXPECT_EQ(turn(), 0.0f);
-    // A flip started afterwards turns it as usual.
-    host->startSequence(card->turnCard(true));
-    game.run(1.0);
+    // A flip started afterwards turns it as usual, and is over once the card has turned.
+    card->turnCard(true);
+    game.run(0.4 + 2.0 / 15 + 0.02);
     EXPECT_TRUE(faceShows());
+    EXPECT_FALSE(card->isFlipping());
 }
 
 class CountingPlace : public zarvo::Place_Controller_Interface {

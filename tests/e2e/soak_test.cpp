@@ -110,8 +110,8 @@ TEST(StormTest, ARecordedRunOfSeveralMatchesReplaysExactly) {
             platform::headless::HeadlessGame game(options);
             zarvo::registerScenes(game.engine());
             Simulation simulation(game.engine(), 3, 21, mode, true);
+            zarvo::replay::Recorder recorder(game.engine(), file, 21, simulation.firstScene());
             simulation.begin();
-            zarvo::replay::Recorder recorder(game.engine(), file, 21);
             while (!simulation.finished()) {
                 game.step();
                 simulation.afterFrame();

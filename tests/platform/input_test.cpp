@@ -14,7 +14,7 @@ using platform::Vec2;
 namespace {
 
 // Records which objects were tapped.
-class TapRecorder : public platform::Behaviour, public platform::Tappable {
+class TapRecorder : public platform::Tappable {
 public:
     TapRecorder(std::vector<std::string>& log) : log_(log) {}
     bool onTap() override {
@@ -53,7 +53,7 @@ protected:
         o.setLocalPosition({canvasAt, 0});
         o.addComponent<platform::RectTransform>().size = {200, 200};
         auto& b = o.addComponent<platform::Button>();
-        b.addClickHandler([&clicks, name] { clicks.push_back(name); });
+        b.addClickHandler(b, [&clicks, name] { clicks.push_back(name); });
         return b;
     }
 
@@ -176,4 +176,28 @@ TEST_F(InputTest, FlatObjectsWithDepthScaleZeroTakeTaps) {
     button({0, 0}, clicks, "flat-button").object().setLocalScale({1, 1, 0});
     game.tapCanvas({90, 90});
     EXPECT_EQ(clicks, std::vector<std::string>{"flat-button"});
+}
+
+namespace {
+// Counts clicks in itself, so that a handler running after it has gone touches freed memory.
+class ClickCounter : public platform::Behaviour {
+public:
+    int clicks = 0;
+};
+} // namespace
+
+TEST_F(InputTest, AClickHandlerGoesWithTheBehaviourThatRegisteredIt) {
+    std::vector<std::string> clicks;
+    platform::Button& b = button({0, 0}, clicks, "stays");
+    auto& gone = scene->createObject("Screen").addComponent<ClickCounter>();
+    auto& kept = scene->createObject("Other").addComponent<ClickCounter>();
+    b.addClickHandler(gone, [&gone] { ++gone.clicks; });
+    b.addClickHandler(kept, [&kept] { ++kept.clicks; });
+    game.tapCanvas({0, 0});
+    EXPECT_EQ(gone.clicks, 1);
+    scene->destroy(gone);
+    game.step();
+    game.tapCanvas({0, 0}); // ASan: a handler calling into the freed behaviour
+    EXPECT_EQ(kept.clicks, 2);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"stays", "stays"}));
 }

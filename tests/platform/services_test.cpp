@@ -123,12 +123,35 @@ TEST_F(ServicesTest, ClockClampsLongFramesAndStandsStillInTheBackground) {
 TEST_F(ServicesTest, BackGoesToTheScenesHandlerAndQuitsWithoutOne) {
     platform::Scene& s = load();
     int backs = 0;
-    s.backHandler = [&backs] { return ++backs == 1; };
+    auto& menu = s.createObject("Menu").addComponent<platform::Behaviour>();
+    s.setBackHandler(menu, [&backs] { return ++backs == 1; });
     game.engine().pushBack();
     game.step();
     EXPECT_EQ(backs, 1);
     EXPECT_FALSE(game.engine().application().quitRequested());
     game.engine().pushBack(); // the handler declines this time
+    game.step();
+    EXPECT_TRUE(game.engine().application().quitRequested());
+}
+
+namespace {
+// Takes Back once, counting in itself: a handler outliving it would touch freed memory.
+class BackTaker : public platform::Behaviour {
+public:
+    int backs = 0;
+};
+} // namespace
+
+TEST_F(ServicesTest, TheBackHandlerGoesWithTheBehaviourThatSetIt) {
+    platform::Scene& s = load();
+    auto& taker = s.createObject("Screen").addComponent<BackTaker>();
+    s.setBackHandler(taker, [&taker] { return ++taker.backs > 0; });
+    game.engine().pushBack();
+    game.step();
+    ASSERT_EQ(taker.backs, 1);
+    s.destroy(taker);
+    game.step();
+    game.engine().pushBack(); // ASan: the handler calling into the freed behaviour
     game.step();
     EXPECT_TRUE(game.engine().application().quitRequested());
 }

@@ -24,8 +24,11 @@ TEST(SettingsShared, EachWriteKeepsTheOtherGamesChanges) {
     EXPECT_TRUE(second.setInt("nextAd", 4));
     EXPECT_TRUE(first.setInt("nextAd", 3)); // the later write of a key wins
     EXPECT_TRUE(second.setInt("other", 9));
-    const Values all{{"mute", 1}, {"nextAd", 3}, {"other", 9}};
-    EXPECT_EQ(second.values(), all); // the writer has read the other's changes
+    EXPECT_TRUE(first.setInts({{"a", 1}, {"b", 2}}));
+    const Values all{{"a", 1}, {"b", 2}, {"mute", 1}, {"nextAd", 3}, {"other", 9}};
+    EXPECT_EQ(first.values(), all);
+    EXPECT_TRUE(second.setInt("other", 9)); // the writer reads the other's changes
+    EXPECT_EQ(second.values(), all);
     EXPECT_EQ(SettingsStore(dir.path()).values(), all);
 }
 

@@ -120,3 +120,17 @@ TEST_F(TweenTest, ATweenDiesWithItsTarget) {
     game.run(1.0); // ASan would catch a tween writing into the freed child
     EXPECT_EQ(survivor.position(), Vec3(1, 0, 0));
 }
+
+TEST_F(TweenTest, AFadeDiesWithItsComponentWhileItsObjectLives) {
+    SceneObject& o = object();
+    auto& r = o.addComponent<platform::SpriteRenderer>();
+    scene->tweens().fade(r, 0.0f, 1.0f);
+    scene->tweens().move(o, {1, 0, 0}, 1.0f);
+    game.run(0.2);
+    scene->destroy(r);
+    game.step();
+    EXPECT_TRUE(scene->tweens().isTweening(o));
+    EXPECT_EQ(scene->tweens().running(), 1u);
+    game.run(1.0); // ASan would catch the fade writing into the freed renderer
+    EXPECT_EQ(o.position(), Vec3(1, 0, 0));
+}

@@ -64,8 +64,8 @@ protected:
         zarvo::registerScenes(game.engine());
         game.engine().settings().setInt("mute", 1);
         platform::Engine& engine = game.engine();
+        zarvo::replay::Recorder recorder(engine, file_, 99, "SinglePlayer");
         engine.sceneManager().loadNow("SinglePlayer");
-        zarvo::replay::Recorder recorder(engine, file_, 99);
         for (int i = 0; i < 260; ++i) {
             engine.frame(kFast); // the countdown and the deal
         }
@@ -226,6 +226,50 @@ TEST_F(RecordedRun, AGameThatGoesAnotherWayIsStoppedAtTheFirstDifference) {
         ASSERT_TRUE(mismatch.has_value());
         EXPECT_TRUE(std::regex_match(*mismatch, std::regex(c.mismatch))) << *mismatch;
     }
+}
+
+} // namespace
+
+namespace {
+
+platform::headless::HeadlessOptions phone() {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    return options;
+}
+
+// The menu's first step writes "nextAd" and draws from the random numbers on a first launch:
+// a recording that started after it would replay another game. So it starts before anything
+// runs, or not at all.
+TEST(Recorder, StartsBeforeTheFirstSceneLoadsOrNotAtAll) {
+    const fs::path file =
+        fs::temp_directory_path() / ("zarvo-late-" + std::to_string(::getpid()) + ".replay");
+    platform::headless::HeadlessGame game(phone());
+    zarvo::registerScenes(game.engine());
+    game.engine().sceneManager().loadNow("MainMenu");
+    EXPECT_THROW(zarvo::replay::Recorder(game.engine(), file, 5489, "MainMenu"), std::logic_error);
+    fs::remove(file);
+}
+
+// However many settings a recording starts from, the replay writes them in one go, not one
+// fsync'd write each.
+TEST(ReplayDriver, WritesTheRecordedSettingsOnce) {
+    Recording recording;
+    recording.scene = "SinglePlayer";
+    recording.screenWidth = 1080;
+    recording.screenHeight = 1920;
+    recording.frames = 1;
+    for (int i = 0; i < 60; ++i) {
+        recording.settings.emplace("s" + std::to_string(i), i);
+    }
+    recording.settings.emplace("mute", 1);
+    platform::headless::HeadlessGame game(
+        zarvo::replay::headlessOptionsFor(recording, ZARVO_ASSET_DIR));
+    zarvo::registerScenes(game.engine());
+    const ReplayDriver driver(game.engine(), recording);
+    EXPECT_EQ(game.engine().settings().writeCount(), 1);
+    EXPECT_EQ(game.engine().settings().getInt("s59"), 59);
+    EXPECT_EQ(game.engine().settings().getInt("mute"), 1);
 }
 
 } // namespace

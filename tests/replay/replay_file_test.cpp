@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -171,6 +173,46 @@ TEST_F(ReplayFile, BrokenFilesAreRefusedNamingTheFault) {
          ".*line 6: nothing may follow the 'end' line"},
         {"an empty line", head + "\n" + end, ".*line 5: an empty line"},
         {"end without hash", head + "end 10\n", ".*line 5: expected 'end FRAMES HASH'"},
+        // Hostile files: nothing may make the game run, wait or grow for long.
+        {"an end far beyond what the file holds", head + "end 1099511627776 0123456789abcdef\n",
+         ".*line 5: the end at frame 1099511627776 is more than 10000 frames after the start; .*"},
+        {"an end far beyond the last hash",
+         head + "60 hash 1 0123456789abcdef\nend 10061 0123456789abcdef\n",
+         ".*line 6: the end at frame 10061 is more than 10000 frames after its last state hash "
+         "\\(frame 60\\).*"},
+        {"an event far beyond the last hash",
+         head + "60 hash 1 0123456789abcdef\n10061 back\n" + "end 10061 0123456789abcdef\n",
+         ".*line 6: frame 10061 is more than 10000 frames after its last state hash.*"},
+        {"seconds going back",
+         head + "60 hash 2 0123456789abcdef\n120 hash 1 0123456789abcdef\n" + end,
+         ".*line 6: second 1 comes after second 2"},
+        {"20,000 settings",
+         head +
+             [] {
+                 std::string lines;
+                 for (int i = 0; i < 20000; ++i) {
+                     lines += "setting s" + std::to_string(i) + " 1\n";
+                 }
+                 return lines;
+             }() +
+             end,
+         ".*line 69: more than 64 settings"},
+        {"a setting's name that is no word", head + "setting mu\x01te 1\n" + end,
+         ".*line 5: 'mu\\\\x01te' is not a setting's name"},
+        {"a line of a megabyte", head + std::string(1 << 20, '7') + "\n" + end,
+         ".*line 5: longer than 256 bytes"},
+        {"a megabyte without a newline", head + std::string(1 << 20, 'x'),
+         ".*line 5: longer than 256 bytes"},
+        {"a terminal's escape sequence", head + "\x1b]0;owned\x07\x1b[2J 1\n" + end,
+         ".*line 5: unknown line '\\\\x1b\\]0;owned\\\\x07\\\\x1b\\[2J'"},
+        {"a long word of control bytes", head + "1 " + std::string(250, '\0') + "\n" + end,
+         ".*line 5: unknown event '(\\\\x00){40}\\.\\.\\.'"},
+        {"a line ending in a carriage return", head + "1 back\r\n" + end,
+         ".*line 5: unknown event 'back\\\\x0d'"},
+        {"a format version with an escape", "zarvo-replay \x1b[31m\n",
+         "replay .* has format \\\\x1b\\[31m; .*"},
+        {"a cut-off line after the end", head + end + "1 ba",
+         ".*line 6: nothing may follow the 'end' line"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,10 +222,121 @@ TEST_F(ReplayFile, BrokenFilesAreRefusedNamingTheFault) {
             ADD_FAILURE() << "read without complaint";
         } catch (const ReplayFileError& e) {
             const std::string message = e.what();
-            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+            if (message.size() > 400) {
+                ADD_FAILURE() << "a message of more than a line: " << message.substr(0, 200);
+                continue;
+            }
+            EXPECT_TRUE(std::none_of(message.begin(), message.end(),
+                                     [](char ch) { return ch >= 0 && ch < ' '; }))
+                << "a control byte reaches the terminal: " << message;
             EXPECT_TRUE(std::regex_match(message, std::regex(c.message))) << message;
         }
     }
+}
+
+// Only a regular file is read: a FIFO with no writer, a device that never ends or a folder would
+// block the game or make it grow without bound. A file larger than any recording is refused
+// before a byte of it is read.
+TEST_F(ReplayFile, WhatIsNoRecordingsFileIsRefusedUnread) {
+    const fs::path fifo = folder_ / "fifo.replay";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = withText("zarvo-replay 1\n");
+    fs::resize_file(huge, zarvo::replay::kMostFileBytes + 1); // sparse: takes no room
+    struct Case {
+        const char* name;
+        fs::path file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a FIFO", fifo, "replay .*fifo\\.replay is not a regular file"},
+        {"an endless device", "/dev/zero", "replay /dev/zero is not a regular file"},
+        {"a folder", folder_, "replay .* is not a regular file"},
+        {"larger than any recording", huge,
+         "replay .*run\\.replay is larger than 64 MiB, more than any recording holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            zarvo::replay::readRecording(c.file);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const ReplayFileError& e) {
+            EXPECT_TRUE(std::regex_match(e.what(), std::regex(c.message))) << e.what();
+        }
+    }
+}
+
+// A run that died leaves its recording without the end line, maybe in the middle of a line: it
+// holds the run up to its last hash, the events after that cannot be checked.
+TEST_F(ReplayFile, AFileCutShortEndsAtItsLastHash) {
+    const std::string head = "zarvo-replay 1\nseed 7\nscreen 1080 1920\nscene SinglePlayer\n"
+                             "1 delta 0.016666666666666666\n60 hash 1 0123456789abcdef\n"
+                             "90 back\n121 hash 2 fedcba9876543210\n";
+    const std::string after = "130 down 1 3 4\n130 up 1 3 4\n";
+    for (const std::string& text :
+         {head, head + after, head + after + "150 ba", head + after + "end 181 0123"}) {
+        SCOPED_TRACE(text.substr(head.size()));
+        const Recording r = zarvo::replay::readRecording(withText(text));
+        EXPECT_TRUE(r.cut);
+        EXPECT_EQ(r.frames, 121u);
+        ASSERT_EQ(r.events.size(), 4u);
+        EXPECT_EQ(r.events.back().kind, Kind::Hash);
+        EXPECT_EQ(r.events.back().hash, 0xfedcba9876543210ull);
+    }
+    const Recording whole =
+        zarvo::replay::readRecording(withText(head + "end 121 0123456789abcdef\n"));
+    EXPECT_FALSE(whole.cut);
+}
+
+// The writer never leaves a file that the reader refuses: what it cannot write so that it reads
+// back is refused before the run starts.
+TEST_F(ReplayFile, SettingsARecordingCannotHoldAreRefusedBeforeTheRun) {
+    Recording start;
+    start.scene = "MainMenu";
+    start.settings = {{"mute\nend 0 0123456789abcdef", 1}};
+    EXPECT_THROW(RecordingWriter(folder_ / "a.replay", start), ReplayFileError);
+    start.settings.clear();
+    for (int i = 0; i <= static_cast<int>(zarvo::replay::kMostSettings); ++i) {
+        start.settings.emplace("s" + std::to_string(i), i);
+    }
+    EXPECT_THROW(RecordingWriter(folder_ / "b.replay", start), ReplayFileError);
+}
+
+// A recording that would grow past what a replay reads stops writing and says so; what it
+// wrote reads back as a file cut after its last hash.
+TEST_F(ReplayFile, ARecordingThatOutgrowsItsBoundStaysReadable) {
+    Recording start;
+    start.scene = "SinglePlayer";
+    start.screenWidth = 1080;
+    start.screenHeight = 1920;
+    const fs::path file = folder_ / "long.replay";
+    constexpr std::uintmax_t kBound = std::uintmax_t{1} << 20;
+    RecordingWriter writer(file, start, kBound);
+    ReplayEvent tap = event(Kind::Pointer, 1);
+    tap.pointer = {1, {1234.5f, 1612.8f}, platform::PointerEvent::Phase::Down};
+    ReplayEvent hash = event(Kind::Hash, 1);
+    // Two taps of about 27 bytes a frame and a hash every 60 frames: past 1 MiB by frame 20,000.
+    std::uint64_t frame = 1;
+    for (; frame <= 30'000; ++frame) {
+        tap.frame = hash.frame = frame;
+        writer.write(tap);
+        writer.write(tap);
+        if (frame % 60 == 0) {
+            hash.second = frame / 60;
+            writer.write(hash);
+        }
+    }
+    EXPECT_FALSE(writer.end(frame, 0));
+    EXPECT_TRUE(std::regex_match(writer.failure(),
+                                 std::regex("it grew past 1 MiB, the most a replay holds, and "
+                                            "plays back up to frame [0-9]+ only")))
+        << writer.failure();
+    EXPECT_LE(fs::file_size(file), kBound);
+    EXPECT_GT(fs::file_size(file), kBound - 100);
+    const Recording read = zarvo::replay::readRecording(file);
+    EXPECT_TRUE(read.cut);
+    EXPECT_EQ(read.frames % 60, 0u);
+    EXPECT_GT(read.frames, 15'000u);
+    EXPECT_NE(writer.failure().find(std::to_string(read.frames)), std::string::npos);
 }
 
 TEST_F(ReplayFile, AMissingFileOrFolderIsSaidSo) {

@@ -30,7 +30,7 @@ public:
     }
 };
 
-class TapCounter : public platform::Behaviour, public platform::Tappable {
+class TapCounter : public platform::Tappable {
 public:
     bool onTap() override {
         ++taps;
@@ -151,8 +151,8 @@ TEST_F(EventPumpFixture, TwoFingersHeldAtOnceEachClickTheirOwnButton) {
             auto& button = scene.createObject("Button", &canvas);
             button.setLocalPosition({x, 0.0f, 0.0f});
             button.addComponent<platform::RectTransform>().size = {1800.0f, 1800.0f};
-            button.addComponent<platform::Button>().addClickHandler(
-                [counter = clicks] { ++*counter; });
+            auto& b = button.addComponent<platform::Button>();
+            b.addClickHandler(b, [counter = clicks] { ++*counter; });
         }
     });
     engine_->sceneManager().loadNow("Buttons");

@@ -107,7 +107,7 @@ protected:
         engine_->sceneManager().loadNow("Render");
         engine_->frame(1.0 / 60.0);
         assets_->finishLoading();
-        painter_->draw(platform::buildRenderList(*engine_), video_.outputScale());
+        painter_->draw(platform::buildRenderList(*engine_));
         return video_.readFrame();
     }
 
@@ -196,6 +196,31 @@ TEST_F(OffscreenRender, SpritesDrawInSortingOrderAndFadeWithTheirAlpha) {
     EXPECT_NEAR(px[0], 128, 3) << "half the red over the black background";
 }
 
+TEST_F(OffscreenRender, WhatOpaqueSpritesCoverIsNotDrawnNorClearedFirst) {
+    // Ten opaque cards on one spot, and one beside them half over the stack.
+    const auto picture = render([&](platform::Scene& scene) {
+        for (int i = 0; i < 10; ++i) {
+            addCard(scene, {0, 0, 0}).sortingOrder = i;
+        }
+        auto& beside = addCard(scene, {0, 0, 0});
+        beside.sortingOrder = 10;
+        beside.object().setPosition({0.5f, 0.0f, 0.0f});
+    });
+    const auto& tally = painter_->lastFrame();
+    EXPECT_EQ(tally.items, 11);
+    EXPECT_EQ(tally.hidden, 9) << "the cards under the stack's top";
+    EXPECT_EQ(tally.cut, 1) << "the top, half under the card beside it";
+    EXPECT_TRUE(tally.cleared) << "the background shows round the cards";
+    EXPECT_EQ(hueAt(picture, kSide / 2 - 25, kSide / 2), Hue::Red) << "the top's left half shows";
+
+    render([&](platform::Scene& scene) {
+        auto& wide = addCard(scene, {0, 0, 0});
+        wide.object().setLocalScale({4.0f, 3.0f, 1.0f}); // 400 x 420 pixels: the whole view
+        addCard(scene, {0, 0, 0}).sortingOrder = 1;
+    });
+    EXPECT_FALSE(painter_->lastFrame().cleared) << "an opaque picture covers the whole output";
+}
+
 TEST_F(OffscreenRender, ALabelIsDrawnCentredInItsRectangle) {
     const auto picture = render([&](platform::Scene& scene) {
         auto& canvas = scene.createObject("Canvas");
@@ -239,7 +264,7 @@ TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton
         banner->loadAd({});
     });
     engine_->frame(1.0); // the stand-in loads after half a second
-    painter_->draw(platform::buildRenderList(*engine_), video_.outputScale());
+    painter_->draw(platform::buildRenderList(*engine_));
     auto picture = video_.readFrame();
     const platform::Rect strip = platform::Ads::bannerRect(screen);
     const auto stripColour = picture.at(static_cast<int>(strip.x + strip.w * 0.75f),
@@ -254,7 +279,7 @@ TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton
     engine_->frame(1.0);
     interstitial->show();
     engine_->frame(1.0 / 60.0);
-    painter_->draw(platform::buildRenderList(*engine_), video_.outputScale());
+    painter_->draw(platform::buildRenderList(*engine_));
     picture = video_.readFrame();
     EXPECT_NE(hueAt(picture, kSide / 2 - 25, kSide / 2), Hue::Red) << "the panel covers the game";
     const platform::Rect close = platform::Ads::closeButtonRect(screen);

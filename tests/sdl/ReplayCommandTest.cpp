@@ -77,14 +77,26 @@ TEST_F(ReplayCommand, FailuresSayWhatIsWrongInOneLine) {
     ASSERT_NE(changed, good);
     std::ofstream(folder_ / "changed.replay") << changed;
     std::ofstream(folder_ / "newer.replay") << "zarvo-replay 9\n";
-    std::ofstream(folder_ / "cut.replay") << good.substr(0, good.size() / 2);
+    // Cut off in the first hash's line, and in the line after the second hash: as a run that
+    // died leaves its recording.
+    const std::size_t firstHash = good.find(" hash 1 ");
+    const std::size_t afterSecondHash = good.find('\n', good.find(" hash 2 ")) + 1;
+    ASSERT_NE(firstHash, std::string::npos);
+    std::ofstream(folder_ / "cut.replay") << good.substr(0, firstHash + 5);
+    std::ofstream(folder_ / "cut-after-hash.replay") << good.substr(0, afterSecondHash + 3);
 
     const FailureCase cases[] = {
         {"a missing file", "--replay " + path("absent.replay"), 2,
-         "zarvo: cannot read the replay .*absent\\.replay"},
+         "zarvo: cannot read the replay .*absent\\.replay \\(No such file or directory\\)"},
         {"a newer format", "--replay " + path("newer.replay"), 2,
          "zarvo: replay .* has format 9; this game plays format 1 .*"},
-        {"cut short", "--replay " + path("cut.replay"), 2, "zarvo: replay .*"},
+        {"cut short before its first hash", "--replay " + path("cut.replay"), 2,
+         "zarvo: replay .*cut\\.replay is cut short: it has no 'end' line and no state hash to "
+         "play up to .*"},
+        // Not the same game: nobody knows how it went on.
+        {"cut short after a hash", "--replay " + path("cut-after-hash.replay"), 4,
+         "zarvo: replay .*cut-after-hash\\.replay is cut short after second 2 \\(frame 121\\): "
+         "the same game up to there, 2 state hashes matched; it has no 'end' line"},
         {"with a seed of its own", "--replay " + path("good.replay") + " --seed 3", 2,
          "zarvo: --replay takes no --seed.*"},
         {"recording while replaying", "--replay " + path("good.replay") + " --record x", 2,

@@ -81,14 +81,19 @@ std::optional<int> EventPump::fingerFor(std::int64_t sdlFinger, bool down) {
 }
 
 void EventPump::pointer(int finger, bool down, Vec2 at) {
+    if (down) {
+        downs_.push_back(at);
+    }
     engine_.pushPointer({finger, at, down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up});
 }
 
-void EventPump::updateBackground(bool minimised, bool appInBackground) {
+void EventPump::updateBackground(bool minimised, bool appInBackground, bool hidden) {
     const bool before = inBackground();
     minimised_ = minimised;
     appInBackground_ = appInBackground;
+    hidden_ = hidden;
     if (inBackground() != before) {
+        returned_ = returned_ || before;
         engine_.setInBackground(inBackground());
         redraw_ = true;
     }
@@ -123,19 +128,25 @@ void EventPump::handle(const SDL_Event& e) {
         }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-        updateBackground(minimised_, true);
+        updateBackground(minimised_, true, hidden_);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        updateBackground(minimised_, false);
+        updateBackground(minimised_, false, hidden_);
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-            updateBackground(true, appInBackground_);
+            updateBackground(true, appInBackground_, hidden_);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            updateBackground(false, appInBackground_);
+            updateBackground(false, appInBackground_, hidden_);
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            updateBackground(minimised_, appInBackground_, true);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            updateBackground(minimised_, appInBackground_, false);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:

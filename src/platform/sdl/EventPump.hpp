@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 union SDL_Event;
 
@@ -15,8 +17,8 @@ class Engine;
 namespace platform::sdl {
 
 // Turns SDL's events into the engine's: taps of the mouse and of every finger, Back (Escape
-// or the Android Back key), going to the background and back, the window's focus, and closing
-// the window.
+// or the Android Back key), going to the background and back (the app sent away, the window
+// minimised or hidden), the window's focus, and closing the window.
 class EventPump {
 public:
     explicit EventPump(Engine& engine);
@@ -28,7 +30,16 @@ public:
     void handle(const SDL_Event& event);
 
     bool closeRequested() const { return close_; }
-    bool inBackground() const { return minimised_ || appInBackground_; }
+    bool inBackground() const { return minimised_ || appInBackground_ || hidden_; }
+    // Whether the app came back from the background since the last call, even when it went
+    // away and came back between two polls (a browser runs no frame while its page is hidden).
+    bool takeReturnFromBackground() {
+        const bool r = returned_;
+        returned_ = false;
+        return r;
+    }
+    // Where fingers and the mouse went down since the last call, in the game's pixels.
+    std::vector<Vec2> takeDowns() { return std::exchange(downs_, {}); }
     // The window was exposed or resized: the picture must be drawn again even if unchanged.
     bool takeRedrawRequest() {
         const bool r = redraw_;
@@ -43,7 +54,7 @@ private:
     // finger lifts.
     std::optional<int> fingerFor(std::int64_t sdlFinger, bool down);
     void pointer(int finger, bool down, Vec2 at);
-    void updateBackground(bool minimised, bool appInBackground);
+    void updateBackground(bool minimised, bool appInBackground, bool hidden);
 
     Engine& engine_;
     // Whether SDL can sleep until an event comes; elsewhere it polls every millisecond.
@@ -52,6 +63,9 @@ private:
     std::map<std::int64_t, int> fingers_;
     bool minimised_ = false;
     bool appInBackground_ = false;
+    bool hidden_ = false; // the window is out of sight: a browser page in another tab
+    bool returned_ = false;
+    std::vector<Vec2> downs_;
     bool close_ = false;
     bool redraw_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/sdl/FramePainter.hpp"
 
 #include "platform/Ads.hpp"
+#include "platform/sdl/SpriteTexture.hpp"
 #include "platform/sdl/TextPainter.hpp"
 
 #include <SDL.h>
@@ -19,124 +20,437 @@ SDL_Color sdlColor(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// A quad's two triangles, split along the bottom-right to top-left diagonal: in this order
-// SDL's software renderer recognises an upright rectangle (a card lying flat or turning about
-// its vertical axis) and copies it as one, several times faster than filling two triangles.
+Uint8 modulate(Uint8 a, Uint8 b) {
+    return static_cast<Uint8>((a * b + 127) / 255);
+}
+
+// A quad's two triangles, split along the bottom-right to top-left diagonal.
 constexpr int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
+
+// Corners this close to a pixel grid line's direction make an upright rectangle: what a turn of
+// exactly 0 or 180 degrees leaves of float rounding.
+constexpr float kUpright = 0.01f;
+
+// A translucent fill larger than this many pixels is copied from a strip of its colour: SDL has
+// a SIMD loop for a picture's own alpha, but blends filled rectangles one pixel at a time.
+constexpr long kStripFromPixels = 64L * 64L;
+constexpr int kStripRows = 32;
 
 // The ad stand-ins' look: a white panel, dark text, a dark close button.
 constexpr Color kAdPanel{0.96f, 0.96f, 0.94f, 1.0f};
 constexpr Color kAdInk{0.15f, 0.15f, 0.18f, 1.0f};
 constexpr Color kAdAccent{0.98f, 0.78f, 0.18f, 1.0f};
 
+const SpriteTexture* pictureOf(const Sprite* sprite) {
+    return sprite ? reinterpret_cast<const SpriteTexture*>(sprite->texture) : nullptr;
+}
+
+// SDL's software renderer truncates a rectangle's corner and size to whole pixels; the same here,
+// so that a rectangle lands where it always did.
+PixelRect truncated(float x, float y, float w, float h) {
+    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+}
+
+SDL_Rect sdlRect(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+// A band of a picture drawn at `dst`, turned round as the picture is.
+PixelRect placed(const PixelRect& band, const PixelRect& dst, SDL_RendererFlip flip) {
+    if (band.empty()) {
+        return {};
+    }
+    PixelRect r = band;
+    if (flip & SDL_FLIP_HORIZONTAL) {
+        r.x = dst.w - band.right();
+    }
+    if (flip & SDL_FLIP_VERTICAL) {
+        r.y = dst.h - band.bottom();
+    }
+    r.x += dst.x;
+    r.y += dst.y;
+    return r;
+}
+
 } // namespace
+
+FramePainter::FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen screen)
+    : renderer_(renderer), text_(text), screen_(screen), scaled_(renderer) {}
+
+FramePainter::~FramePainter() {
+    SDL_DestroyTexture(strip_);
+}
+
+FramePainter::Output FramePainter::output() const {
+    Output o;
+    SDL_GetRendererOutputSize(renderer_, &o.width, &o.height);
+    if (o.width <= 0 || o.height <= 0 || screen_.width <= 0 || screen_.height <= 0) {
+        return o;
+    }
+    // As SDL letterboxes a logical size: the whole width or the whole height, centred.
+    const float want = static_cast<float>(screen_.width) / static_cast<float>(screen_.height);
+    const float real = static_cast<float>(o.width) / static_cast<float>(o.height);
+    if (std::fabs(want - real) < 0.0001f || want > real) {
+        o.scale = static_cast<float>(o.width) / static_cast<float>(screen_.width);
+        if (std::fabs(want - real) >= 0.0001f) {
+            o.offset.y = std::floor(
+                (o.height - static_cast<int>(std::ceil(screen_.height * o.scale))) / 2.0f);
+        }
+    } else {
+        o.scale = static_cast<float>(o.height) / static_cast<float>(screen_.height);
+        o.offset.x =
+            std::floor((o.width - static_cast<int>(std::ceil(screen_.width * o.scale))) / 2.0f);
+    }
+    return o;
+}
 
 Vec2 FramePainter::project(const RenderList::View& view, Vec3 world) const {
     const float pixelsPerUnit = static_cast<float>(screen_.height) / (2.0f * view.orthographicSize);
-    return {screen_.width * 0.5f + (world.x - view.center.x) * pixelsPerUnit,
-            screen_.height * 0.5f - (world.y - view.center.y) * pixelsPerUnit};
+    return out_.at({screen_.width * 0.5f + (world.x - view.center.x) * pixelsPerUnit,
+                    screen_.height * 0.5f - (world.y - view.center.y) * pixelsPerUnit});
 }
 
-void FramePainter::drawQuad(const RenderList::View& view, const RenderList::Quad& quad) {
+void FramePainter::addQuad(const RenderList::View& view, const RenderList::Quad& quad) {
     // Corners run bottom-left, bottom-right, top-right, top-left; the texture's rows run from
     // the top. A card turned half-way round brings its left edge to the right, so its face shows
     // mirrored unless flipX undoes it.
-    static constexpr float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
-    static constexpr float kV[4] = {1.0f, 1.0f, 0.0f, 0.0f};
-    const SDL_Color colour = sdlColor(quad.color);
-    SDL_Vertex vertices[4];
+    Vec2 p[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = project(view, quad.corners[i]);
-        vertices[i].position = {p.x, p.y};
-        vertices[i].color = colour;
-        vertices[i].tex_coord = {quad.flipX ? 1.0f - kU[i] : kU[i], kV[i]};
+        p[i] = project(view, quad.corners[i]);
     }
-    auto* texture = quad.sprite ? reinterpret_cast<SDL_Texture*>(quad.sprite->texture) : nullptr;
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
+    const SpriteTexture* picture = pictureOf(quad.sprite);
+    const SDL_Color colour = sdlColor(quad.color);
+    const bool upright =
+        std::fabs(p[0].y - p[1].y) <= kUpright && std::fabs(p[3].y - p[2].y) <= kUpright &&
+        std::fabs(p[0].x - p[3].x) <= kUpright && std::fabs(p[1].x - p[2].x) <= kUpright;
+    Item item;
+    item.colour = colour;
+    if (!upright) {
+        static constexpr float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+        static constexpr float kV[4] = {1.0f, 1.0f, 0.0f, 0.0f};
+        item.kind = Item::Kind::Triangles;
+        item.texture = picture ? picture->texture : nullptr;
+        item.blend = SDL_BLENDMODE_BLEND;
+        Vec2 low = p[0];
+        Vec2 high = p[0];
+        for (int i = 0; i < 4; ++i) {
+            item.corners[i].position = {p[i].x, p[i].y};
+            item.corners[i].color = colour;
+            item.corners[i].tex_coord = {quad.flipX ? 1.0f - kU[i] : kU[i], kV[i]};
+            low = glm::min(low, p[i]);
+            high = glm::max(high, p[i]);
+        }
+        const int x0 = static_cast<int>(std::floor(low.x)) - 1;
+        const int y0 = static_cast<int>(std::floor(low.y)) - 1;
+        item.dst = {x0, y0, static_cast<int>(std::ceil(high.x)) + 2 - x0,
+                    static_cast<int>(std::ceil(high.y)) + 2 - y0};
+        items_.push_back(item);
+        return;
+    }
+    const float left = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float right = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float top = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    const float bottom = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    item.dst = truncated(left, top, right - left, bottom - top);
+    if (item.dst.empty()) {
+        return; // a card edge-on
+    }
+    const bool mirrored = (p[1].x < p[0].x) != quad.flipX;
+    const bool upsideDown = p[3].y > p[0].y;
+    item.flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (upsideDown ? SDL_FLIP_VERTICAL : 0));
+    const bool solid = colour.a == 255;
+    if (!picture || picture->uniform) {
+        // A plain rectangle, or a picture of one colour at any size: a fill.
+        item.kind = Item::Kind::Fill;
+        if (picture) {
+            item.colour = {
+                modulate(picture->colour.r, colour.r), modulate(picture->colour.g, colour.g),
+                modulate(picture->colour.b, colour.b), modulate(picture->colour.a, colour.a)};
+        }
+        item.blend = item.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (item.colour.a == 255) {
+            item.opaque[0] = item.dst;
+        }
+        items_.push_back(item);
+        return;
+    }
+    const ScaledTextures::Scaled scaled = scaled_.at(*picture, item.dst.w, item.dst.h);
+    if (scaled.texture) {
+        item.texture = scaled.texture;
+        item.src = {0, 0, item.dst.w, item.dst.h};
+        item.oneToOne = item.flip == SDL_FLIP_NONE;
+    } else {
+        item.texture = picture->texture;
+        item.src = {0, 0, picture->width, picture->height};
+    }
+    item.blend = picture->opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (solid) {
+        const auto bands = scaled.texture ? scaled.opaqueBands
+                                          : scaledBands(picture->opaqueBands, picture->width,
+                                                        picture->height, item.dst.w, item.dst.h);
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            item.opaque[i] = placed(bands[i], item.dst, item.flip);
+        }
+    }
+    items_.push_back(item);
 }
 
-void FramePainter::drawLabel(const RenderList::View& view, const RenderList::Label& label,
-                             float outputScale) {
+void FramePainter::addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
+                           float maxWidth) {
+    const TextPainter::Image* image =
+        text_.image(text, pixelHeight * out_.scale, colour, maxWidth * out_.scale);
+    if (!image) {
+        return;
+    }
+    const Vec2 at = out_.at(centre);
+    Item item;
+    item.texture = image->texture;
+    item.src = {0, 0, image->width, image->height};
+    item.dst = truncated(at.x - image->width * 0.5f, at.y - image->height * 0.5f,
+                         static_cast<float>(image->width), static_cast<float>(image->height));
+    // The alpha is applied when drawing, so a fading label does not make a texture per step.
+    item.colour = {255, 255, 255, sdlColor(colour).a};
+    item.oneToOne = true;
+    items_.push_back(item);
+}
+
+void FramePainter::addLabel(const RenderList::View& view, const RenderList::Label& label) {
+    // The label's rectangle in logical pixels: text sizes are logical, the painter scales them.
+    const float pixelsPerUnit = static_cast<float>(screen_.height) / (2.0f * view.orthographicSize);
     Vec2 centre{0.0f};
     for (const Vec3& c : label.corners) {
-        centre += project(view, c) * 0.25f;
+        centre += (project(view, c) - out_.offset) / out_.scale * 0.25f;
     }
-    const float pixelsPerUnit = static_cast<float>(screen_.height) / (2.0f * view.orthographicSize);
     // A text does not wrap: one too long for its rectangle is drawn smaller to fit.
     const float width =
-        glm::length(project(view, label.corners[1]) - project(view, label.corners[0]));
-    text_.draw(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, outputScale,
-               width);
+        glm::length(project(view, label.corners[1]) - project(view, label.corners[0])) / out_.scale;
+    addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width);
 }
 
-void FramePainter::fillRect(const Rect& r, Color c) {
-    const SDL_Color colour = sdlColor(c);
-    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-    const SDL_FRect rect{r.x, r.y, r.w, r.h};
-    SDL_RenderFillRectF(renderer_, &rect);
+void FramePainter::addFill(const Rect& logical, Color c) {
+    const Vec2 a = out_.at({logical.x, logical.y});
+    Item item;
+    item.kind = Item::Kind::Fill;
+    item.colour = sdlColor(c);
+    // SDL draws a fill at least one pixel wide and high.
+    item.dst = truncated(a.x, a.y, logical.w * out_.scale, logical.h * out_.scale);
+    item.dst.w = std::max(item.dst.w, 1);
+    item.dst.h = std::max(item.dst.h, 1);
+    item.blend = item.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (item.colour.a == 255) {
+        item.opaque[0] = item.dst;
+    }
+    items_.push_back(item);
 }
 
-void FramePainter::drawBanner(const Rect& r, float outputScale) {
-    fillRect(r, kAdPanel);
-    fillRect({r.x, r.y, r.w, std::max(1.0f, r.h * 0.04f)}, kAdInk);
+void FramePainter::addBanner(const Rect& r) {
+    addFill(r, kAdPanel);
+    addFill({r.x, r.y, r.w, std::max(1.0f, r.h * 0.04f)}, kAdInk);
     const float badge = r.h * 0.6f;
-    fillRect({r.x + r.h * 0.2f, r.y + r.h * 0.2f, badge * 1.4f, badge}, kAdAccent);
-    text_.draw("Ad", badge * 0.7f, kAdInk, {r.x + r.h * 0.2f + badge * 0.7f, r.y + r.h * 0.5f},
-               outputScale);
+    addFill({r.x + r.h * 0.2f, r.y + r.h * 0.2f, badge * 1.4f, badge}, kAdAccent);
+    addText("Ad", badge * 0.7f, kAdInk, {r.x + r.h * 0.2f + badge * 0.7f, r.y + r.h * 0.5f});
 }
 
-void FramePainter::drawInterstitial(float outputScale) {
+void FramePainter::addInterstitial() {
     const auto w = static_cast<float>(screen_.width);
     const auto h = static_cast<float>(screen_.height);
-    fillRect({0, 0, w, h}, kAdPanel);
-    fillRect({0, h * 0.3f, w, h * 0.4f}, kAdAccent);
-    text_.draw("Advertisement", h * 0.05f, kAdInk, {w * 0.5f, h * 0.5f}, outputScale);
+    addFill({0, 0, w, h}, kAdPanel);
+    addFill({0, h * 0.3f, w, h * 0.4f}, kAdAccent);
+    addText("Advertisement", h * 0.05f, kAdInk, {w * 0.5f, h * 0.5f});
 
     // The close button: a dark square with a white X.
     const Rect close = Ads::closeButtonRect(screen_);
-    fillRect(close, kAdInk);
+    addFill(close, kAdInk);
     const float inset = close.w * 0.25f;
     const float half = close.w * 0.06f;
     const Vec2 a{close.x + inset, close.y + inset};
     const Vec2 b{close.x + close.w - inset, close.y + close.h - inset};
-    const SDL_Color white{255, 255, 255, 255};
     auto bar = [&](Vec2 from, Vec2 to) {
         const Vec2 d = glm::normalize(to - from);
         const Vec2 n{-d.y * half, d.x * half};
-        SDL_Vertex v[4] = {{{from.x + n.x, from.y + n.y}, white, {0, 0}},
-                           {{to.x + n.x, to.y + n.y}, white, {0, 0}},
-                           {{to.x - n.x, to.y - n.y}, white, {0, 0}},
-                           {{from.x - n.x, from.y - n.y}, white, {0, 0}}};
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+        const Vec2 corners[4] = {from + n, to + n, to - n, from - n};
+        Item item;
+        item.kind = Item::Kind::Triangles;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = out_.at(corners[i]);
+            item.corners[i] = {{p.x, p.y}, {255, 255, 255, 255}, {0, 0}};
+        }
+        const Vec2 o = out_.at({close.x, close.y});
+        item.dst = {static_cast<int>(o.x), static_cast<int>(o.y),
+                    static_cast<int>(close.w * out_.scale) + 2,
+                    static_cast<int>(close.h * out_.scale) + 2};
+        items_.push_back(item);
     };
     bar(a, b);
     bar({b.x, a.y}, {a.x, b.y});
 }
 
-void FramePainter::draw(const RenderList& list, float outputScale) {
-    const SDL_Color clear = sdlColor(list.view.clearColor);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
+void FramePainter::cull() {
+    // From the last item back: each is seen through what the later ones leave uncovered.
+    coverage_.clear();
+    pieces_.clear();
+    tally_ = {};
+    tally_.items = static_cast<int>(items_.size());
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        Item& item = *it;
+        item.sight = coverage_.visible(item.dst, scratch_);
+        if (item.sight == Coverage::Sight::Pieces) {
+            if (item.kind == Item::Kind::Fill || item.oneToOne) {
+                item.firstPiece = pieces_.size();
+                item.pieces = scratch_.size();
+                pieces_.insert(pieces_.end(), scratch_.begin(), scratch_.end());
+                ++tally_.cut;
+            } else {
+                item.sight = Coverage::Sight::Whole;
+            }
+        }
+        tally_.hidden += item.sight == Coverage::Sight::Hidden;
+        for (const PixelRect& r : item.opaque) {
+            coverage_.add(r);
+        }
+    }
+    clear_ =
+        coverage_.visible({0, 0, out_.width, out_.height}, scratch_) != Coverage::Sight::Hidden;
+    tally_.cleared = clear_;
+}
+
+bool FramePainter::paintStrip(SDL_Color colour) {
+    if (strip_ && stripWidth_ < out_.width) {
+        SDL_DestroyTexture(strip_);
+        strip_ = nullptr;
+    }
+    if (!strip_) {
+        stripWidth_ = out_.width;
+        strip_ = SDL_CreateTexture(renderer_, pictureFormat(renderer_, true),
+                                   SDL_TEXTUREACCESS_STREAMING, stripWidth_, kStripRows);
+        if (!strip_) {
+            return false;
+        }
+        stripColour_.reset();
+    }
+    const Uint32 rgb = (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+    if (stripColour_ != rgb) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        Uint32 format = 0;
+        SDL_QueryTexture(strip_, &format, nullptr, nullptr, nullptr);
+        if (SDL_LockTexture(strip_, nullptr, &pixels, &pitch) != 0) {
+            return false;
+        }
+        SDL_PixelFormat* f = SDL_AllocFormat(format);
+        const Uint32 pixel = f ? SDL_MapRGB(f, colour.r, colour.g, colour.b) : 0;
+        SDL_FreeFormat(f);
+        for (int y = 0; y < kStripRows; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+            std::fill(row, row + stripWidth_, pixel);
+        }
+        SDL_UnlockTexture(strip_);
+        stripColour_ = rgb;
+    }
+    SDL_SetTextureBlendMode(strip_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(strip_, colour.a);
+    return true;
+}
+
+void FramePainter::drawItem(const Item& item) {
+    if (item.sight == Coverage::Sight::Hidden) {
+        return;
+    }
+    const bool inPieces = item.sight == Coverage::Sight::Pieces;
+    const PixelRect* first = inPieces ? &pieces_[item.firstPiece] : &item.dst;
+    const PixelRect* last = inPieces ? first + item.pieces : first + 1;
+    switch (item.kind) {
+    case Item::Kind::Fill: {
+        if (item.blend != SDL_BLENDMODE_NONE &&
+            static_cast<long>(item.dst.w) * item.dst.h >= kStripFromPixels &&
+            paintStrip(item.colour)) {
+            for (const PixelRect* r = first; r != last; ++r) {
+                for (int y = r->y; y < r->bottom(); y += kStripRows) {
+                    const int rows = std::min(kStripRows, r->bottom() - y);
+                    const SDL_Rect src{0, 0, r->w, rows};
+                    const SDL_Rect dst{r->x, y, r->w, rows};
+                    SDL_RenderCopy(renderer_, strip_, &src, &dst);
+                }
+            }
+            break;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, item.blend);
+        SDL_SetRenderDrawColor(renderer_, item.colour.r, item.colour.g, item.colour.b,
+                               item.colour.a);
+        for (const PixelRect* r = first; r != last; ++r) {
+            const SDL_Rect rect = sdlRect(*r);
+            SDL_RenderFillRect(renderer_, &rect);
+        }
+        break;
+    }
+    case Item::Kind::Copy: {
+        SDL_SetTextureBlendMode(item.texture, item.blend);
+        SDL_SetTextureColorMod(item.texture, item.colour.r, item.colour.g, item.colour.b);
+        SDL_SetTextureAlphaMod(item.texture, item.colour.a);
+        if (item.flip != SDL_FLIP_NONE) {
+            const SDL_Rect dst = sdlRect(item.dst);
+            SDL_RenderCopyEx(renderer_, item.texture, &item.src, &dst, 0.0, nullptr, item.flip);
+            break;
+        }
+        for (const PixelRect* r = first; r != last; ++r) {
+            // Pieces are cut from a pixel-for-pixel copy: the same offset in the texture.
+            const SDL_Rect src{item.src.x + (r->x - item.dst.x), item.src.y + (r->y - item.dst.y),
+                               inPieces ? r->w : item.src.w, inPieces ? r->h : item.src.h};
+            const SDL_Rect dst = sdlRect(*r);
+            SDL_RenderCopy(renderer_, item.texture, &src, &dst);
+        }
+        break;
+    }
+    case Item::Kind::Triangles:
+        if (item.texture) {
+            // The vertices carry the colour; the texture's own modulation stays neutral.
+            SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(item.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(item.texture, 255);
+        }
+        SDL_RenderGeometry(renderer_, item.texture, item.corners.data(), 4, kQuadIndices, 6);
+        break;
+    }
+}
+
+void FramePainter::draw(const RenderList& list) {
+    out_ = output();
+    items_.clear();
     for (const RenderList::Quad& q : list.world) {
-        drawQuad(list.view, q);
+        addQuad(list.view, q);
     }
     for (const auto& [isLabel, index] : list.canvasOrder) {
         if (isLabel) {
-            drawLabel(list.view, list.canvasLabels[index], outputScale);
+            addLabel(list.view, list.canvasLabels[index]);
         } else {
-            drawQuad(list.view, list.canvasImages[index]);
+            addQuad(list.view, list.canvasImages[index]);
         }
     }
     for (const Rect& banner : list.banners) {
-        drawBanner(banner, outputScale);
+        addBanner(banner);
     }
     if (list.interstitial) {
-        drawInterstitial(outputScale);
+        addInterstitial();
     }
     if (list.fade.a > 0.0f) {
-        fillRect({0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)},
-                 list.fade);
+        addFill({0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)},
+                list.fade);
     }
+    cull();
+
+    // Drawn in output pixels: SDL's logical size is off meanwhile, and on again for the input.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    if (clear_) {
+        const SDL_Color clear = sdlColor(list.view.clearColor);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (const Item& item : items_) {
+        drawItem(item);
+    }
+    SDL_RenderSetLogicalSize(renderer_, screen_.width, screen_.height);
+    scaled_.endFrame();
     text_.endFrame();
 }
 

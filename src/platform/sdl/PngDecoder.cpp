@@ -3,9 +3,15 @@
 #include "platform/PngHeader.hpp"
 
 #include <SDL.h>
+#ifdef ZARVO_DECODE_WITH_LIBPNG
 #include <png.h>
+#else
+#include <SDL_image.h>
+#endif
 
 namespace platform::sdl {
+
+#ifdef ZARVO_DECODE_WITH_LIBPNG
 
 SDL_Surface* decodePng(std::string_view bytes, int largest, std::string& error) {
     png_image image{};
@@ -38,5 +44,25 @@ SDL_Surface* decodePng(std::string_view bytes, int largest, std::string& error) 
     }
     return surface;
 }
+
+#else
+
+// SDL_image's stb decoder: it reads the size from the same header the caller has checked.
+SDL_Surface* decodePng(std::string_view bytes, int largest, std::string& error) {
+    SDL_Surface* surface = IMG_LoadTyped_RW(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG");
+    if (!surface) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    if (surface->w > largest || surface->h > largest) {
+        error = tooLargeAPicture(surface->w, surface->h, largest);
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+#endif
 
 } // namespace platform::sdl

@@ -3,6 +3,7 @@
 #include "platform/PngHeader.hpp"
 #include "platform/RegularFile.hpp"
 #include "platform/sdl/PngDecoder.hpp"
+#include "platform/sdl/SpriteTexture.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,9 +18,6 @@ namespace platform::sdl {
 
 namespace {
 
-SDL_Texture* textureOf(const Sprite& s) {
-    return reinterpret_cast<SDL_Texture*>(s.texture);
-}
 Mix_Chunk* chunkOf(const AudioClip& c) {
     return reinterpret_cast<Mix_Chunk*>(c.handle);
 }
@@ -76,8 +74,8 @@ SdlAssets::~SdlAssets() {
     for (const auto& d : waitForDecoders()) {
         SDL_FreeSurface(d->surface);
     }
-    for (auto& [path, sprite] : sprites_) {
-        SDL_DestroyTexture(textureOf(*sprite));
+    for (const auto& picture : pictures_) {
+        SDL_DestroyTexture(picture->texture);
     }
     if (audioOpen_) {
         Mix_HaltChannel(-1); // a chunk must not be freed while it plays
@@ -165,16 +163,39 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
     return ref;
 }
 
-void SdlAssets::makeTexture(Sprite& sprite, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (!texture) {
+void SdlAssets::makeTexture(Sprite& sprite, SDL_Surface* decoded) {
+    // Looked at in ARGB8888, then made in the window's byte order: opaque pictures without an
+    // alpha channel, so that SDL copies them row by row.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!argb) {
         throw AssetError(sprite.name,
-                         std::string("cannot make a texture (") + SDL_GetError() + ")");
+                         std::string("cannot convert the picture (") + SDL_GetError() + ")");
     }
-    // Every sprite can fade, opaque pictures too.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    sprite.texture = reinterpret_cast<std::uintptr_t>(texture);
+    auto picture = std::make_unique<SpriteTexture>(describePicture(*argb));
+    const Uint32 format = pictureFormat(renderer_, picture->opaque);
+    SDL_Surface* upload = argb;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) {
+        upload = SDL_ConvertSurfaceFormat(argb, format, 0);
+    }
+    SDL_Texture* texture = upload ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC,
+                                                      upload->w, upload->h)
+                                  : nullptr;
+    const bool filled =
+        texture && SDL_UpdateTexture(texture, nullptr, upload->pixels, upload->pitch) == 0;
+    const std::string why = filled ? "" : SDL_GetError();
+    if (upload != argb) {
+        SDL_FreeSurface(upload);
+    }
+    SDL_FreeSurface(argb);
+    if (!filled) {
+        SDL_DestroyTexture(texture);
+        throw AssetError(sprite.name, "cannot make a texture (" + why + ")");
+    }
+    SDL_SetTextureBlendMode(texture, picture->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    picture->texture = texture;
+    sprite.texture = reinterpret_cast<std::uintptr_t>(picture.get());
+    pictures_.push_back(std::move(picture));
 }
 
 int SdlAssets::decode(void* decoding) {

@@ -16,13 +16,16 @@ struct SDL_Thread;
 
 namespace platform::sdl {
 
-// Pictures become textures of the renderer (made once), sounds mixer chunks. Paths are relative
-// to the asset folder; an empty folder means SDL's own asset root (the package's assets on
-// Android, read through SDL_RWops). Every file is read whole into memory first, only when it is
-// a regular file and within a bound fitting its kind, and SDL reads it from there.
-// Pictures are PNGs and decode on worker threads: sprite() reads the size from the PNG header
-// and refuses a picture larger than the renderer's largest texture (or 4096 on a side), and
-// finishLoading() (before the next frame is drawn) turns the decoded pictures into textures.
+struct SpriteTexture;
+
+// Pictures become textures of the renderer (made once, described in a SpriteTexture), sounds
+// mixer chunks. Paths are relative to the asset folder; an empty folder means SDL's own asset
+// root (the package's assets on Android, read through SDL_RWops). Every file is read whole into
+// memory first, only when it is a regular file and within a bound fitting its kind, and SDL
+// reads it from there. Pictures are PNGs and decode on worker threads: sprite() reads the size
+// from the PNG header and refuses a picture larger than the renderer's largest texture (or 4096
+// on a side), and finishLoading() (before the next frame is drawn) turns the decoded pictures
+// into textures.
 // Sounds asked for before the mixer opens are only checked, and loaded by attachMixer().
 class SdlAssets : public AssetLoader {
 public:
@@ -73,6 +76,8 @@ private:
     std::string root_;
     bool audioOpen_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+    // The sprites' textures; a sprite's `texture` points to its own.
+    std::vector<std::unique_ptr<SpriteTexture>> pictures_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::vector<std::unique_ptr<Decoding>> decoding_;
     std::map<std::string, std::string, std::less<>> openFiles_;

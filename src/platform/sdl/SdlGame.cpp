@@ -2,9 +2,6 @@
 
 #include "platform/RenderList.hpp"
 #include "platform/Scene.hpp"
-#include "platform/sdl/EventPump.hpp"
-#include "platform/sdl/FramePacer.hpp"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -45,6 +42,7 @@ SdlGame::SdlGame(SdlGameOptions options)
     config.echoLog = true;
     config.pauseWhenUnfocused = onAPhone();
     engine_ = std::make_unique<Engine>(config, assets_, audio_);
+    events_ = std::make_unique<EventPump>(*engine_);
 }
 
 SdlGame::~SdlGame() = default;
@@ -77,65 +75,74 @@ bool SdlGame::limitReached(std::int64_t frames, double seconds) const {
            (options_.seconds && seconds >= *options_.seconds);
 }
 
-void SdlGame::run() {
-    EventPump events(*engine_);
-    FramePacer pacer;
-    const auto start = FramePacer::Clock::now();
-    std::uint64_t shown = 0;
-    for (;;) {
-        const bool wasInBackground = events.inBackground();
-        events.poll();
-        if (events.closeRequested()) {
-            break;
-        }
-        if (wasInBackground && !events.inBackground()) {
-            // The time spent away (Android holds the whole loop meanwhile) is not the game's.
-            pacer.restart();
-        }
-        engine_->frame(pacer.tick());
-        if (afterFrame) {
-            afterFrame();
-        }
-        if (engine_->application().quitRequested()) {
-            break;
-        }
-        video_.setVSync(engine_->application().vSyncCount() > 0);
-        assets_.finishLoading();
-        const RenderList list = buildRenderList(*engine_);
-        const std::uint64_t digest = list.digest();
-        const bool exposed = events.takeRedrawRequest();
-        const bool changed = drawn_ == 0 || digest != shown || exposed;
-        if (changed) {
-            painter_.draw(list, video_.outputScale());
-            video_.present();
-            shown = digest;
-            if (++drawn_ == 1) {
-                if (options_.timing) {
-                    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        FramePacer::Clock::now().time_since_epoch());
-                    std::cerr << "zarvo: first frame presented at " << ns.count() << " ns"
-                              << std::endl;
-                }
-                startSound();
+bool SdlGame::frame() {
+    if (frames_ == 0) {
+        // The run's time starts with its first frame, not with the start-up before it.
+        pacer_.restart();
+        start_ = FramePacer::Clock::now();
+    }
+    events_->poll();
+    if (events_->closeRequested()) {
+        return false;
+    }
+    if (events_->takeReturnFromBackground()) {
+        // The time spent away (Android holds the whole loop meanwhile, a browser stops calling)
+        // is not the game's.
+        pacer_.restart();
+    }
+    if (auto downs = events_->takeDowns(); !downs.empty()) {
+        presses_.total += downs.size();
+        presses_.frame = engine_->frameCount() + 1;
+        presses_.points = std::move(downs);
+    }
+    engine_->frame(pacer_.tick());
+    if (afterFrame) {
+        afterFrame();
+    }
+    if (engine_->application().quitRequested()) {
+        return false;
+    }
+    video_.setVSync(engine_->application().vSyncCount() > 0);
+    assets_.finishLoading();
+    const RenderList list = buildRenderList(*engine_);
+    const std::uint64_t digest = list.digest();
+    const bool exposed = events_->takeRedrawRequest();
+    drewLast_ = drawn_ == 0 || digest != shown_ || exposed;
+    if (drewLast_) {
+        painter_.draw(list);
+        video_.present();
+        shown_ = digest;
+        if (++drawn_ == 1) {
+            if (options_.timing) {
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    FramePacer::Clock::now().time_since_epoch());
+                std::cerr << "zarvo: first frame presented at " << ns.count() << " ns" << std::endl;
             }
-        }
-        ++frames_;
-        const double elapsed =
-            std::chrono::duration<double>(FramePacer::Clock::now() - start).count();
-        if (limitReached(frames_, elapsed)) {
-            break;
-        }
-        if (!changed && idle()) {
-            // A still picture and nothing under way: sleep until the player does something.
-            audio_.sleepIfSilent();
-            events.wait(kIdleWaitMs);
-        } else {
-            pacer.sleepUntilDue(frameRate(events.inBackground()));
+            startSound();
         }
     }
+    ++frames_;
+    const double elapsed = std::chrono::duration<double>(FramePacer::Clock::now() - start_).count();
+    return !limitReached(frames_, elapsed);
+}
+
+void SdlGame::run() {
+    while (frame()) {
+        if (!drewLast_ && idle()) {
+            // A still picture and nothing under way: sleep until the player does something.
+            audio_.sleepIfSilent();
+            events_->wait(kIdleWaitMs);
+        } else {
+            pacer_.sleepUntilDue(frameRate(events_->inBackground()));
+        }
+    }
+    finish();
+}
+
+void SdlGame::finish() {
     if (!options_.screenshot.empty()) {
         assets_.finishLoading();
-        painter_.draw(buildRenderList(*engine_), video_.outputScale());
+        painter_.draw(buildRenderList(*engine_));
         video_.saveScreenshot(options_.screenshot);
     }
     if (options_.timing) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Engine.hpp"
+#include "platform/sdl/EventPump.hpp"
+#include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/FramePainter.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Runtime.hpp"
@@ -14,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -36,7 +39,8 @@ struct SdlGameOptions {
 };
 
 // The game in an SDL window: events in, a frame of the engine, the picture out, then sleep to
-// the frame target. A frame whose picture did not change is not drawn again.
+// the frame target. A frame whose picture did not change is not drawn again. The desktop runs
+// its own loop (run); a browser calls frame() once per display frame instead.
 class SdlGame {
 public:
     static constexpr const char* kFontPath = "fonts/DejaVuSans-Bold.ttf";
@@ -49,9 +53,25 @@ public:
 
     Engine& engine() { return *engine_; }
     const Video& video() const { return video_; }
+    EventPump& events() { return *events_; }
 
     // Runs until the game quits, the window closes or a limit of the options is reached.
     void run();
+    // One frame: the waiting events, the engine's frame and the picture. False when the run is
+    // over: the game quit, the window closed or a limit of the options was reached.
+    bool frame();
+    // What the end of a run leaves: the screenshot and the timing line the options ask for.
+    void finish();
+
+    // The points (in the game's pixels) where fingers and the mouse went down in the latest
+    // frame that handled any, that frame's number, and how many went down in all; a test hook
+    // reads them.
+    struct Presses {
+        std::uint64_t frame = 0;
+        std::vector<Vec2> points;
+        std::uint64_t total = 0;
+    };
+    const Presses& lastPresses() const { return presses_; }
 
     // Called after every frame of the engine, before drawing; the match simulator watches and
     // taps through it.
@@ -78,6 +98,12 @@ private:
     TextPainter text_;
     FramePainter painter_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<EventPump> events_;
+    FramePacer pacer_;
+    FramePacer::Clock::time_point start_;
+    std::uint64_t shown_ = 0;
+    bool drewLast_ = false; // whether the latest frame changed the picture
+    Presses presses_;
     std::int64_t frames_ = 0;
     std::int64_t drawn_ = 0;
 };

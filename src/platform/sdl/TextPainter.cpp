@@ -1,6 +1,7 @@
 #include "platform/sdl/TextPainter.hpp"
 
 #include "platform/Assets.hpp"
+#include "platform/sdl/SpriteTexture.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -65,6 +66,16 @@ const TextPainter::Entry* TextPainter::entry(std::string_view text, int pixelSiz
     if (!surface) {
         return nullptr; // nothing drawable, e.g. only spaces
     }
+    // In the window's byte order, for SDL's fast blending loops.
+    const Uint32 format = pictureFormat(renderer_, false);
+    if (surface->format->format != format) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+        if (!surface) {
+            return nullptr;
+        }
+    }
     Entry e;
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.width = surface->w;
@@ -78,33 +89,25 @@ const TextPainter::Entry* TextPainter::entry(std::string_view text, int pixelSiz
     return &cache_.emplace(key, e).first->second;
 }
 
-void TextPainter::draw(std::string_view text, float pixelHeight, Color color, Vec2 centre,
-                       float outputScale, float maxWidth) {
+const TextPainter::Image* TextPainter::image(std::string_view text, float pixelHeight, Color color,
+                                             float maxWidth) {
     // A label scaled (nearly) to nothing, as a title before it pops up, shows nothing.
-    const int size = static_cast<int>(std::lround(pixelHeight * outputScale));
+    const int size = static_cast<int>(std::lround(pixelHeight));
     if (size < 2) {
-        return;
+        return nullptr;
     }
     const std::uint32_t rgb = (std::uint32_t(channel(color.r)) << 16) |
                               (std::uint32_t(channel(color.g)) << 8) |
                               std::uint32_t(channel(color.b));
     const Entry* e = entry(text, size, rgb);
-    if (e && maxWidth > 0.0f && e->width > maxWidth * outputScale) {
-        const int fitting = static_cast<int>(size * (maxWidth * outputScale) / e->width);
+    if (e && maxWidth > 0.0f && e->width > maxWidth) {
+        const int fitting = static_cast<int>(size * maxWidth / e->width);
         if (fitting < 2) {
-            return;
+            return nullptr;
         }
         e = entry(text, fitting, rgb);
     }
-    if (!e) {
-        return;
-    }
-    // The alpha is applied when drawing, so a fading label does not make a texture per step.
-    SDL_SetTextureAlphaMod(e->texture, channel(color.a));
-    const float w = e->width / outputScale;
-    const float h = e->height / outputScale;
-    const SDL_FRect dest{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    SDL_RenderCopyF(renderer_, e->texture, nullptr, &dest);
+    return e;
 }
 
 void TextPainter::endFrame() {

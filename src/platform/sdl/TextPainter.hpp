@@ -16,7 +16,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform::sdl {
 
-// Draws text with one TrueType font. Each string is rasterised at the size it has on the
+// Rasterises text with one TrueType font. Each string is rasterised at the size it has on the
 // output, so it is crisp, and kept as a texture per string, size and colour.
 class TextPainter {
 public:
@@ -28,12 +28,18 @@ public:
     TextPainter& operator=(const TextPainter&) = delete;
     ~TextPainter();
 
-    // Draws `text` (lines split at '\n', each centred) with its middle at `centre`, in logical
-    // pixels. `pixelHeight` is the font size in logical pixels, `outputScale` the output pixels
-    // per logical pixel. A text wider than `maxWidth` (logical pixels; 0 for no limit) is drawn
-    // smaller so that it fits.
-    void draw(std::string_view text, float pixelHeight, Color color, Vec2 centre, float outputScale,
-              float maxWidth = 0.0f);
+    // A rasterised text: its texture and size in output pixels.
+    struct Image {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    // `text` (lines split at '\n', each centred) rasterised in `color` (without its alpha, which
+    // the painter applies), `pixelHeight` being the font size in output pixels. A text wider than
+    // `maxWidth` output pixels (0 for no limit) is rasterised smaller so that it fits. nullptr
+    // when there is nothing to draw: a label scaled to nothing, or only spaces.
+    const Image* image(std::string_view text, float pixelHeight, Color color,
+                       float maxWidth = 0.0f);
 
     // Forgets the strings and font sizes not drawn in this frame once the cache has grown
     // large: a score that counts makes a new string every few seconds, a label that scales in
@@ -41,10 +47,7 @@ public:
     void endFrame();
 
 private:
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
+    struct Entry : Image {
         bool used = true;
     };
     struct Font {

@@ -1,5 +1,6 @@
 #include "platform/sdl/Video.hpp"
 
+#include "platform/sdl/RendererChoice.hpp"
 #include "platform/sdl/Runtime.hpp"
 
 #include <SDL.h>
@@ -10,10 +11,36 @@
 
 namespace platform::sdl {
 
+namespace {
+
+// SDL's renderer of that name on the window; nullptr when it cannot be had.
+SDL_Renderer* createRenderer(SDL_Window* window, const std::string& driver) {
+    if (driver.empty()) {
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && driver == info.name) {
+            return SDL_CreateRenderer(window, i, 0);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Video::Video(const VideoOptions& options) {
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    const RendererPlan plan = chooseRenderer(gatherGraphicsFacts(), options.software);
+    if (plan.plainFramebuffer) {
+        // Without this SDL would show the software renderer's picture through a GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | plan.windowFlags;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    if (options.highDpi) {
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     }
     window_ = SDL_CreateWindow("Zarvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.window.width, options.window.height, flags);
@@ -21,11 +48,10 @@ Video::Video(const VideoOptions& options) {
         throw NoDisplayError(std::string("cannot open a window (") + SDL_GetError() +
                              "); run with --offscreen to play without a display");
     }
-    if (!options.software) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    }
-    if (!renderer_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = createRenderer(window_, plan.driver);
+    if (!renderer_ && plan.driver != "software") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = createRenderer(window_, "software");
     }
     if (!renderer_) {
         const std::string why = SDL_GetError();
@@ -49,13 +75,6 @@ Video::~Video() {
 
 unsigned Video::windowId() const {
     return SDL_GetWindowID(window_);
-}
-
-float Video::outputScale() const {
-    float x = 1.0f;
-    float y = 1.0f;
-    SDL_RenderGetScale(renderer_, &x, &y);
-    return y > 0.0f ? y : 1.0f;
 }
 
 int Video::refreshRate() const {

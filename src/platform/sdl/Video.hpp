@@ -15,8 +15,11 @@ namespace platform::sdl {
 struct VideoOptions {
     Screen window{540, 960};
     bool fullscreen = false;
-    // SDL's software renderer instead of the accelerated one.
+    // SDL's software renderer whatever the system has (otherwise chosen by chooseRenderer).
     bool software = false;
+    // Draw at the display's own pixel density (a browser's devicePixelRatio): the game's pixels
+    // are then the display's, not the window's.
+    bool highDpi = false;
 };
 
 // A frame read back from the renderer, 8-bit RGBA rows from the top.
@@ -45,8 +48,6 @@ public:
     unsigned windowId() const;
     // The logical resolution the game lays out for.
     const Screen& screen() const { return screen_; }
-    // How many output pixels one logical pixel covers (1 until the window is enlarged).
-    float outputScale() const;
 
     // The display's refresh rate in frames per second (60 when it does not say).
     int refreshRate() const;

@@ -1,4 +1,5 @@
-// zarvo_assetgen <assets-dir>: draws every picture and synthesises every sound Zarvo loads.
+// zarvo_assetgen <assets-dir> [<icon-dir>]: draws every picture and synthesises every sound Zarvo
+// loads, and the desktop icon when an icon folder is given.
 // Everything is computed from fixed seeds, so running it again gives byte-identical files.
 #include "art/art.hpp"
 #include "audio/sounds.hpp"
@@ -31,8 +32,9 @@ bool makeImages(const ArtOutput& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <assets-dir>\n", argc > 0 ? argv[0] : "zarvo_assetgen");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <assets-dir> [<icon-dir>]\n",
+                     argc > 0 ? argv[0] : "zarvo_assetgen");
         return 2;
     }
     const std::filesystem::path assets = argv[1];
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
         } else {
             std::printf("assetgen: writing into %s\n", assets.string().c_str());
             const ArtOutput images(assets / "images", text);
-            if (!makeImages(images) || !makeSounds(assets / "sounds")) {
+            if (!makeImages(images) || !makeSounds(assets / "sounds") ||
+                (argc == 3 && !makeAppIcons(argv[2]))) {
                 status = 1;
             }
         }

@@ -36,4 +36,7 @@ bool makeButton(const ArtOutput& out);
 bool makeMenuBackground(const ArtOutput& out);
 bool makeMenuStacks(const ArtOutput& out);
 
+// The desktop icon: zarvo_N.png for each icon-theme size N and the scalable zarvo.svg.
+bool makeAppIcons(const std::filesystem::path& iconDir);
+
 } // namespace assetgen

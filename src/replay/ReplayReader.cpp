@@ -1,9 +1,11 @@
+// Reading a replay file: every line is checked, and what the file asks to run is bounded by what
+// it holds.
+#include "replay/LineSource.hpp"
 #include "replay/ReplayFile.hpp"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace zarvo::replay {
 
@@ -13,16 +15,8 @@ constexpr std::string_view kMagic = "zarvo-replay";
 // A run of more frames than this (about 580 years at 60 a second) is no recording of ours.
 constexpr std::uint64_t kMaxFrames = std::uint64_t{1} << 40;
 constexpr int kMaxScreen = 16384;
-// Longer than any stall the game clock would take in one step, by far.
-constexpr double kMaxDelta = 3600.0;
-
-// A word of the file as a message shows it: 'word'.
-std::string quoted(std::string_view word) {
-    std::string out(1, '\'');
-    out.append(word);
-    out += '\'';
-    return out;
-}
+// A laptop asleep for days still gives one frame's delta when it wakes.
+constexpr double kMaxDelta = 1e9;
 
 std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> out;
@@ -37,23 +31,13 @@ std::vector<std::string_view> words(std::string_view line) {
     return out;
 }
 
-// Numbers in the shortest form that reads back to the same bits.
-template <class T> std::string format(T value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-// Reads one line's words, reporting faults with the file's name and the line number.
+// One line's words; faults name the file and the line.
 class LineReader {
 public:
-    LineReader(const std::filesystem::path& file, int line, std::vector<std::string_view> words)
-        : file_(file), line_(line), words_(std::move(words)) {}
+    LineReader(const LineSource& source, std::vector<std::string_view> words)
+        : source_(source), words_(std::move(words)) {}
 
-    [[noreturn]] void fail(const std::string& what) const {
-        throw ReplayFileError("replay " + file_.string() + ", line " + std::to_string(line_) +
-                              ": " + what);
-    }
+    [[noreturn]] void fail(const std::string& what) const { source_.fail(what); }
     void expectWords(std::size_t n, const char* shape) const {
         if (words_.size() != n) {
             fail(std::string("expected '") + shape + "'");
@@ -66,7 +50,7 @@ public:
         const std::string_view w = words_[i];
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value, base);
         if (ec != std::errc() || end != w.data() + w.size() || value < min || value > max) {
-            fail(quoted(w) + " is not " + what);
+            fail(quotedWord(w) + " is not " + what);
         }
         return value;
     }
@@ -76,57 +60,69 @@ public:
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
         if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(value) ||
             value < min || value > max) {
-            fail(quoted(w) + " is not " + what);
+            fail(quotedWord(w) + " is not " + what);
         }
         return value;
     }
     std::uint64_t hash(std::size_t i) {
         if (words_[i].size() != 16) {
-            fail(quoted(words_[i]) + " is not a state hash of 16 hex digits");
+            fail(quotedWord(words_[i]) + " is not a state hash of 16 hex digits");
         }
         return integer<std::uint64_t>(i, 0, std::numeric_limits<std::uint64_t>::max(),
                                       "a state hash of 16 hex digits", 16);
     }
 
 private:
-    const std::filesystem::path& file_;
-    int line_;
+    const LineSource& source_;
     std::vector<std::string_view> words_;
 };
 
-void readHeaderLine(LineReader& r, std::string_view key, Recording& out, bool& seed, bool& screen,
-                    bool& scene) {
-    const auto once = [&](bool& seen) {
-        if (seen) {
-            r.fail(quoted(key) + " comes twice");
+// Which of the lines before the first event have come.
+struct Header {
+    bool seed = false;
+    bool screen = false;
+    bool scene = false;
+    bool whole() const { return seed && screen && scene; }
+};
+
+void readHeaderLine(LineReader& r, std::string_view key, Recording& out, Header& seen) {
+    const auto once = [&](bool& flag) {
+        if (flag) {
+            r.fail(quotedWord(key) + " comes twice");
         }
-        seen = true;
+        flag = true;
     };
     if (key == "seed") {
         r.expectWords(2, "seed N");
-        once(seed);
+        once(seen.seed);
         out.seed = r.integer<std::uint32_t>(1, 0, std::numeric_limits<std::uint32_t>::max(),
                                             "a seed (0 to 4294967295)");
     } else if (key == "screen") {
         r.expectWords(3, "screen WIDTH HEIGHT");
-        once(screen);
+        once(seen.screen);
         out.screenWidth = r.integer(1, 1, kMaxScreen, "a screen width in pixels");
         out.screenHeight = r.integer(2, 1, kMaxScreen, "a screen height in pixels");
     } else if (key == "scene") {
         r.expectWords(2, "scene NAME");
-        once(scene);
+        once(seen.scene);
         out.scene = std::string(r.word(1));
     } else if (key == "setting") {
         r.expectWords(3, "setting NAME VALUE");
-        const std::string name(r.word(1));
+        const std::string_view name = r.word(1);
+        if (!isSettingName(name)) {
+            r.fail(quotedWord(name) + " is not a setting's name");
+        }
+        if (out.settings.size() == kMostSettings) {
+            r.fail("more than " + std::to_string(kMostSettings) + " settings");
+        }
         if (!out.settings
                  .emplace(name, r.integer(2, std::numeric_limits<int>::min(),
                                           std::numeric_limits<int>::max(), "a setting's value"))
                  .second) {
-            r.fail("setting '" + name + "' comes twice");
+            r.fail("setting " + quotedWord(name) + " comes twice");
         }
     } else {
-        r.fail("unknown line " + quoted(key));
+        r.fail("unknown line " + quotedWord(key));
     }
 }
 
@@ -173,46 +169,85 @@ ReplayEvent readEvent(LineReader& r, std::size_t count) {
         e.second = r.integer<std::uint64_t>(2, 1, kMaxFrames, "a second of the run");
         e.hash = r.hash(3);
     } else {
-        r.fail("unknown event " + quoted(what));
+        r.fail("unknown event " + quotedWord(what));
     }
     return e;
 }
 
-} // namespace
+// Where the last state hash of the file so far was.
+struct LastHash {
+    std::uint64_t frame = 0;
+    std::uint64_t second = 0;
+    // Its place in the events; none before the first.
+    std::optional<std::size_t> index;
 
-std::string hashText(std::uint64_t hash) {
-    char buffer[17];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, hash, 16);
-    const std::string digits(buffer, result.ptr);
-    return std::string(16 - digits.size(), '0') + digits;
-}
-
-Recording readRecording(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ReplayFileError("cannot read the replay " + file.string());
+    std::string where() const {
+        return index ? "its last state hash (frame " + std::to_string(frame) + ")" : "the start";
     }
-    Recording out;
-    std::string text;
-    int number = 0;
-    if (!std::getline(in, text) || words(text).size() != 2 || words(text)[0] != kMagic) {
-        throw ReplayFileError(file.string() + " is not a Zarvo replay");
-    }
-    {
-        LineReader first(file, 1, words(text));
-        if (first.word(1) != std::to_string(Recording::kVersion)) {
-            throw ReplayFileError("replay " + file.string() + " has format " +
-                                  std::string(first.word(1)) + "; this game plays format " +
-                                  std::to_string(Recording::kVersion) +
-                                  " (record it again with this game)");
+    // A run that goes this far without a hash was not written by a recorder.
+    void checkReach(const LineReader& r, std::uint64_t to, const char* what) const {
+        if (to - frame > kMostFramesWithoutHash) {
+            r.fail(std::string(what) + " " + std::to_string(to) + " is more than " +
+                   std::to_string(kMostFramesWithoutHash) + " frames after " + where() +
+                   "; a recording has one every second");
         }
     }
-    number = 1;
-    bool seed = false, screen = false, scene = false, ended = false;
-    while (std::getline(in, text)) {
-        ++number;
-        LineReader r(file, number, words(text));
-        const auto all = words(text);
+};
+
+void addEvent(LineReader& r, const ReplayEvent& e, Recording& out, LastHash& last) {
+    if (!out.events.empty() && e.frame < out.events.back().frame) {
+        r.fail("frame " + std::to_string(e.frame) + " comes after frame " +
+               std::to_string(out.events.back().frame));
+    }
+    if (!out.events.empty() && e.frame == out.events.back().frame &&
+        out.events.back().kind == ReplayEvent::Kind::Hash) {
+        r.fail("the hash is the last line of its frame");
+    }
+    last.checkReach(r, e.frame, "frame");
+    if (e.kind == ReplayEvent::Kind::Hash) {
+        if (e.second <= last.second) {
+            r.fail("second " + std::to_string(e.second) + " comes after second " +
+                   std::to_string(last.second));
+        }
+        last = {e.frame, e.second, out.events.size()};
+    }
+    out.events.push_back(e);
+}
+
+// A file that stops without its 'end' line holds the run up to its last hash: what came after
+// cannot be checked.
+void endAtLastHash(const std::filesystem::path& file, Recording& out, const LastHash& last) {
+    if (!last.index) {
+        throw ReplayFileError("replay " + file.string() +
+                              " is cut short: it has no 'end' line and no state hash to play up "
+                              "to (the recording did not finish)");
+    }
+    out.events.resize(*last.index + 1);
+    out.frames = last.frame;
+    out.cut = true;
+}
+
+} // namespace
+
+Recording readRecording(const std::filesystem::path& file) {
+    LineSource source(file);
+    const auto first = source.next();
+    if (!first || words(*first).size() != 2 || words(*first)[0] != kMagic) {
+        throw ReplayFileError(file.string() + " is not a Zarvo replay");
+    }
+    if (const std::string_view version = words(*first)[1];
+        version != std::to_string(Recording::kVersion)) {
+        throw ReplayFileError("replay " + file.string() + " has format " + printable(version) +
+                              "; this game plays format " + std::to_string(Recording::kVersion) +
+                              " (record it again with this game)");
+    }
+    Recording out;
+    Header header;
+    LastHash last;
+    bool ended = false;
+    while (const auto text = source.next()) {
+        const auto all = words(*text);
+        LineReader r(source, all);
         if (ended) {
             r.fail("nothing may follow the 'end' line");
         }
@@ -226,86 +261,35 @@ Recording readRecording(const std::filesystem::path& file) {
             if (!out.events.empty() && out.events.back().frame > out.frames) {
                 r.fail("the run ends before its last event");
             }
+            last.checkReach(r, out.frames, "the end at frame");
             ended = true;
             continue;
         }
         if (all[0].front() < '0' || all[0].front() > '9') {
             if (!out.events.empty()) {
-                r.fail(quoted(all[0]) + " belongs before the first frame's events");
+                r.fail(quotedWord(all[0]) + " belongs before the first frame's events");
             }
-            readHeaderLine(r, all[0], out, seed, screen, scene);
+            readHeaderLine(r, all[0], out, header);
             continue;
         }
-        if (!seed || !screen || !scene) {
+        if (!header.whole()) {
             r.fail("the seed, the screen and the scene come before the first event");
         }
-        const ReplayEvent e = readEvent(r, all.size());
-        if (!out.events.empty() && e.frame < out.events.back().frame) {
-            r.fail("frame " + std::to_string(e.frame) + " comes after frame " +
-                   std::to_string(out.events.back().frame));
-        }
-        if (!out.events.empty() && e.frame == out.events.back().frame &&
-            out.events.back().kind == ReplayEvent::Kind::Hash) {
-            r.fail("the hash is the last line of its frame");
-        }
-        out.events.push_back(e);
+        addEvent(r, readEvent(r, all.size()), out, last);
     }
-    if (!ended) {
-        throw ReplayFileError("replay " + file.string() +
-                              " is cut short: it has no 'end' line (the recording did not finish)");
+    if (ended && source.endsMidLine()) {
+        throw ReplayFileError("replay " + file.string() + ", line " +
+                              std::to_string(source.number() + 1) +
+                              ": nothing may follow the 'end' line");
     }
-    if (!seed || !screen || !scene) {
+    if (!header.whole()) {
         throw ReplayFileError("replay " + file.string() +
                               " lacks the seed, the screen or the scene");
     }
+    if (!ended) {
+        endAtLastHash(file, out, last);
+    }
     return out;
-}
-
-RecordingWriter::RecordingWriter(const std::filesystem::path& file, const Recording& start)
-    : out_(file, std::ios::binary | std::ios::trunc) {
-    if (!out_) {
-        throw ReplayFileError("cannot write the recording to " + file.string());
-    }
-    out_ << kMagic << ' ' << Recording::kVersion << '\n'
-         << "seed " << start.seed << '\n'
-         << "screen " << start.screenWidth << ' ' << start.screenHeight << '\n'
-         << "scene " << start.scene << '\n';
-    for (const auto& [name, value] : start.settings) {
-        out_ << "setting " << name << ' ' << value << '\n';
-    }
-}
-
-void RecordingWriter::write(const ReplayEvent& e) {
-    out_ << e.frame << ' ';
-    switch (e.kind) {
-    case ReplayEvent::Kind::Delta:
-        out_ << "delta " << format(e.delta) << '\n';
-        break;
-    case ReplayEvent::Kind::Background:
-        out_ << "background " << (e.inBackground ? "on" : "off") << '\n';
-        break;
-    case ReplayEvent::Kind::Focus:
-        out_ << "focus " << (e.focused ? "back" : "lost") << '\n';
-        break;
-    case ReplayEvent::Kind::Pointer:
-        out_ << (e.pointer.phase == platform::PointerEvent::Phase::Down ? "down " : "up ")
-             << e.pointer.finger << ' ' << format(e.pointer.screenPoint.x) << ' '
-             << format(e.pointer.screenPoint.y) << '\n';
-        break;
-    case ReplayEvent::Kind::Back:
-        out_ << "back\n";
-        break;
-    case ReplayEvent::Kind::Hash:
-        // Flushed, so that a run that dies still leaves what it had up to here.
-        out_ << "hash " << e.second << ' ' << hashText(e.hash) << std::endl;
-        break;
-    }
-}
-
-bool RecordingWriter::end(std::uint64_t frames, std::uint64_t hash) {
-    out_ << "end " << frames << ' ' << hashText(hash) << '\n';
-    out_.flush();
-    return static_cast<bool>(out_);
 }
 
 } // namespace zarvo::replay

@@ -1,0 +1,143 @@
+// Zarvo's entry point in a browser. The page passes its address's query as the command line
+// (index.html?seed=7&scene=MultiPlayer becomes --seed 7 --scene MultiPlayer); the game starts
+// in the canvas the page laid out, and main returns, leaving the frames to the browser.
+#include "app/CommandLine.hpp"
+#include "app/GameStatus.hpp"
+#include "app/SceneCheck.hpp"
+
+#include "platform/Assets.hpp"
+#include "platform/sdl/BrowserLoop.hpp"
+#include "platform/sdl/BrowserStorage.hpp"
+#include "platform/sdl/SdlGame.hpp"
+#include "platform/sdl/SdlMain.hpp"
+#include "scenes/Scenes.hpp"
+#include "sim/InvariantWatch.hpp"
+#include "sim/Simulation.hpp"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace zarvo::app;
+
+// The page's file system holds the assets where the packager put them.
+constexpr const char* kAssetDir = "/assets";
+
+EM_JS(void, showFailure, (const char* message), {
+    if (Module.zarvoFailed) {
+        Module.zarvoFailed(UTF8ToString(message));
+    }
+});
+
+// What a page can ask for; files, windows and headless runs are the desktop's.
+const char* refusedInBrowser(const Options& o) {
+    if (o.headless || o.offscreen || !o.replay.empty() || !o.record.empty() || !o.report.empty() ||
+        !o.screenshot.empty() || !o.dataDir.empty() || !o.assetDir.empty() || o.fullscreen ||
+        o.frames || o.seconds || !o.status.empty()) {
+        return "a page takes only scene, seed, simulate, mode, storm, check-invariants and timing";
+    }
+    return nullptr;
+}
+
+// Everything one page's game is made of; it lives as long as the page.
+struct BrowserGame {
+    explicit BrowserGame(platform::sdl::SdlGameOptions options) : sdl(std::move(options)) {}
+
+    platform::sdl::SdlGame sdl;
+    std::optional<zarvo::sim::Simulation> simulation;
+    std::optional<zarvo::sim::InvariantWatch> watch;
+    std::string status;
+};
+
+BrowserGame* game = nullptr;
+
+int start(const Options& options) {
+    platform::sdl::SdlGameOptions o;
+    double width = 0.0;
+    double height = 0.0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    o.video.window = {std::max(64, static_cast<int>(std::lround(width))),
+                      std::max(64, static_cast<int>(std::lround(height)))};
+    o.video.highDpi = true;
+    o.assetDir = kAssetDir;
+    o.dataDir = platform::sdl::kBrowserDataDir;
+    o.seed = options.seed;
+    o.timing = options.timing;
+    game = new BrowserGame(std::move(o));
+    platform::Engine& engine = game->sdl.engine();
+    zarvo::registerScenes(engine);
+    if (options.simulate > 0) {
+        game->simulation.emplace(engine, options.simulate, options.seed,
+                                 options.mode == "multi" ? zarvo::sim::Mode::Multi
+                                                         : zarvo::sim::Mode::Single,
+                                 options.storm);
+        game->simulation->begin();
+    } else {
+        if (!sceneExists(engine, options.scene)) {
+            return 2;
+        }
+        engine.sceneManager().loadNow(options.scene);
+    }
+    if (options.checkInvariants) {
+        game->watch.emplace(engine);
+    }
+    game->sdl.afterFrame = [] {
+        if (game->simulation) {
+            game->simulation->afterFrame();
+        }
+        if (game->watch) {
+            if (auto violation = game->watch->afterFrame()) {
+                std::cerr << "zarvo: " << *violation << '\n';
+                game->watch.reset();
+            }
+        }
+    };
+    platform::sdl::runInBrowser(game->sdl);
+    return 0;
+}
+
+} // namespace
+
+// The test hook: the game's status as JSON (see GameStatus.hpp); valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zarvo_status() {
+    if (!game) {
+        return "{}";
+    }
+    const auto& presses = game->sdl.lastPresses();
+    game->status = gameStatus(game->sdl.engine(), presses.frame, presses.points, presses.total);
+    return game->status.c_str();
+}
+
+int main(int argc, char* argv[]) {
+    const auto parsed = parseCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        showFailure("the page's address asks for something the game does not know");
+        return *exitCode;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (const char* refused = refusedInBrowser(options)) {
+        std::cerr << "zarvo: " << refused << '\n';
+        showFailure(refused);
+        return 2;
+    }
+    try {
+        return start(options);
+    } catch (const platform::AssetError& e) {
+        const std::string message = std::string("cannot load asset ") + e.what();
+        std::cerr << "zarvo: " << message << '\n';
+        showFailure(message.c_str());
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "zarvo: " << e.what() << '\n';
+        showFailure(e.what());
+        return 1;
+    }
+}

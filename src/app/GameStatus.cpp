@@ -1,0 +1,114 @@
+#include "app/GameStatus.hpp"
+
+#include "cards/Card_Controller.hpp"
+#include "cards/Place_Controller_Interface.hpp"
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Engine.hpp"
+#include "platform/RenderList.hpp"
+#include "platform/Scene.hpp"
+#include "replay/StateHash.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+namespace zarvo::app {
+
+namespace {
+
+using nlohmann::json;
+
+std::string hex(std::uint64_t value) {
+    char text[17];
+    const auto end = std::to_chars(text, text + sizeof text, value, 16).ptr;
+    return std::string(16 - (end - text), '0') + std::string(text, end);
+}
+
+json drawn(platform::Engine& engine) {
+    const platform::RenderList list = platform::buildRenderList(engine);
+    std::set<std::string> sprites;
+    for (const auto* quads : {&list.world, &list.canvasImages}) {
+        for (const auto& q : *quads) {
+            if (q.sprite && q.color.a > 0.0f) {
+                sprites.insert(q.sprite->name);
+            }
+        }
+    }
+    std::set<std::string> texts;
+    for (const auto& label : list.canvasLabels) {
+        if (label.color.a > 0.0f && !label.text.empty()) {
+            texts.insert(label.text);
+        }
+    }
+    return {{"sprites", sprites}, {"texts", texts}};
+}
+
+// The name of the place holding a card, or "" for anything else.
+std::string placeOf(const platform::SceneObject& object) {
+    const auto* card = object.getComponent<Card_Controller>();
+    const auto* place = card ? dynamic_cast<const platform::Component*>(card->getPlace()) : nullptr;
+    return place ? place->object().name() : std::string();
+}
+
+// A tap area's bounding box on the screen, [left, top, width, height].
+json screenBox(platform::Engine& engine, const platform::BoxCollider2D& collider) {
+    const platform::Vec2 half = collider.effectiveSize() * 0.5f;
+    const platform::Mat4 world = collider.object().worldMatrix();
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const platform::Vec2 corner : {platform::Vec2{-1, -1}, platform::Vec2{1, -1},
+                                        platform::Vec2{1, 1}, platform::Vec2{-1, 1}}) {
+        const platform::Vec2 local = collider.offset + corner * half;
+        const platform::Vec4 w = world * platform::Vec4(local.x, local.y, 0.0f, 1.0f);
+        const platform::Vec2 s = engine.worldToScreen({w.x, w.y});
+        left = std::min(left, s.x);
+        right = std::max(right, s.x);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+json targets(platform::Engine& engine) {
+    json out = json::array();
+    const platform::Scene* scene = engine.scene();
+    if (!scene) {
+        return out;
+    }
+    for (const auto& o : scene->objects()) {
+        const auto* collider = o->getComponent<platform::BoxCollider2D>();
+        if (collider && collider->enabled && o->activeInHierarchy()) {
+            out.push_back({{"name", o->name()},
+                           {"place", placeOf(*o)},
+                           {"rect", screenBox(engine, *collider)}});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string gameStatus(platform::Engine& engine, std::uint64_t pressFrame,
+                       const std::vector<platform::Vec2>& presses, std::uint64_t pressesInAll) {
+    json points = json::array();
+    for (const platform::Vec2 p : presses) {
+        points.push_back({p.x, p.y});
+    }
+    const platform::Scene* scene = engine.scene();
+    const json status = {
+        {"scene", scene ? scene->name() : std::string()},
+        {"frame", engine.frameCount()},
+        {"clock", engine.clock().now()},
+        {"paused", engine.clock().paused()},
+        {"hash", hex(replay::stateHash(engine))},
+        {"screen", {engine.screen().width, engine.screen().height}},
+        {"settings", engine.settings().values()},
+        {"drawn", drawn(engine)},
+        {"targets", targets(engine)},
+        {"presses", {{"frame", pressFrame}, {"points", points}, {"total", pressesInAll}}},
+    };
+    return status.dump();
+}
+
+} // namespace zarvo::app

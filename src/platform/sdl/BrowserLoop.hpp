@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform::sdl {
+
+class SdlGame;
+
+// Hands the game to the browser: from now on the browser calls a frame of it once per display
+// frame (requestAnimationFrame), and returns. The page hidden is the background: the browser
+// stops calling, and the game hears of it at once, so the clock and the sound stop together.
+// Back comes from Escape and from the browser's Back; the settings and analytics are written
+// through to the browser's storage. The game must stay alive while the page does.
+void runInBrowser(SdlGame& game);
+
+} // namespace platform::sdl

@@ -1,0 +1,24 @@
+#include "platform/sdl/BrowserStorage.hpp"
+
+#include "platform/Engine.hpp"
+
+#include <emscripten.h>
+
+namespace platform::sdl {
+
+BrowserStorage::BrowserStorage(Engine& engine)
+    : engine_(engine), settingsWrites_(engine.settings().writeCount()),
+      events_(engine.analytics().events().size()) {}
+
+void BrowserStorage::afterFrame() {
+    const int writes = engine_.settings().writeCount();
+    const std::size_t events = engine_.analytics().events().size();
+    if (writes == settingsWrites_ && events == events_) {
+        return;
+    }
+    settingsWrites_ = writes;
+    events_ = events;
+    EM_ASM(Module.zarvoStorage.flush());
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,218 @@
+// Zarvo's web build in headless Chromium, through the page a player opens: touch, sound,
+// storage, the page hidden, Back and offline play. Run with `node --test tests/web/` after
+// `make web-dist` (or through ctest in the web preset).
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { consoleOf, holdSoundUntilGesture, openBrowser, phonePage, status, waitForStatus } from './browser.mjs';
+import { decodePng } from './png.mjs';
+
+let chromium;
+before(async () => {
+  chromium = await openBrowser();
+});
+after(async () => {
+  await chromium?.close();
+});
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The page's CSS pixel at the centre of a rectangle of the game's pixels.
+async function cssCentre(page, s, [left, top, width, height]) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.left, y: r.top, w: r.width, h: r.height };
+  });
+  const scale = box.w / s.screen[0];
+  return { x: box.x + (left + width / 2) * scale, y: box.y + (top + height / 2) * scale };
+}
+
+function target(s, name, place = '') {
+  return s.targets.find((t) => t.name === name && (!place || t.place === place));
+}
+
+// The menu once its opening has brought every button onto the screen.
+async function menuReady(page) {
+  const onScreen = (s) => s.targets.every(({ rect: [l, t, w, h] }) =>
+    l >= 0 && t >= 0 && l + w <= s.screen[0] && t + h <= s.screen[1]);
+  return waitForStatus(page, (s) => s.scene === 'MainMenu' && target(s, 'SinglePlayerStack') &&
+    target(s, 'MenuButton') && onScreen(s), 'the menu');
+}
+
+async function tapTarget(page, s, name, place) {
+  const t = target(s, name, place);
+  assert.ok(t, `no tap area ${name} ${place ?? ''} in ${s.targets.map((x) => x.name).join(', ')}`);
+  const at = await cssCentre(page, s, t.rect);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+describe('the page', () => {
+  test('shows the menu, and a touch on the single-player stack starts a match that counts down', async () => {
+    const page = await phonePage(chromium.browser);
+    await page.goto(chromium.base);
+    const menu = await menuReady(page);
+    assert.ok(menu.drawn.texts.includes('Zarvo'), `texts: ${menu.drawn.texts}`);
+    assert.deepEqual(menu.screen, [824, 1830], 'the game draws at the device pixel ratio');
+
+    const shot = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+    const colours = new Set();
+    let gold = 0;
+    for (let i = 0; i < shot.rgba.length; i += 4) {
+      const [r, g, b] = shot.rgba.subarray(i, i + 3);
+      colours.add((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+      // The title's gold, kTitleGold.
+      if (Math.abs(r - 255) < 12 && Math.abs(g - 214) < 12 && Math.abs(b - 97) < 12) {
+        ++gold;
+      }
+    }
+    assert.ok(colours.size > 200, `only ${colours.size} colours on the screen`);
+    assert.ok(gold > 5000, `the title's gold covers only ${gold} pixels`);
+
+    await tapTarget(page, menu, 'SinglePlayerStack');
+    const match = await waitForStatus(page, (s) => s.scene === 'SinglePlayer' &&
+      s.drawn.sprites.some((n) => /countdown_\d\.png$/.test(n)), 'the countdown');
+    // One tap, one press: no mouse click made up from the touch.
+    await sleep(300);
+    assert.equal((await status(page)).presses.total, 1);
+    assert.ok(match.clock < 4);
+    await page.close();
+  });
+
+  test('two fingers in one touch event land on cards of both rows in the same frame', async () => {
+    const page = await phonePage(chromium.browser);
+    await page.goto(chromium.base + '?scene=MultiPlayer&seed=11');
+    const s = await waitForStatus(page, (x) => x.scene === 'MultiPlayer' && x.clock > 3.5 &&
+      target(x, 'Card', 'PlayerOnePlace') && target(x, 'Card', 'PlayerTwoPlace'), 'two-player play');
+    const one = target(s, 'Card', 'PlayerOnePlace');
+    const two = target(s, 'Card', 'PlayerTwoPlace');
+    const a = await cssCentre(page, s, one.rect);
+    const b = await cssCentre(page, s, two.rect);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchStart',
+      touchPoints: [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }],
+    });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const after = await waitForStatus(page, (x) => x.presses.total >= 2, 'the presses');
+    assert.equal(after.presses.total, 2);
+    assert.equal(after.presses.points.length, 2, 'both fingers in one frame');
+    const inside = ([x, y], [l, t, w, h]) => x >= l && x <= l + w && y >= t && y <= t + h;
+    const [p, q] = after.presses.points;
+    assert.ok(inside(p, one.rect) && inside(q, two.rect) || inside(q, one.rect) && inside(p, two.rect),
+      `presses ${JSON.stringify(after.presses.points)} are not on ${JSON.stringify([one.rect, two.rect])}`);
+    await page.close();
+  });
+
+  test('the sound switch and "nextAd" survive reloads, also one in the middle of a write', async () => {
+    // In a fresh profile each seed draws its own first "nextAd"; find a seed that draws another
+    // value than seed 1, so that a value drawn again cannot pass for one kept.
+    const firstDraw = async (seed) => {
+      const context = await chromium.browser.createBrowserContext();
+      const p = await context.newPage();
+      await p.goto(`${chromium.base}?seed=${seed}`);
+      const value = (await menuReady(p)).settings.nextAd;
+      await context.close();
+      return value;
+    };
+    const kept = await firstDraw(1);
+    let other = 0;
+    for (const seed of [2, 3, 4, 5, 6, 7, 8]) {
+      if ((await firstDraw(seed)) !== kept) {
+        other = seed;
+        break;
+      }
+    }
+    assert.ok(other, 'every seed drew the same first "nextAd"');
+
+    const page = await phonePage(chromium.browser);
+    await page.goto(`${chromium.base}?seed=1`);
+    let s = await menuReady(page);
+    assert.equal(s.settings.nextAd, kept);
+    assert.equal(s.settings.mute ?? 0, 0);
+    await tapTarget(page, s, 'MenuButton');
+    s = await waitForStatus(page, (x) => target(x, 'VolumeIcon'), 'the settings overlay');
+    await tapTarget(page, s, 'VolumeIcon');
+    await waitForStatus(page, (x) => x.settings.mute === 1, 'the sound switched off');
+    await sleep(500); // written through
+    await page.goto(`${chromium.base}?seed=${other}`);
+    s = await menuReady(page);
+    assert.equal(s.settings.mute, 1, 'the sound switch after a reload');
+    assert.equal(s.settings.nextAd, kept, '"nextAd" after a reload');
+
+    // Switch and reload at once, again and again: each time the old value or the new one.
+    let mute = 1;
+    for (let round = 0; round < 4; ++round) {
+      await tapTarget(page, s, 'MenuButton');
+      s = await waitForStatus(page, (x) => target(x, mute ? 'MuteIcon' : 'VolumeIcon'), 'the settings overlay');
+      await tapTarget(page, s, mute ? 'MuteIcon' : 'VolumeIcon');
+      await waitForStatus(page, (x) => x.settings.mute === 1 - mute, 'the switch');
+      await page.reload();
+      s = await menuReady(page);
+      assert.ok([0, 1].includes(s.settings.mute ?? 0), `mute reads ${s.settings.mute}`);
+      assert.equal(s.settings.nextAd, kept, `"nextAd" after reload ${round}`);
+      mute = s.settings.mute ?? 0;
+    }
+    await page.close();
+  });
+
+  test('while the page is hidden the game clock stands still', async () => {
+    const page = await phonePage(chromium.browser);
+    await page.goto(chromium.base + '?scene=SinglePlayer');
+    await waitForStatus(page, (s) => s.scene === 'SinglePlayer' && s.clock > 1, 'a match');
+    const before = (await status(page)).clock;
+    const other = await chromium.browser.newPage();
+    await other.bringToFront();
+    assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+    await sleep(2000);
+    await page.bringToFront();
+    const back = (await status(page)).clock;
+    await sleep(200);
+    const later = (await status(page)).clock;
+    await other.close();
+    // A frame or two at most, not the two seconds away (nor the clock's 1/3 s catch-up).
+    assert.ok(back - before < 0.2, `the clock went from ${before} to ${back} while the page was hidden`);
+    assert.ok(later > back, 'the clock goes on once the page shows again');
+    await page.close();
+  });
+
+  test('the first touch tap leaves the sound running', async () => {
+    const page = await phonePage(chromium.browser);
+    await holdSoundUntilGesture(page);
+    const lines = consoleOf(page);
+    // No page.evaluate before the tap: it would count as a user gesture.
+    await page.goto(chromium.base + '?timing');
+    await lines.waitFor(/first frame presented/);
+    await sleep(500); // the sound opens after the first frame
+    assert.ok(!lines.lines.some((l) => /pageerror/.test(l)), lines.lines.join('\n'));
+    await page.touchscreen.tap(206, 600);
+    await sleep(300);
+    const state = await page.evaluate(() => window.Module.SDL2?.audioContext?.state);
+    assert.equal(state, 'running');
+    await page.close();
+  });
+
+  test('Back leaves a match for the menu, and on the menu leaves the page', async () => {
+    const page = await phonePage(chromium.browser);
+    await page.goto(chromium.base + '?scene=SinglePlayer');
+    await waitForStatus(page, (s) => s.scene === 'SinglePlayer' && s.clock > 0.5, 'a match');
+    await page.touchscreen.tap(206, 450); // a person touches the page before Back
+    await sleep(200);
+    await page.goBack();
+    await waitForStatus(page, (s) => s.scene === 'MainMenu', 'the menu after Back');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => window.location.href === 'about:blank', { timeout: 10000 });
+    await page.close();
+  });
+
+  test('after the first visit the game starts with the network off', async () => {
+    const page = await phonePage(chromium.browser);
+    await page.goto(chromium.base);
+    await menuReady(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.reload();
+    const s = await menuReady(page);
+    assert.equal(s.scene, 'MainMenu');
+    await page.setOfflineMode(false);
+    await page.close();
+  });
+});
