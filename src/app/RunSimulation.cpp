@@ -4,6 +4,7 @@
 #include "platform/sdl/SdlGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/HeadlessSimulation.hpp"
+#include "sim/ReportFile.hpp"
 #include "sim/Simulation.hpp"
 
 #include <filesystem>
@@ -22,8 +23,13 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     const platform::StopSignals stop; // before SDL starts, so that SDL leaves the signals to it
     platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
     registerScenes(sdl.engine());
+    sim::ReportFile report;
+    if (!report.open(options.report, options.seed)) {
+        return 1;
+    }
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options),
                                options.storm);
+    report.follow(simulation);
     auto recorder = startRecording(options, sdl.engine(), simulation.firstScene());
     simulation.begin();
     sdl.afterFrame = [&] {
@@ -34,18 +40,17 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     };
     sdl.run();
     if (!simulation.violation().empty()) {
+        report.finish(); // the matches before the broken rule
         return finishRecording(recorder, options, sim::brokenRuleExit(simulation.violation()));
     }
     const char* stoppedBy = stop.requested() ? platform::StopSignals::name(stop.received()) : "";
-    if (!options.report.empty() &&
-        !sim::writeReport(options.report, options.seed, simulation.reports(), stoppedBy)) {
-        std::cerr << "zarvo: cannot write the report to " << options.report << '\n';
+    if (!report.finish(stoppedBy)) {
         return finishRecording(recorder, options, 1);
     }
     const int code =
         stop.requested()
             ? stop.reportStop(sdl.engine().frameCount(),
-                              sim::matchesPlayed(simulation.reports().size(), options.simulate))
+                              sim::matchesPlayed(simulation.summary().matches, options.simulate))
             : 0;
     return finishRecording(recorder, options, code);
 }

@@ -7,9 +7,13 @@ namespace platform {
 
 // The game clock. It advances by each frame's delta, clamped so that a long stall (a debugger,
 // a slow disk) does not fast-forward the game, and stands still while any pause reason holds.
+// Game time is a double wherever it is kept or compared: after a long run (a simulation of tens
+// of thousands of matches reads millions of seconds) a float would only tell half seconds apart.
 class Clock {
 public:
     static constexpr double kMaxDelta = 1.0 / 3.0;
+    // Times are sums of frame deltas, rounded on the way; two this close are the same moment.
+    static constexpr double kSlack = 1e-7;
 
     enum class PauseReason : std::uint8_t { Background = 1, FullScreenAd = 2, FocusLost = 4 };
 
@@ -24,7 +28,6 @@ public:
     }
 
     double now() const { return now_; }
-    float time() const { return static_cast<float>(now_); }
 
     void setPaused(PauseReason reason, bool paused) {
         const auto bit = static_cast<std::uint8_t>(reason);

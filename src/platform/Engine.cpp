@@ -49,7 +49,7 @@ void Engine::frame(double delta) {
         adPaused_ = adShowing;
         pause(Clock::PauseReason::FullScreenAd, adShowing);
     }
-    const auto applied = static_cast<float>(clock_.advance(delta));
+    const double applied = clock_.advance(delta);
     Scene* scene = scenes_.current();
     if (scene) {
         scene->sequences().beginFrame(frame_);
@@ -62,7 +62,7 @@ void Engine::frame(double delta) {
         scene->tweens().advance(applied);
         scene->sequences().resumeDue();
     }
-    scenes_.step(applied);
+    scenes_.step(static_cast<float>(applied));
     if (Scene* now = scenes_.current()) {
         now->flushDestroyed();
     }
@@ -102,6 +102,11 @@ bool Engine::dispatchInput(std::vector<PointerEvent>& events) {
     }
     if (ads_.showingInterstitial()) {
         ads_.closeInterstitial(); // Back closes a full-screen ad, as on Android
+        return true;
+    }
+    // While a scene change is under way the old scene is going and the new one not yet there:
+    // Back would act on either by halves, so it does nothing.
+    if (scenes_.fading()) {
         return true;
     }
     Scene* scene = scenes_.current();

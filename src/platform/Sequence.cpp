@@ -9,11 +9,6 @@
 
 namespace platform {
 
-namespace {
-// Frame times are sums of float-ish steps; a deadline this close counts as reached.
-constexpr double kDeadlineSlack = 1e-7;
-} // namespace
-
 Sequence& Sequence::operator=(Sequence&& other) noexcept {
     if (this != &other) {
         if (handle_) {
@@ -79,7 +74,7 @@ void Sequences::resumeDue() {
     due_.clear();
     for (const auto& [id, e] : entries_) {
         const auto& p = e.handle.promise();
-        if (p.waitFrame < frame && p.deadline <= now + kDeadlineSlack) {
+        if (p.waitFrame < frame && p.deadline <= now + Clock::kSlack) {
             due_.push_back(id);
         }
     }

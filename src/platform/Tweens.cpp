@@ -1,6 +1,7 @@
 #include "platform/Tweens.hpp"
 
 #include "platform/Canvas.hpp"
+#include "platform/Clock.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/SpriteRenderer.hpp"
 
@@ -27,7 +28,7 @@ void Tweens::add(Target target, Property property, float duration, Ease e,
         apply(1.0f);
         return;
     }
-    tweens_.push_back(Tween{target, property, duration, 0.0f, e, std::move(apply)});
+    tweens_.push_back(Tween{target, property, duration, 0.0, e, std::move(apply)});
 }
 
 void Tweens::move(SceneObject& object, Vec3 worldPosition, float duration, Ease e) {
@@ -71,14 +72,18 @@ void Tweens::fade(Text& text, float alpha, float duration, Ease e) {
     fadeColor(&text, text.color, alpha, duration, e);
 }
 
-void Tweens::advance(float delta) {
-    if (delta <= 0.0f) {
+void Tweens::advance(double delta) {
+    if (delta <= 0.0) {
         return;
     }
     // Apply first, then drop the finished ones; apply never adds or kills tweens.
     for (Tween& t : tweens_) {
-        t.elapsed = std::min(t.elapsed + delta, t.duration);
-        t.apply(ease(t.ease, t.elapsed / t.duration));
+        // Frame deltas add up with rounding: a sum this close to the duration is the duration.
+        t.elapsed += delta;
+        if (t.elapsed >= t.duration - Clock::kSlack) {
+            t.elapsed = t.duration;
+        }
+        t.apply(ease(t.ease, static_cast<float>(t.elapsed / t.duration)));
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.elapsed >= t.duration; });
 }

@@ -30,7 +30,7 @@ public:
     void fade(Image& image, float alpha, float duration, Ease e = Ease::OutQuad);
     void fade(Text& text, float alpha, float duration, Ease e = Ease::OutQuad);
 
-    void advance(float delta);
+    void advance(double delta);
     // Drops every tween on this target.
     void kill(const SceneObject& target);
     void kill(const Component& target);
@@ -50,8 +50,8 @@ private:
     struct Tween {
         Target target;
         Property property;
-        float duration;
-        float elapsed;
+        double duration;
+        double elapsed;
         Ease ease;
         std::function<void(float)> apply; // eased progress -> property
     };

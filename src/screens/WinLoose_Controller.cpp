@@ -109,7 +109,8 @@ void WinLoose_Controller::onSceneStart() {
 }
 
 void WinLoose_Controller::restartButtonClicked() {
-    buttonClicked("SinglePlayer");
+    // Another match of the mode just played: this very scene again.
+    buttonClicked(scene().name().c_str());
 }
 
 void WinLoose_Controller::mainMenuButtonClicked() {
@@ -139,6 +140,10 @@ platform::Sequence WinLoose_Controller::PlayerWon() {
     return present(winText, winIcon);
 }
 
+void WinLoose_Controller::setEndReason(std::string reason) {
+    endReason = std::move(reason);
+}
+
 void WinLoose_Controller::setBannerView(std::unique_ptr<platform::BannerView> newBannerView) {
     bannerView = std::move(newBannerView);
 }
@@ -164,9 +169,29 @@ platform::Sequence WinLoose_Controller::present(platform::SceneObject* title,
     for (auto* caption : {restartButtonText, mainMenuButtonText}) {
         tw.fade(*caption, 1.0f, kFade);
     }
+    if (!endReason.empty()) {
+        tw.fade(makeEndReasonLine(*title), 1.0f, kFade);
+    }
     co_await platform::wait(kFade);
     show = true;
     checkInterstitial();
+}
+
+platform::Text& WinLoose_Controller::makeEndReasonLine(const platform::SceneObject& title) {
+    // Made only when needed, so that a match ending the usual way has exactly the scene it was
+    // built with. The title's glyphs end about a quarter of its height below its centre and the
+    // icon begins a fifth of it above the canvas centre: the line sits in that gap.
+    const platform::Text& titleText = *title.getComponent<platform::Text>();
+    const float t = rectOf(&title).height();
+    auto& line = scene().createObject("EndReason", &canvas->object());
+    line.addComponent<platform::RectTransform>().size = {0.9f * canvas->width(), 0.3f * t};
+    line.setLocalPosition({0.0f, 0.37f * t, 0.0f});
+    auto& text = line.addComponent<platform::Text>();
+    text.text = endReason;
+    text.fontSize = 0.35f * titleText.fontSize;
+    text.color = titleText.color;
+    text.color.a = 0.0f;
+    return text;
 }
 
 void WinLoose_Controller::setButtonsInteractable(bool interactable) {

@@ -47,6 +47,9 @@ public:
     // Takes over the banner shown during play; it goes when a button is pressed.
     void setBannerView(std::unique_ptr<platform::BannerView> newBannerView);
     platform::Sequence PlayerLost();
+    // A match that ended other than by a side running out of cards says why, in one short line
+    // under the title; called before the presentation starts.
+    void setEndReason(std::string reason);
 
     bool isShown() const { return show; }
 
@@ -58,12 +61,15 @@ private:
     void setTitlePosition();
     void setGreyOverlay();
     platform::Sequence present(platform::SceneObject* title, platform::SceneObject* icon);
+    // The line with the end reason, in the title's colour, between the title and the icon.
+    platform::Text& makeEndReasonLine(const platform::SceneObject& title);
     // Click, banner gone, and the scene change: once the result is shown, or at once.
     void buttonClicked(const char* sceneName, bool onlyOnceShown = true);
     void setButtonsInteractable(bool interactable);
 
     platform::SceneObject* background = nullptr;
     bool show = false;
+    std::string endReason;
     // The match is over and its presentation has begun.
     bool presenting = false;
     // The pacing check has run for this match.

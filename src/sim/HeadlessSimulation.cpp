@@ -4,6 +4,7 @@
 #include "platform/headless/HeadlessGame.hpp"
 #include "replay/Recorder.hpp"
 #include "scenes/Scenes.hpp"
+#include "sim/ReportFile.hpp"
 #include "sim/Simulation.hpp"
 
 #include <chrono>
@@ -13,9 +14,8 @@
 
 namespace zarvo::sim {
 
-std::string summaryLine(const std::vector<MatchReport>& reports, double wallSeconds) {
-    const RunSummary s = summarise(reports);
-    std::string line = std::to_string(reports.size()) + " matches:";
+std::string summaryLine(const RunSummary& s, double wallSeconds) {
+    std::string line = std::to_string(s.matches) + " matches:";
     for (std::size_t i = 0; i < s.outcomes.size(); ++i) {
         line += (i ? ", " : " ") + s.outcomes[i].first + " " + std::to_string(s.outcomes[i].second);
     }
@@ -44,8 +44,13 @@ int runHeadlessSimulation(const SimulationRun& run) {
     platform::headless::HeadlessGame game(options);
     registerScenes(game.engine());
 
+    ReportFile report;
+    if (!report.open(run.report, run.seed)) {
+        return 1;
+    }
     const auto started = std::chrono::steady_clock::now();
     Simulation simulation(game.engine(), run.matches, run.seed, run.mode, run.storm);
+    report.follow(simulation);
     std::optional<replay::Recorder> recorder;
     if (!run.record.empty()) {
         recorder.emplace(game.engine(), run.record, run.seed, simulation.firstScene());
@@ -61,21 +66,20 @@ int runHeadlessSimulation(const SimulationRun& run) {
                   << recorder->failure() << '\n';
     }
     if (!simulation.violation().empty()) {
+        report.finish(); // the matches before the broken rule
         return brokenRuleExit(simulation.violation());
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    std::cout << summaryLine(simulation.reports(), wall) << '\n';
+    std::cout << summaryLine(simulation.summary(), wall) << '\n';
     const char* stoppedBy = stop.requested() ? platform::StopSignals::name(stop.received()) : "";
-    if (!run.report.empty() &&
-        !writeReport(run.report, run.seed, simulation.reports(), stoppedBy)) {
-        std::cerr << "zarvo: cannot write the report to " << run.report << '\n';
+    if (!report.finish(stoppedBy)) {
         return 1;
     }
     if (stop.requested()) {
         return stop.reportStop(game.engine().frameCount(),
-                               matchesPlayed(simulation.reports().size(), run.matches));
+                               matchesPlayed(simulation.summary().matches, run.matches));
     }
     return recorded ? 0 : 1;
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace zarvo::sim {
 
@@ -25,7 +24,7 @@ struct SimulationRun {
 };
 
 // "12 matches: player 7, computer 5; longest …, most renewals …; … (…x real time)".
-std::string summaryLine(const std::vector<MatchReport>& reports, double wallSeconds);
+std::string summaryLine(const RunSummary& summary, double wallSeconds);
 
 // "12 of 1000 matches played", for the line of a run that stopped early.
 std::string matchesPlayed(std::size_t played, int asked);

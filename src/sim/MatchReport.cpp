@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace zarvo::sim {
 
@@ -27,65 +26,61 @@ void count(std::vector<std::pair<std::string, int>>& outcomes, const std::string
 
 } // namespace
 
-RunSummary summarise(const std::vector<MatchReport>& matches) {
-    RunSummary s;
-    for (const MatchReport& m : matches) {
-        // Both sides are named even when one never wins.
-        count(s.outcomes, m.sides[0], 0);
-        count(s.outcomes, m.sides[1], 0);
-        count(s.outcomes, m.winner, 1);
-        s.totalGameSeconds += m.gameSeconds;
-        s.longestGameSeconds = std::max(s.longestGameSeconds, m.gameSeconds);
-        s.renewals += m.renewals;
-        s.reshuffles += m.reshuffles;
-        s.mostRenewals = std::max(s.mostRenewals, m.renewals);
-        s.mostReshuffles = std::max(s.mostReshuffles, m.reshuffles);
-    }
-    return s;
+void RunSummary::add(const MatchReport& m) {
+    ++matches;
+    // Both sides are named even when one never wins.
+    count(outcomes, m.sides[0], 0);
+    count(outcomes, m.sides[1], 0);
+    count(outcomes, m.winner, 1);
+    totalGameSeconds += m.gameSeconds;
+    longestGameSeconds = std::max(longestGameSeconds, m.gameSeconds);
+    renewals += m.renewals;
+    reshuffles += m.reshuffles;
+    mostRenewals = std::max(mostRenewals, m.renewals);
+    mostReshuffles = std::max(mostReshuffles, m.reshuffles);
 }
 
-std::string reportJson(std::uint32_t seed, const std::vector<MatchReport>& matches,
-                       std::string_view stoppedBy) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const MatchReport& m : matches) {
-        list.push_back({{"match", m.match},
-                        {"winner", m.winner},
-                        {"gameSeconds", millis(m.gameSeconds)},
-                        {"plays", {{m.sides[0], m.playerPlays}, {m.sides[1], m.computerPlays}}},
-                        {"draws", {{m.sides[0], m.playerDraws}, {m.sides[1], m.computerDraws}}},
-                        {"renewals", m.renewals},
-                        {"reshuffles", m.reshuffles}});
-    }
-    const RunSummary s = summarise(matches);
+ReportWriter::ReportWriter(std::ostream& out, std::uint32_t seed) : out_(out) {
+    out_ << "{\n  \"seed\": " << seed << ",\n  \"matches\": [";
+}
+
+void ReportWriter::add(const MatchReport& m) {
+    const nlohmann::ordered_json match = {
+        {"match", m.match},
+        {"winner", m.winner},
+        {"gameSeconds", millis(m.gameSeconds)},
+        {"plays", {{m.sides[0], m.playerPlays}, {m.sides[1], m.computerPlays}}},
+        {"draws", {{m.sides[0], m.playerDraws}, {m.sides[1], m.computerDraws}}},
+        {"renewals", m.renewals},
+        {"reshuffles", m.reshuffles}};
+    // Flushed: a run stopped midway leaves the matches it finished on the disk.
+    out_ << (summary_.matches ? ",\n    " : "\n    ") << match.dump() << std::flush;
+    summary_.add(m);
+}
+
+bool ReportWriter::finish(std::string_view stoppedBy) {
+    const RunSummary& s = summary_;
     nlohmann::ordered_json outcomes = nlohmann::ordered_json::object();
     for (const auto& [name, n] : s.outcomes) {
         outcomes[name] = n;
     }
-    const auto n = static_cast<double>(matches.size());
-    nlohmann::ordered_json summary = {
-        {"matches", matches.size()},
+    const auto n = static_cast<double>(s.matches);
+    const nlohmann::ordered_json summary = {
+        {"matches", s.matches},
         {"outcomes", outcomes},
         {"totalGameSeconds", millis(s.totalGameSeconds)},
-        {"meanGameSeconds", matches.empty() ? 0.0 : millis(s.totalGameSeconds / n)},
+        {"meanGameSeconds", s.matches ? millis(s.totalGameSeconds / n) : 0.0},
         {"longestGameSeconds", millis(s.longestGameSeconds)},
         {"renewals", s.renewals},
         {"reshuffles", s.reshuffles},
         {"mostRenewals", s.mostRenewals},
         {"mostReshuffles", s.mostReshuffles}};
-    nlohmann::ordered_json report = {{"seed", seed}};
+    out_ << (s.matches ? "\n  ],\n" : "],\n");
     if (!stoppedBy.empty()) {
-        report["stoppedBy"] = stoppedBy;
+        out_ << "  \"stoppedBy\": " << nlohmann::json(stoppedBy).dump() << ",\n";
     }
-    report["matches"] = list;
-    report["summary"] = summary;
-    return report.dump(2) + "\n";
-}
-
-bool writeReport(const std::filesystem::path& file, std::uint32_t seed,
-                 const std::vector<MatchReport>& matches, std::string_view stoppedBy) {
-    std::ofstream out(file);
-    out << reportJson(seed, matches, stoppedBy);
-    return static_cast<bool>(out.flush());
+    out_ << "  \"summary\": " << summary.dump() << "\n}\n";
+    return static_cast<bool>(out_.flush());
 }
 
 } // namespace zarvo::sim

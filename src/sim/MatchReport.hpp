@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zarvo::sim {
@@ -28,8 +29,9 @@ struct MatchReport {
     int reshuffles = 0;
 };
 
-// What a whole run came to.
+// What a whole run came to, added up match by match: its size does not grow with the run.
 struct RunSummary {
+    int matches = 0;
     // Matches won by each side, and "none" and "left", in the order first seen.
     std::vector<std::pair<std::string, int>> outcomes;
     double totalGameSeconds = 0.0;
@@ -38,15 +40,23 @@ struct RunSummary {
     long reshuffles = 0;
     int mostRenewals = 0;
     int mostReshuffles = 0;
-};
-RunSummary summarise(const std::vector<MatchReport>& matches);
 
-// The report as JSON: {"seed": S, "matches": [...], "summary": {...}}; a run that a signal
-// stopped says so, {"seed": S, "stoppedBy": "SIGTERM", ...}, and lists the matches it finished.
-std::string reportJson(std::uint32_t seed, const std::vector<MatchReport>& matches,
-                       std::string_view stoppedBy = {});
-// Writes the report; false when the file cannot be written.
-bool writeReport(const std::filesystem::path& file, std::uint32_t seed,
-                 const std::vector<MatchReport>& matches, std::string_view stoppedBy = {});
+    void add(const MatchReport& match);
+};
+
+// Writes the report as JSON, {"seed": S, "matches": [...], "summary": {...}}, one match a line
+// as each one ends, so that a run of any length keeps none of them in memory. A run that a
+// signal stopped says so after the matches it finished: "stoppedBy": "SIGTERM".
+class ReportWriter {
+public:
+    ReportWriter(std::ostream& out, std::uint32_t seed);
+    void add(const MatchReport& match);
+    // The summary and the closing brackets; false when anything could not be written.
+    bool finish(std::string_view stoppedBy = {});
+
+private:
+    std::ostream& out_;
+    RunSummary summary_;
+};
 
 } // namespace zarvo::sim

@@ -23,14 +23,6 @@ namespace zarvo::sim {
 
 namespace {
 
-template <class Row> int cardsLeft(const Row& row) {
-    int n = static_cast<int>(row.getStackCards().size());
-    for (const auto* card : row.getCards()) {
-        n += card ? 1 : 0;
-    }
-    return n;
-}
-
 // The bots' own random numbers must not follow the deck's.
 constexpr std::uint32_t kBotSeedMix = 0x9e3779b9u;
 
@@ -90,9 +82,10 @@ template <class Table> struct TableMatch final : Simulation::Match {
     }
 
     void fill(MatchReport& r) const override {
-        const int nearLeft = cardsLeft(near);
-        const int farLeft = cardsLeft(far);
-        r.winner = nearLeft == 0 ? seats.nearSide : (farLeft == 0 ? seats.farSide : "none");
+        const int nearLeft = near.cardsLeft();
+        const int farLeft = far.cardsLeft();
+        const Row* winner = referee.getWinner();
+        r.winner = !winner ? "none" : (winner == &near ? seats.nearSide : seats.farSide);
         r.sides = {seats.nearSide, seats.farSide};
         r.playerPlays = 20 - nearLeft;
         r.computerPlays = 20 - farLeft;
@@ -154,13 +147,13 @@ void Simulation::begin() {
 
 void Simulation::startMatch(platform::Scene& scene) {
     // Whichever table the menu led to: a careless tap may pick the other one.
-    const std::uint32_t botSeed = seed_ + static_cast<std::uint32_t>(reports_.size());
+    const std::uint32_t botSeed = seed_ + static_cast<std::uint32_t>(summary_.matches);
     match_ = tableMatch<SinglePlayerTable>(engine_, scene, kSingleSeats, false, botSeed);
     if (!match_) {
         match_ = tableMatch<TwoPlayerTable>(engine_, scene, kMultiSeats, true, botSeed);
     }
     if (match_) {
-        match_->report.match = static_cast<int>(reports_.size());
+        match_->report.match = summary_.matches;
     }
 }
 
@@ -229,7 +222,10 @@ void Simulation::finishMatch(Ending ending) {
         }
     }
     r.gameSeconds = engine_.clock().now() - m.startedAt;
-    reports_.push_back(r);
+    summary_.add(r);
+    if (reported_) {
+        reported_(r);
+    }
     m.frames = 0;
 }
 
@@ -290,10 +286,9 @@ void Simulation::leaveResultScreen() {
     if (!match_->result.isShown() || !calmedDown()) {
         return;
     }
-    // "Play again" where a person would press it. The two-player one restarts a single-player
-    // match, so two-player matches go back through the menu as people would; so does a match
-    // on the other table, which a careless tap on the menu chose.
-    const bool again = mode_ == Mode::Single && engine_.scene()->name() == sceneOf(Mode::Single);
+    // "Play again" where a person would press it. A match on the other table, which a careless
+    // tap on the menu chose, goes back through the menu instead.
+    const bool again = engine_.scene()->name() == sceneOf(mode_);
     const platform::Vec3 button =
         engine_.scene()->find(again ? "RestartButton" : "MainMenuButton")->position();
     tapScreen(engine_.worldToScreen({button.x, button.y}));
@@ -301,14 +296,6 @@ void Simulation::leaveResultScreen() {
 
 bool Simulation::resultShown() const {
     return finished() && match_ && match_->result.isShown();
-}
-
-double Simulation::gameSecondsSimulated() const {
-    double total = 0.0;
-    for (const MatchReport& r : reports_) {
-        total += r.gameSeconds;
-    }
-    return total;
 }
 
 } // namespace zarvo::sim

@@ -6,10 +6,10 @@
 #include "sim/TapStorm.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace platform {
 class Engine;
@@ -43,15 +43,18 @@ public:
     void begin();
     // Looks at the game after each frame: feeds the bot, counts, and moves on to the next match.
     void afterFrame();
-    bool finished() const {
-        return static_cast<int>(reports_.size()) >= matches_ || !violation_.empty();
-    }
+    bool finished() const { return summary_.matches >= matches_ || !violation_.empty(); }
     // Finished, and the last match's result screen is up.
     bool resultShown() const;
-    const std::vector<MatchReport>& reports() const { return reports_; }
+    // Told of each match's report as the match ends. The simulation itself keeps only the
+    // summary, so a run of any length takes the same memory.
+    void onReport(std::function<void(const MatchReport&)> listener) {
+        reported_ = std::move(listener);
+    }
+    const RunSummary& summary() const { return summary_; }
     // The first broken rule of the table, naming the card and the frame; the run stops there.
     const std::string& violation() const { return violation_; }
-    double gameSecondsSimulated() const;
+    double gameSecondsSimulated() const { return summary_.totalGameSeconds; }
 
     // A match under way, whichever the table.
     struct Match;
@@ -77,7 +80,8 @@ private:
     std::unique_ptr<TapStorm> storm_;
     int loadsSeen_ = 0;
     std::optional<std::uint64_t> lastActionFrame_;
-    std::vector<MatchReport> reports_;
+    RunSummary summary_;
+    std::function<void(const MatchReport&)> reported_;
     std::string violation_;
 };
 

@@ -34,6 +34,8 @@ public:
     bool stackGotClicked(platform::SceneObject* topCard);
     CardList& getStackCards() const;
     const CardSlots& getCards() const { return cards; }
+    // The cards this side still has to play: those in the row and those on its stack.
+    int cardsLeft() const;
     bool cardGotClicked(Card_Controller& card_Controller) override;
 
     const std::array<float, 5>& getSlots() const { return slots; }

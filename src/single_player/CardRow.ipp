@@ -85,6 +85,11 @@ template <class Table> bool CardRow<Table>::cardGotClicked(Card_Controller& card
     return true;
 }
 
+template <class Table> int CardRow<Table>::cardsLeft() const {
+    const auto inRow = std::count_if(cards.begin(), cards.end(), [](auto* card) { return card; });
+    return static_cast<int>(inRow) + static_cast<int>(getStackCards().size());
+}
+
 template <class Table> bool CardRow<Table>::cardsAreEmpty() const {
     return std::all_of(cards.begin(), cards.end(), [](auto* card) { return card == nullptr; });
 }

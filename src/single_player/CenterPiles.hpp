@@ -41,6 +41,9 @@ public:
     bool turnCenterCards();
 
     const CardList& getCards() const { return cards; }
+    // Whether any card the centre holds, on its piles or in its side stacks, is a neighbour of
+    // the value: only such a card can ever come up on a pile for it.
+    bool holdsNeighbourOf(int value) const;
     // Centre position i: 0 left side stack, 1 left pile, 2 right pile, 3 right side stack.
     platform::Vec3 position(int i) const;
 

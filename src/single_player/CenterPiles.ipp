@@ -10,6 +10,8 @@
 #include "platform/Scene.hpp"
 #include "single_player/CenterPiles.hpp"
 
+#include <algorithm>
+
 namespace zarvo {
 
 template <class Table>
@@ -42,6 +44,17 @@ template <class Table> void CenterPiles<Table>::addCardsToPlace(CardList newCard
     game_Controller->setLeftAndRightCard(cards[0], cards[1]);
     stackOf(rightStack).addStackCards(CardList(cards.begin() + 2, cards.end()), true, false);
     cards.erase(cards.begin() + 2, cards.end());
+}
+
+template <class Table> bool CenterPiles<Table>::holdsNeighbourOf(int value) const {
+    const auto fits = [value](const platform::SceneObject* card) {
+        return areNeighbours(value, cardOf(*card).getValue());
+    };
+    return std::any_of(cards.begin(), cards.end(), fits) ||
+           std::any_of(stackOf(leftStack).getCards().begin(), stackOf(leftStack).getCards().end(),
+                       fits) ||
+           std::any_of(stackOf(rightStack).getCards().begin(), stackOf(rightStack).getCards().end(),
+                       fits);
 }
 
 template <class Table> void CenterPiles<Table>::moveCardToLeft(platform::SceneObject* newCard) {

@@ -8,9 +8,9 @@ namespace zarvo {
 
 template class Referee<SinglePlayerTable>;
 
-void Game_Controller::finishedGame(bool isPlayer) {
+void Game_Controller::rowWon(const Player_Place_Controller& row) {
     computer->endGame();
-    endMatch(isPlayer, {playerStack});
+    endMatch(row, {playerStack});
 }
 
 } // namespace zarvo

@@ -20,8 +20,10 @@ public:
     void setcardCanMove(bool newCardCanMove) { cardCanMove = newCardCanMove; }
     // Whether the human has a card that fits, or a free slot and a card to draw.
     bool canPlayerMakeMove() const { return canRowMove(*player); }
-    // Ends the match as won by the row with this flag; the computer stops playing.
-    void finishedGame(bool isPlayer);
+    // Ends the match as won by the row with this flag.
+    void finishedGame(bool isPlayer) { rowWon(isPlayer ? *player : *computer); }
+    // Ends the match as won by this row; the computer stops playing.
+    void rowWon(const Player_Place_Controller& row);
 
 private:
     bool cardCanMove = true;

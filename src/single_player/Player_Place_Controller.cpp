@@ -27,8 +27,10 @@ platform::Sequence Player_Place_Controller::computer() {
     for (;;) {
         // Pause.
         co_await platform::wait(2 * T * k);
-        // Attempt: never within T of the last card played by either side.
-        if (scene().clock().time() - game.getLastTimeMove() <= T) {
+        // Attempt: never within T of the last card played by either side (a gap of exactly T
+        // counts as within, whatever the clock reads).
+        const double sinceLastMove = scene().clock().now() - game.getLastTimeMove();
+        if (sinceLastMove <= T + platform::Clock::kSlack) {
             continue;
         }
         // Play: the lowest slot that the referee accepts.

@@ -7,6 +7,7 @@
 #include "platform/Clock.hpp"
 #include "platform/Scene.hpp"
 #include "screens/WinLoose_Controller.hpp"
+#include "single_player/EndReasons.hpp"
 #include "single_player/GreyOverlay_Controller.hpp"
 #include "single_player/Referee.hpp"
 
@@ -26,7 +27,41 @@ template <class Table> int Referee<Table>::getNewSortingOrder() {
 }
 
 template <class Table> bool Referee<Table>::turnCenterCards() {
+    if (gameRunning && tableIsDead()) {
+        endDeadTable();
+        return false;
+    }
     return center_Place_Controller->turnCenterCards();
+}
+
+template <class Table> bool Referee<Table>::tableIsDead() const {
+    for (const Row* row : {player, computer}) {
+        bool freeSlot = false;
+        for (const platform::SceneObject* card : row->getCards()) {
+            if (!card) {
+                freeSlot = true;
+            } else if (center_Place_Controller->holdsNeighbourOf(cardOf(*card).getValue())) {
+                return false;
+            }
+        }
+        if (freeSlot && !row->getStackCards().empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Table> void Referee<Table>::endDeadTable() {
+    const int near = player->cardsLeft();
+    const int far = computer->cardsLeft();
+    const Row* winningRow = near < far ? player : computer;
+    if (near == far) {
+        winningRow = lastToPlay == computer ? computer : player;
+    }
+    winLoose_Controller->setEndReason(near != far  ? kFewerCardsWin
+                                      : lastToPlay ? kLastPlayWinsTie
+                                                   : kTieFromTheDeal);
+    static_cast<typename Table::Referee*>(this)->rowWon(*winningRow);
 }
 
 template <class Table> bool Referee<Table>::judge(Card_Controller& card_Controller) {
@@ -44,7 +79,8 @@ template <class Table> bool Referee<Table>::judge(Card_Controller& card_Controll
     } else {
         return false;
     }
-    lastTimeMove = this->scene().clock().time();
+    lastTimeMove = this->scene().clock().now();
+    lastToPlay = card_Controller.getPlace();
     return true;
 }
 
@@ -84,8 +120,10 @@ template <class Table> platform::Sequence Referee<Table>::startGame() {
 }
 
 template <class Table>
-void Referee<Table>::endMatch(bool isPlayer, std::initializer_list<platform::SceneObject*> stacks) {
+void Referee<Table>::endMatch(const Row& winningRow,
+                              std::initializer_list<platform::SceneObject*> stacks) {
     gameRunning = false;
+    winner = &winningRow;
     for (platform::SceneObject* card : cardsParent->children()) {
         if (auto* collider = card->getComponent<platform::BoxCollider2D>()) {
             collider->enabled = false;
@@ -96,8 +134,8 @@ void Referee<Table>::endMatch(bool isPlayer, std::initializer_list<platform::Sce
             collider->enabled = false;
         }
     }
-    this->startSequence(isPlayer ? winLoose_Controller->PlayerWon()
-                                 : winLoose_Controller->PlayerLost());
+    this->startSequence(winningRow.isPlayer ? winLoose_Controller->PlayerWon()
+                                            : winLoose_Controller->PlayerLost());
 }
 
 } // namespace zarvo

@@ -7,20 +7,19 @@
 
 #include "platform/Canvas.hpp"
 
-#include <algorithm>
-
 namespace zarvo {
 
 template class Referee<TwoPlayerTable>;
 
-void MultiPlayerGameController::finishedGame(bool isPlayer) {
-    const bool playerOneDone = player->getStackCards().empty() &&
-                               std::all_of(player->getCards().begin(), player->getCards().end(),
-                                           [](auto* card) { return card == nullptr; });
+void MultiPlayerGameController::finishedGame(bool /*isPlayer*/) {
+    rowWon(player->cardsLeft() == 0 ? *player : *computer);
+}
+
+void MultiPlayerGameController::rowWon(const MultiPlayerPlayerPlaceController& row) {
     if (auto* title = winLoose_Controller->winText->getComponent<platform::Text>()) {
-        title->text = playerOneDone ? kPlayerOneWins : kPlayerTwoWins;
+        title->text = &row == player ? kPlayerOneWins : kPlayerTwoWins;
     }
-    endMatch(isPlayer, {playerStack, playerStack2});
+    endMatch(row, {playerStack, playerStack2});
 }
 
 platform::Sequence MultiPlayerGameController::watch() {

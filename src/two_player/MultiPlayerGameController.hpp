@@ -23,6 +23,8 @@ public:
     // Both rows carry isPlayer, so the presentation is always the win; its title names the row
     // that emptied itself first.
     void finishedGame(bool isPlayer);
+    // The result screen's title names the winning row.
+    void rowWon(const MultiPlayerPlayerPlaceController& row);
 
 private:
     platform::Sequence watch();

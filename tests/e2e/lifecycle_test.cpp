@@ -27,8 +27,8 @@ using platform::headless::HeadlessGame;
 
 enum class Event { BackgroundAndBack, FocusLostOnADesktop, FocusLostOnAPhone, Back, WindowClosed };
 
-// Where Back leads from a phase.
-enum class BackLeads { Quit, ClosesTheSettings, ToTheMenu, ClosesTheAd };
+// Where Back leads from a phase. During a scene change it does nothing: the change goes on.
+enum class BackLeads { Quit, ClosesTheSettings, ToTheMenu, ClosesTheAd, Nowhere };
 
 class Lifecycle;
 
@@ -203,8 +203,7 @@ bool fullScreenAd(Lifecycle& t) {
 const Phase kPhases[] = {
     {"MenuOpening", zarvo::kMainMenu, 3, menuOpening, BackLeads::Quit},
     {"SettingsOpen", zarvo::kMainMenu, 3, settingsOpen, BackLeads::ClosesTheSettings},
-    // The menu is still the scene while it fades out, and Back there quits.
-    {"FadeIntoAMatch", zarvo::kMainMenu, 3, fadeIntoAMatch, BackLeads::Quit},
+    {"FadeIntoAMatch", zarvo::kMainMenu, 3, fadeIntoAMatch, BackLeads::Nowhere},
     {"Countdown", zarvo::kMainMenu, 3, countdown, BackLeads::ToTheMenu},
     {"Play", zarvo::kMainMenu, 3, play, BackLeads::ToTheMenu},
     {"Renewal", zarvo::kMainMenu, 3, renewal, BackLeads::ToTheMenu},
@@ -314,6 +313,10 @@ void back(Lifecycle& t) {
     case BackLeads::ClosesTheAd:
         EXPECT_TRUE(t.inScene(zarvo::kSinglePlayer));
         EXPECT_FALSE(t.adShowing());
+        break;
+    case BackLeads::Nowhere:
+        EXPECT_TRUE(t.inScene(zarvo::kSinglePlayer));
+        EXPECT_EQ(t.engine().ads().visibleBanners().size(), 1u);
         break;
     case BackLeads::Quit:
         break;

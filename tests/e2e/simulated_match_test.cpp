@@ -1,3 +1,6 @@
+#include "DeadTable.hpp"
+#include "ReportText.hpp"
+#include "platform/Clock.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -5,6 +8,9 @@
 #include "screens/WinLoose_Controller.hpp"
 #include "sim/MatchReport.hpp"
 #include "sim/Simulation.hpp"
+#include "single_player/Center_Place_Controller.hpp"
+#include "single_player/Player_Place_Controller.hpp"
+#include "single_player/Stack_Controller.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,22 +25,28 @@ struct Played {
     int adsShown = 0;
 };
 
-// Whole single-player matches in the headless backend, a bot tapping in the human's seat.
-Played play(int matches, std::uint32_t seed, int mute = 0) {
+// Whole single-player matches in the headless backend, a bot tapping in the human's seat. The
+// game clock can be made to read `clockAt` seconds first, as after a long run.
+Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0) {
     platform::headless::HeadlessOptions options;
     options.assetDir = ZARVO_ASSET_DIR;
     platform::headless::HeadlessGame game(options);
     zarvo::registerScenes(game.engine());
     game.engine().settings().setInt("mute", mute);
+    platform::Clock& clock = game.engine().clock();
+    while (clock.now() < clockAt) {
+        clock.advance(platform::Clock::kMaxDelta);
+    }
     zarvo::sim::Simulation simulation(game.engine(), matches, seed);
+    std::vector<zarvo::sim::MatchReport> reports;
+    simulation.onReport([&](const auto& r) { reports.push_back(r); });
     simulation.begin();
     while (!simulation.finished()) {
         game.step();
         simulation.afterFrame();
     }
     game.run(2.0); // the result screen comes in
-    Played p{simulation.reports(), game.engine().analytics().events(),
-             game.audio().played().size()};
+    Played p{reports, game.engine().analytics().events(), game.audio().played().size()};
     p.adsShown = game.engine().ads().interstitialsShown();
     p.resultShown =
         game.scene().find("WinLoose")->getComponent<zarvo::WinLoose_Controller>()->isShown();
@@ -68,7 +80,7 @@ TEST(SimulatedMatchTest, PlaysWonAndLostMatchesToTheResultScreen) {
 }
 
 TEST(SimulatedMatchTest, TheSameSeedGivesTheSameReport) {
-    const std::string first = zarvo::sim::reportJson(7, play(2, 7).reports);
+    const std::string first = reportText(7, play(2, 7).reports);
     const auto report = nlohmann::json::parse(first);
     EXPECT_EQ(report.at("seed"), 7);
     ASSERT_EQ(report.at("matches").size(), 2u);
@@ -85,8 +97,42 @@ TEST(SimulatedMatchTest, TheSameSeedGivesTheSameReport) {
     EXPECT_EQ(report.at("summary").at("outcomes").at("player").get<int>() +
                   report.at("summary").at("outcomes").at("computer").get<int>(),
               2);
-    EXPECT_EQ(first, zarvo::sim::reportJson(7, play(2, 7).reports));
-    EXPECT_NE(first, zarvo::sim::reportJson(7, play(2, 8).reports));
+    EXPECT_EQ(first, reportText(7, play(2, 7).reports));
+    EXPECT_NE(first, reportText(7, play(2, 8).reports));
+}
+
+// A simulation of 40,000 matches runs the clock up to about 1.4e6 s; the computer's pace and
+// every wait must still be told to the frame there, so the matches go the same way.
+TEST(SimulatedMatchTest, MatchesGoTheSameWayAfterMillionsOfGameSeconds) {
+    EXPECT_EQ(reportText(21, play(3, 21).reports), reportText(21, play(3, 21, 0, 4.4e6).reports));
+}
+
+// A table nobody can ever move on again still ends the match, with a winner: with twenty cards
+// each, none played, the human's seat.
+TEST(SimulatedMatchTest, ADeadTableEndsTheMatchWithAWinner) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    platform::headless::HeadlessGame game(options);
+    zarvo::registerScenes(game.engine());
+    zarvo::sim::Simulation simulation(game.engine(), 1, 5);
+    std::vector<zarvo::sim::MatchReport> reports;
+    simulation.onReport([&](const auto& r) { reports.push_back(r); });
+    simulation.begin();
+    const auto find = [&](const char* name) { return game.scene().find(name); };
+    using zarvo::Player_Place_Controller;
+    using zarvo::Stack_Controller;
+    killTable({find("PlayerPlace")->getComponent<Player_Place_Controller>(),
+               find("ComputerPlace")->getComponent<Player_Place_Controller>()},
+              *find("Center")->getComponent<zarvo::Center_Place_Controller>(),
+              {find("LeftStack")->getComponent<Stack_Controller>(),
+               find("RightStack")->getComponent<Stack_Controller>()});
+    while (!simulation.finished()) {
+        game.step();
+        simulation.afterFrame();
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].winner, "player");
+    EXPECT_LT(reports[0].gameSeconds, 5.0);
 }
 
 TEST(SimulatedMatchTest, AMutedMatchMakesNoSoundAtAll) {

@@ -1,3 +1,4 @@
+#include "ReportText.hpp"
 #include "platform/Scene.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "replay/Recorder.hpp"
@@ -36,8 +37,9 @@ Played stormed(Mode mode, int matches, std::uint32_t seed, bool storm = true,
     platform::headless::HeadlessGame game(options);
     zarvo::registerScenes(game.engine());
     Simulation simulation(game.engine(), matches, seed, mode, storm);
-    simulation.begin();
     Played run;
+    simulation.onReport([&](const auto& r) { run.reports.push_back(r); });
+    simulation.begin();
     for (long frame = 0; !simulation.finished(); ++frame) {
         if (frame == backAtFrame) {
             game.engine().pushBack();
@@ -46,7 +48,6 @@ Played stormed(Mode mode, int matches, std::uint32_t seed, bool storm = true,
         simulation.afterFrame();
         run.menuShown = run.menuShown || game.scene().name() == zarvo::kMainMenu;
     }
-    run.reports = simulation.reports();
     run.violation = simulation.violation();
     run.events = game.engine().analytics().events();
     return run;
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(BothTables, SoakTest, testing::Values(Mode::Single, Mod
                          });
 
 TEST(StormTest, TheSameSeedStormsTheSameWay) {
-    const auto json = [](const Played& run) { return zarvo::sim::reportJson(4, run.reports); };
+    const auto json = [](const Played& run) { return reportText(4, run.reports); };
     EXPECT_EQ(json(stormed(Mode::Multi, 2, 4)), json(stormed(Mode::Multi, 2, 4)));
     EXPECT_NE(json(stormed(Mode::Multi, 2, 4)), json(stormed(Mode::Multi, 2, 4, false)));
 }

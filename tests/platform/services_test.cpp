@@ -43,6 +43,35 @@ TEST_F(ServicesTest, TwoEnginesShareNothing) {
     EXPECT_NE(game.dataDir(), other.dataDir());
 }
 
+// The log echoes every line but keeps only the latest ones: a game running for weeks, or a
+// simulation of a million matches, does not grow with it.
+TEST_F(ServicesTest, TheLogKeepsItsLatestLinesOnly) {
+    platform::Log log;
+    const std::size_t kept = platform::Log::kKeptLines;
+    for (std::size_t i = 0; i < kept + 10; ++i) {
+        log.line(std::to_string(i));
+    }
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_EQ(lines.size(), kept);
+    EXPECT_EQ(lines.front(), "10");
+    EXPECT_EQ(lines.back(), std::to_string(kept + 9));
+}
+
+// Likewise the headless backend's record of the sounds played, which a simulation adds to with
+// every match.
+TEST_F(ServicesTest, TheHeadlessAudioKeepsItsLatestSoundsOnly) {
+    platform::headless::RecordingAudio audio;
+    const std::size_t kept = platform::headless::RecordingAudio::kKeptPlays;
+    const int channel = audio.openChannel();
+    for (std::size_t i = 0; i < kept + 10; ++i) {
+        audio.play(channel, platform::AudioClip{"sounds/" + std::to_string(i) + ".wav"});
+    }
+    ASSERT_EQ(audio.played().size(), kept);
+    EXPECT_EQ(audio.played().front().clip, "sounds/10.wav");
+    EXPECT_EQ(audio.played().front().order, 10u);
+    EXPECT_EQ(audio.played().back().order, kept + 9);
+}
+
 TEST_F(ServicesTest, InterstitialLoadsShowsPausesTheClockAndClosesByItsButton) {
     load();
     auto& ads = game.engine().ads();

@@ -104,8 +104,8 @@ protected:
         }
         engine.pushBack();
         backFrame_ = engine.frameCount() + 1;
-        for (int i = 0; i < 60; ++i) {
-            engine.frame(kFast);
+        for (int i = 0; i < 90; ++i) {
+            engine.frame(kFast); // the fade to the menu, then half a second on it
         }
         frames_ = engine.frameCount();
         engine.setInBackground(true); // after the last frame: not part of the run
@@ -213,10 +213,8 @@ TEST_F(RecordedRun, AGameThatGoesAnotherWayIsStoppedAtTheFirstDifference) {
          [](Recording& r) {
              ReplayEvent back;
              back.kind = Kind::Back;
-             back.frame = r.frames - 2;
+             back.frame = r.frames - 2; // on the menu, its fade over
              r.events.push_back(back);
-             r.events.push_back(back); // the first Back leaves the match, the second the game
-             r.events.back().frame = r.frames - 1;
          },
          "the game quit at frame [0-9]+, the recording goes on to frame [0-9]+"},
     };

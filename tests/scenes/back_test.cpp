@@ -1,11 +1,13 @@
 #include "RuleWatch.hpp"
 #include "platform/Ads.hpp"
 #include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -47,5 +49,60 @@ INSTANTIATE_TEST_SUITE_P(Matches, MatchBackTest,
                                            BackCase{"TwoCountdown", zarvo::kMultiPlayer, 1.0},
                                            BackCase{"TwoPlay", zarvo::kMultiPlayer, 6.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct FadeCase {
+    const char* name;
+    const char* from;
+    const char* to;
+    // Back comes while the old scene fades out, or while the new one fades in.
+    bool fadingIn;
+};
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BackDuringAFadeTest : public ::testing::TestWithParam<FadeCase> {};
+
+// While a scene change is under way Back does nothing: no click, no banner lost, no quit, and
+// the change goes through.
+TEST_P(BackDuringAFadeTest, DoesNothing) {
+    const FadeCase c = GetParam();
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    platform::headless::HeadlessGame game(options);
+    const RuleWatch rules(game);
+    zarvo::registerScenes(game.engine());
+    game.engine().settings().setInt("nextAd", 5);
+    platform::SceneManager& scenes = game.engine().sceneManager();
+    scenes.loadNow(c.from);
+    game.run(1.0);
+    ASSERT_TRUE(scenes.load(c.to, platform::kBlack, 2.0f));
+    game.step();
+    while (c.fadingIn && scenes.loadsDone() == 1) {
+        game.step();
+    }
+    ASSERT_TRUE(scenes.fading());
+    const std::size_t sounds = game.audio().played().size();
+    const std::size_t banners = game.engine().ads().visibleBanners().size();
+
+    game.engine().pushBack();
+    game.step();
+    EXPECT_FALSE(game.engine().application().quitRequested());
+    EXPECT_EQ(game.audio().played().size(), sounds);
+    EXPECT_EQ(game.engine().ads().visibleBanners().size(), banners);
+    game.run(1.2);
+    EXPECT_EQ(game.scene().name(), c.to);
+    EXPECT_FALSE(scenes.fading());
+    EXPECT_EQ(scenes.loadsDone(), 2);
+    EXPECT_EQ(game.engine().ads().visibleBanners().size(), c.to == zarvo::kMainMenu ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fades, BackDuringAFadeTest,
+    ::testing::Values(FadeCase{"MenuFadingOut", zarvo::kMainMenu, zarvo::kSinglePlayer, false},
+                      FadeCase{"MatchFadingIn", zarvo::kMainMenu, zarvo::kSinglePlayer, true},
+                      FadeCase{"TwoPlayerFadingIn", zarvo::kMainMenu, zarvo::kMultiPlayer, true},
+                      FadeCase{"MenuFadingIn", zarvo::kSinglePlayer, zarvo::kMainMenu, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
 TEST_F(CentreTest, ARenewalTurnsBothStacksTopCardsOntoThePiles) {
     SceneObject* left = stack("LeftStack").getCards().back();
     SceneObject* right = stack("RightStack").getCards().back();
-    const float lastMove = referee().getLastTimeMove();
+    const double lastMove = referee().getLastTimeMove();
 
     EXPECT_FALSE(referee().turnCenterCards());
     EXPECT_EQ(referee().getLeftCard(), left);

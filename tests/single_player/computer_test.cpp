@@ -17,6 +17,8 @@ protected:
         setPiles(5, 9);
         setRow(computer(), {12, 12, 12, 12, 12});
         setRow(player(), {12, 12, 12, 12, 12});
+        // A jack at the bottom of the right side stack could fit one day: blocked, not dead.
+        card(stack("RightStack").getCards().front()).setValue(11);
     }
     static void setRow(zarvo::Player_Place_Controller& row, std::vector<int> values) {
         for (std::size_t i = 0; i < 5; ++i) {

@@ -28,7 +28,7 @@ TEST_P(MoveRuleTest, PlaysATappedCardOntoThePileItFits) {
     SceneObject* oldLeft = referee().getLeftCard();
     SceneObject* oldRight = referee().getRightCard();
     game.run(0.5);
-    const float before = referee().getLastTimeMove();
+    const double before = referee().getLastTimeMove();
 
     tap(played);
     game.run(0.3);

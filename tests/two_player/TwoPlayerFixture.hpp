@@ -94,7 +94,8 @@ protected:
         }
     }
     // A table on which nobody can move: full rows of tens on piles of tens, tens waiting on the
-    // side stacks too, so that renewals keep it blocked.
+    // side stacks too, so that renewals keep it blocked. A jack at the bottom of the right side
+    // stack could fit one day, so the table is not dead.
     void block() {
         setPiles(10, 10);
         setRow(one(), {10, 10, 10, 10, 10});
@@ -104,6 +105,7 @@ protected:
                 card(c).setValue(10);
             }
         }
+        card(stack("RightStack").getCards().front()).setValue(11);
     }
     std::size_t pileCards() { return center().getCards().size(); }
 

@@ -1,3 +1,4 @@
+#include "ReportText.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/MatchReport.hpp"
@@ -14,13 +15,15 @@ std::vector<zarvo::sim::MatchReport> playTwoPlayer(int matches, std::uint32_t se
     platform::headless::HeadlessGame game(options);
     zarvo::registerScenes(game.engine());
     zarvo::sim::Simulation simulation(game.engine(), matches, seed, zarvo::sim::Mode::Multi);
+    std::vector<zarvo::sim::MatchReport> reports;
+    simulation.onReport([&](const auto& r) { reports.push_back(r); });
     simulation.begin();
     while (!simulation.finished()) {
         game.step();
         simulation.afterFrame();
     }
     EXPECT_EQ(game.engine().analytics().events().size(), static_cast<std::size_t>(matches));
-    return simulation.reports();
+    return reports;
 }
 
 // A bot in each seat, each with its own finger, plays whole two-player matches.
@@ -33,12 +36,12 @@ TEST(TwoPlayerSimulationTest, PlaysWholeMatchesWithABotInEachSeat) {
         EXPECT_EQ(oneWon ? r.playerPlays : r.computerPlays, 20);
         EXPECT_EQ(oneWon ? r.playerDraws : r.computerDraws, 15);
     }
-    const auto json = nlohmann::json::parse(zarvo::sim::reportJson(3, reports));
+    const auto json = nlohmann::json::parse(reportText(3, reports));
     EXPECT_TRUE(json["matches"][0]["plays"].contains("player2"));
     EXPECT_EQ(json["summary"]["outcomes"]["player1"].get<int>() +
                   json["summary"]["outcomes"]["player2"].get<int>(),
               4);
-    EXPECT_EQ(zarvo::sim::reportJson(3, reports), zarvo::sim::reportJson(3, playTwoPlayer(4, 3)));
+    EXPECT_EQ(reportText(3, reports), reportText(3, playTwoPlayer(4, 3)));
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_P(TwoPlayerRuleTest, JudgesEitherRowsCardsLeftPileFirst) {
         setPiles(c.left, c.right);
         SceneObject* played = row->getCards()[2];
         card(played).setValue(c.card);
-        const float before = referee().getLastTimeMove();
+        const double before = referee().getLastTimeMove();
         tap(played);
         if (c.expectedPile == 0) {
             EXPECT_EQ(row->getCards()[2], played);
@@ -256,4 +256,16 @@ TEST_F(TwoPlayerTest, EitherRowCanFinishAndTheResultNamesIt) {
         game.run(3.0); // the watch ends; nothing renews after the end
         EXPECT_FALSE(referee().isGameRunning());
     }
+} // "Play again" replays the mode just played: another match for two people, no computer in
+// player two's seat.
+TEST_F(TwoPlayerTest, PlayAgainStartsAnotherTwoPlayerMatch) {
+    skipCountdown();
+    referee().finishedGame(true);
+    game.run(1.6);
+    ASSERT_TRUE(result().isShown());
+    game.tapCanvas(platform::Vec2(result().restartButton->localPosition()));
+    game.run(1.2);
+    EXPECT_EQ(game.scene().name(), zarvo::kMultiPlayer);
+    EXPECT_EQ(game.engine().sceneManager().loadsDone(), 2);
+    EXPECT_NE(game.scene().find("PlayerTwoPlace"), nullptr);
 }
