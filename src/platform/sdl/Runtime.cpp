@@ -33,7 +33,8 @@ void skipVideoDriver(std::string_view skipped) {
         if (name == skipped) {
             found = true;
         } else {
-            others += (others.empty() ? "" : ",") + std::string(name);
+            others += others.empty() ? "" : ",";
+            others += name;
         }
     }
     if (found) {
