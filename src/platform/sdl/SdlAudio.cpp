@@ -16,6 +16,16 @@ namespace {
 constexpr int kTailBuffers = 3;
 constexpr double kBufferSeconds = static_cast<double>(MixFormat::kBufferFrames) / MixFormat::kRate;
 
+// A browser build has no threads: SDL mixes on the page's own thread, between its frames, so
+// there is nothing to lock and no keeper to start. There the device opens with the first frame
+// and stays open: a browser lets sound start only at a gesture, when the page resumes the audio
+// context that the device made, which must be there by then.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreadless = true;
+#else
+constexpr bool kThreadless = false;
+#endif
+
 // Starts SDL's audio and opens its device, playing; 0 when there is none.
 SDL_AudioDeviceID openDevice(void* audio, SDL_AudioCallback fill) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -46,14 +56,23 @@ void closeDevice(SDL_AudioDeviceID device) {
 } // namespace
 
 SdlAudio::Lock::Lock(SDL_mutex* mutex) : mutex_(mutex) {
-    SDL_LockMutex(mutex_);
+    if (mutex_) {
+        SDL_LockMutex(mutex_);
+    }
 }
 
 SdlAudio::Lock::~Lock() {
-    SDL_UnlockMutex(mutex_);
+    if (mutex_) {
+        SDL_UnlockMutex(mutex_);
+    }
 }
 
-SdlAudio::SdlAudio() : lock_(SDL_CreateMutex()), changed_(SDL_CreateCond()) {
+SdlAudio::SdlAudio() {
+    if (kThreadless) {
+        return;
+    }
+    lock_ = SDL_CreateMutex();
+    changed_ = SDL_CreateCond();
     if (!lock_ || !changed_) {
         SDL_DestroyCond(changed_);
         SDL_DestroyMutex(lock_);
@@ -65,7 +84,7 @@ SdlAudio::~SdlAudio() {
     {
         const Lock lock(lock_);
         quit_ = true;
-        SDL_CondBroadcast(changed_);
+        tellKeeper();
     }
     if (keeper_) {
         SDL_WaitThread(keeper_, nullptr);
@@ -74,6 +93,12 @@ SdlAudio::~SdlAudio() {
     }
     SDL_DestroyCond(changed_);
     SDL_DestroyMutex(lock_);
+}
+
+void SdlAudio::tellKeeper() {
+    if (changed_) {
+        SDL_CondBroadcast(changed_);
+    }
 }
 
 void SdlAudio::fill(void* audio, unsigned char* stream, int bytes) {
@@ -105,7 +130,7 @@ void SdlAudio::answer(SDL_AudioDeviceID& device) {
         mixer_.stopAll();
     }
     open_ = device != 0;
-    SDL_CondBroadcast(changed_);
+    tellKeeper();
 }
 
 int SdlAudio::keep(void* audio) {
@@ -137,10 +162,14 @@ void SdlAudio::attachDevice() {
         return;
     }
     attached_ = true;
-    keeper_ = SDL_CreateThread(&SdlAudio::keep, "zarvo-sound", this);
+    // Without a thread to spare, the game's thread does the keeper's work.
+    keeper_ = kThreadless ? nullptr : SDL_CreateThread(&SdlAudio::keep, "zarvo-sound", this);
     threadless_ = keeper_ == nullptr;
     {
         const Lock lock(lock_);
+        if (kThreadless && !wantOpen_) {
+            wantOpen_ = true;
+        }
         wakeDevice();
     }
     keepHere();
@@ -149,7 +178,7 @@ void SdlAudio::attachDevice() {
 void SdlAudio::wakeDevice() {
     if (attached_ && !silent_ && !mixer_.paused() && mixer_.hasSound() && !wantOpen_) {
         wantOpen_ = true;
-        SDL_CondBroadcast(changed_);
+        tellKeeper();
     }
 }
 
@@ -158,9 +187,9 @@ void SdlAudio::sleepIfSilent() {
         const Lock lock(lock_);
         const bool heard =
             !mixer_.paused() && (mixer_.hasSound() || mixer_.silentBuffers() < kTailBuffers);
-        if (wantOpen_ && !heard) {
+        if (wantOpen_ && !heard && !kThreadless) {
             wantOpen_ = false;
-            SDL_CondBroadcast(changed_);
+            tellKeeper();
         }
     }
     keepHere();

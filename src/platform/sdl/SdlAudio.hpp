@@ -71,9 +71,11 @@ private:
     void keepHere();
     // With lock_ held: asks for the device if there is something to hear.
     void wakeDevice();
+    // With lock_ held: the keeper looks again at what is asked of it.
+    void tellKeeper();
 
-    SDL_mutex* lock_;
-    SDL_cond* changed_; // wantOpen_, open_, silent_ or quit_ changed
+    SDL_mutex* lock_ = nullptr;   // none without threads
+    SDL_cond* changed_ = nullptr; // wantOpen_, open_, silent_ or quit_ changed
     SDL_Thread* keeper_ = nullptr;
     // Under lock_: the mixer is shared with SDL's audio thread, the rest with the keeper.
     SoundMixer mixer_;
