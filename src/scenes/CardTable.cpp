@@ -23,6 +23,7 @@ constexpr platform::Color kCountdownVeil{0.05f, 0.07f, 0.06f, 0.6f};
 constexpr platform::Color kResultVeil{0.05f, 0.07f, 0.06f, 0.0f};
 constexpr platform::Color kTitleColour{1.0f, 0.95f, 0.8f, 0.0f};
 constexpr platform::Color kCaptionColour{0.12f, 0.12f, 0.12f, 0.0f};
+constexpr platform::Color kTitleShadow{0.02f, 0.10f, 0.14f, 0.55f};
 
 platform::SceneObject& spriteChild(platform::Scene& scene, platform::SceneObject& parent,
                                    const char* name, const platform::Sprite& sprite, int order) {
@@ -137,10 +138,12 @@ platform::Vec2 CardTable::cardSize(const platform::Camera& camera) const {
     return {width, width * back.y / back.x};
 }
 
-WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
+WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads, bool faceToFace) {
     SceneKit kit(scene_);
     auto& veil = kit.sprite("ResultVeil", "images/veil.png", "Overlay", 10);
     veil.getComponent<platform::SpriteRenderer>()->color = kResultVeil;
+    auto& panel = kit.sprite("ResultPanel", "images/panel.png", "Overlay", 11);
+    panel.getComponent<platform::SpriteRenderer>()->color = kClear;
 
     auto& canvasObject = scene_.createObject("ResultCanvas");
     canvasObject.addComponent<platform::Canvas>();
@@ -153,6 +156,18 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
         label(scene_, canvasObject, "WinText", "You win!", titleFont, kTitleColour, titleSize);
     auto& lostText =
         label(scene_, canvasObject, "LostText", "You lose", titleFont, kTitleColour, titleSize);
+    platform::SceneObject* farTitle =
+        faceToFace ? &label(scene_, canvasObject, "FarSeatTitle", "", titleFont, kTitleColour,
+                            titleSize)
+                   : nullptr;
+    for (auto* title : {&winText, &lostText, farTitle}) {
+        if (title) {
+            // The menu captions' shadow, scaled to the title.
+            auto& text = *title->getComponent<platform::Text>();
+            text.shadowColor = kTitleShadow;
+            text.shadowOffset = {0.025f * titleFont, -0.07f * titleFont};
+        }
+    }
     auto& restart = button(scene_, canvasObject, "RestartButton", "Play again");
     auto& mainMenu = button(scene_, canvasObject, "MainMenuButton", "Main menu");
 
@@ -165,6 +180,8 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
     auto& host = scene_.createObject("WinLoose");
     auto& screen = host.addComponent<WinLoose_Controller>();
     screen.greyOverlay = &veil;
+    screen.panel = &panel;
+    screen.farTitle = farTitle;
     screen.canvas = canvasObject.getComponent<platform::RectTransform>();
     screen.winText = &winText;
     screen.lostText = &lostText;

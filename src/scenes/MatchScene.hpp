@@ -14,6 +14,9 @@
 
 namespace zarvo {
 
+// The felt's dark rim, round the table on a window of another shape.
+inline constexpr platform::Color kFeltRim{0.071f, 0.290f, 0.173f, 1.0f};
+
 // Builds the objects both match scenes have, for either table's classes: the stacks, the rows,
 // the centre, the countdown veil, and the references of the referee and the set-up.
 template <class Table> class MatchScene {
@@ -24,7 +27,7 @@ public:
     using Center = typename Table::Center;
 
     explicit MatchScene(platform::Scene& scene)
-        : scene_(scene), table_(scene), camera_(SceneKit(scene).camera()),
+        : scene_(scene), table_(scene), camera_(SceneKit(scene).camera(kFeltRim)),
           background_(table_.background()), cards_(table_.cardsParent()), ads_(table_.adUnitIds()),
           referee_(scene.createObject("Game").addComponent<Referee>()) {}
 
@@ -72,7 +75,7 @@ public:
     }
 
     // The veil with its countdown, the result screen, and the set-up that deals the cards.
-    template <class SetUp> SetUp& finish(Row& near, Row& far) {
+    template <class SetUp> SetUp& finish(Row& near, Row& far, const Seating& seating) {
         auto& veil = table_.countdownVeil();
         auto& icon = table_.countdownIcon();
         auto& overlay = veil.template addComponent<GreyOverlay_Controller>();
@@ -80,7 +83,7 @@ public:
         overlay.countDownIcon = &icon;
         overlay.audio = &veil.template addComponent<platform::AudioSource>();
         overlay.countDownAudio = &table_.countdownSound();
-        WinLoose_Controller& result = table_.resultScreen(ads_);
+        WinLoose_Controller& result = table_.resultScreen(ads_, seating.faceToFace);
 
         referee_.greyOverlay = &veil;
         referee_.player = &near;

@@ -15,7 +15,7 @@ void buildMultiPlayer(platform::Scene& scene) {
     auto& playerOne = match.row("PlayerOne", kNearSeat, true, true);
     auto& playerTwo = match.row("PlayerTwo", kFarSeat, true, true);
     match.centre();
-    match.finish<MultiPlayerInitController>(playerOne, playerTwo);
+    match.finish<MultiPlayerInitController>(playerOne, playerTwo, kFaceToFace);
     match.referee().playerStack2 = playerTwo.stack;
 }
 

@@ -24,7 +24,7 @@ void buildSinglePlayer(platform::Scene& scene) {
     auto& computer = match.row("Computer", kFarSeat, false, false);
     computer.animSpeed = kComputerPace;
     match.centre();
-    match.finish<Init_Controller>(player, computer);
+    match.finish<Init_Controller>(player, computer, kAgainstComputer);
 }
 
 } // namespace zarvo

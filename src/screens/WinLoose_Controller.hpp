@@ -34,6 +34,11 @@ public:
     const platform::AudioClip* coinAudio = nullptr;
     const platform::AudioClip* buttonClickedAudio = nullptr;
     std::string interstitialAdUnitId;
+    // The panel behind the title, the icon and the buttons, so none of them lies on cards.
+    platform::SceneObject* panel = nullptr;
+    // Two people face to face: the far seat's own title, in its half and turned to face it.
+    // Absent at a table for one person.
+    platform::SceneObject* farTitle = nullptr;
 
     // Lays the screen out over the table.
     void setBackground(platform::SceneObject* newBackground);
@@ -51,6 +56,10 @@ public:
     // under the title; called before the presentation starts.
     void setEndReason(std::string reason);
 
+    // Two people face to face: each seat is told its own result, the near one by the win
+    // title, the far one by its turned copy. Called before the presentation starts.
+    void faceSeats(bool nearSeatWon);
+
     bool isShown() const { return show; }
 
 private:
@@ -60,6 +69,8 @@ private:
     void setRestartButton();
     void setTitlePosition();
     void setGreyOverlay();
+    // The panel round what the layout placed, and the far seat's title above it.
+    void setPanel();
     platform::Sequence present(platform::SceneObject* title, platform::SceneObject* icon);
     // The line with the end reason, in the title's colour, between the title and the icon.
     platform::Text& makeEndReasonLine(const platform::SceneObject& title);

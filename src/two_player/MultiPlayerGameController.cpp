@@ -3,9 +3,8 @@
 #include "single_player/Referee.ipp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
-#include "two_player/WinnerTitles.hpp"
 
-#include "platform/Canvas.hpp"
+#include "screens/WinLoose_Controller.hpp"
 
 namespace zarvo {
 
@@ -16,9 +15,7 @@ void MultiPlayerGameController::finishedGame(bool /*isPlayer*/) {
 }
 
 void MultiPlayerGameController::rowWon(const MultiPlayerPlayerPlaceController& row) {
-    if (auto* title = winLoose_Controller->winText->getComponent<platform::Text>()) {
-        title->text = &row == player ? kPlayerOneWins : kPlayerTwoWins;
-    }
+    winLoose_Controller->faceSeats(&row == player);
     endMatch(row, {playerStack, playerStack2});
 }
 

@@ -7,6 +7,7 @@
 //     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_sdl --gtest_filter='Screens*'
 #include "platform/Engine.hpp"
 #include "platform/RenderList.hpp"
+#include "platform/Scene.hpp"
 #include "platform/sdl/FramePainter.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Runtime.hpp"
@@ -57,6 +58,7 @@ struct Screen {
     int frames;               // frames of 1/60 s before the picture is taken
     bool untilResult = false; // count the frames from the result screen on
     bool adDue = false;       // the full-screen ad follows this match
+    bool settings = false;    // the settings overlay opened once the menu's opening is over
 };
 
 const Screen kScreens[] = {
@@ -67,7 +69,18 @@ const Screen kScreens[] = {
     {"multi_match", 540, 960, nullptr, zarvo::sim::Mode::Multi, 840},
     {"result", 540, 960, nullptr, zarvo::sim::Mode::Single, 150, true},
     {"result_ad", 540, 960, nullptr, zarvo::sim::Mode::Single, 150, true, true},
+    {"menu_9x20", 540, 1200, zarvo::kMainMenu, std::nullopt, 200},
+    {"settings", 540, 960, zarvo::kMainMenu, std::nullopt, 60, false, false, true},
+    {"settings_9x20", 540, 1200, zarvo::kMainMenu, std::nullopt, 60, false, false, true},
+    {"multi_countdown", 540, 960, zarvo::kMultiPlayer, std::nullopt, 100},
+    {"multi_result", 540, 960, nullptr, zarvo::sim::Mode::Multi, 150, true},
+    // Other shapes than a phone's: the portrait table in the middle, felt round it.
+    {"single_match_3x4", 768, 1024, nullptr, zarvo::sim::Mode::Single, 900},
+    {"multi_match_landscape", 1280, 720, nullptr, zarvo::sim::Mode::Multi, 840},
 };
+
+// The menu's opening is over and the settings button has slid into its corner.
+constexpr int kMenuOpened = 200;
 
 // Frames drawn before the picture is taken: what the painter keeps from frame to frame is in
 // use, as in play.
@@ -127,6 +140,16 @@ Picture take(const Screen& s, const fs::path& data) {
         after = [&] { sim->afterFrame(); };
     } else {
         game.engine().sceneManager().loadNow(s.scene);
+    }
+    if (s.settings) {
+        for (int i = 0; i < kMenuOpened; ++i) {
+            game.frame(after, false);
+        }
+        platform::Engine& engine = game.engine();
+        const platform::Vec3 gear = engine.scene()->find("MenuButton")->position();
+        const platform::Vec2 at = engine.worldToScreen({gear.x, gear.y});
+        engine.pushPointer({1, at, platform::PointerEvent::Phase::Down});
+        engine.pushPointer({1, at, platform::PointerEvent::Phase::Up});
     }
     if (s.untilResult) {
         for (int i = 0; i < 60 * 600 && !sim->resultShown(); ++i) {

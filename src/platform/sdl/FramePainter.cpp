@@ -197,7 +197,7 @@ void FramePainter::addQuad(const RenderList::View& view, const RenderList::Quad&
 }
 
 void FramePainter::addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
-                           float maxWidth) {
+                           float maxWidth, bool upsideDown) {
     const TextPainter::Image* image =
         text_.image(text, pixelHeight * out_.scale, colour, maxWidth * out_.scale);
     if (!image) {
@@ -211,7 +211,10 @@ void FramePainter::addText(std::string_view text, float pixelHeight, Color colou
                          static_cast<float>(image->width), static_cast<float>(image->height));
     // The alpha is applied when drawing, so a fading label does not make a texture per step.
     item.colour = {255, 255, 255, sdlColor(colour).a};
-    item.oneToOne = true;
+    if (upsideDown) {
+        item.flip = static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+    }
+    item.oneToOne = !upsideDown;
     items_.push_back(item);
 }
 
@@ -223,9 +226,11 @@ void FramePainter::addLabel(const RenderList::View& view, const RenderList::Labe
         centre += (project(view, c) - out_.offset) / out_.scale * 0.25f;
     }
     // A text does not wrap: one too long for its rectangle is drawn smaller to fit.
-    const float width =
-        glm::length(project(view, label.corners[1]) - project(view, label.corners[0])) / out_.scale;
-    addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width);
+    const Vec2 along = project(view, label.corners[1]) - project(view, label.corners[0]);
+    const float width = glm::length(along) / out_.scale;
+    // A label turned half-way round faces someone across the table: drawn upside down.
+    const bool upsideDown = along.x < 0.0f;
+    addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width, upsideDown);
 }
 
 void FramePainter::addFill(const Rect& logical, Color c) {

@@ -74,7 +74,7 @@ private:
     void addLabel(const RenderList::View& view, const RenderList::Label& label);
     // `centre` and the sizes in logical pixels.
     void addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
-                 float maxWidth = 0.0f);
+                 float maxWidth = 0.0f, bool upsideDown = false);
     void addFill(const Rect& logical, Color colour);
     void addBanner(const Rect& r);
     void addInterstitial();

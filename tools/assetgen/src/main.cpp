@@ -20,7 +20,8 @@ bool makeImages(const ArtOutput& out) {
     using Maker = bool (*)(const ArtOutput&);
     constexpr Maker makers[] = {makeCardFaces, makeCardBack,  makeCardShadow,     makeTable,
                                 makeVeil,      makeCountdown, makeResultIcons,    makeSoundIcons,
-                                makeGear,      makeButton,    makeMenuBackground, makeMenuStacks};
+                                makeGear,      makeButton,    makeMenuBackground, makeMenuStacks,
+                                makePanel,     makePlaceOutline};
     for (Maker make : makers) {
         if (!make(out)) {
             return false;
