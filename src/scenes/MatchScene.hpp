@@ -3,9 +3,11 @@
 #include "platform/Assets.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Camera.hpp"
+#include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/CardTable.hpp"
 #include "scenes/SceneKit.hpp"
+#include "scenes/TableFurniture.hpp"
 #include "scenes/TableSeats.hpp"
 #include "screens/WinLoose_Controller.hpp"
 #include "single_player/GreyOverlay_Controller.hpp"
@@ -78,6 +80,9 @@ public:
     template <class SetUp> SetUp& finish(Row& near, Row& far, const Seating& seating) {
         auto& veil = table_.countdownVeil();
         auto& icon = table_.countdownIcon();
+        // The seats' plates and the captions lie under the result screen's canvas.
+        auto& furnitureCanvas = scene_.createObject("TableCanvas");
+        furnitureCanvas.template addComponent<platform::Canvas>();
         auto& overlay = veil.template addComponent<GreyOverlay_Controller>();
         overlay.icons = table_.countdownPictures();
         overlay.countDownIcon = &icon;
@@ -106,6 +111,21 @@ public:
         init.center = referee_.center_Place_Controller;
         init.winLoose_Controller = &result;
         init.bannerAdUnitId = ads_.banner;
+
+        // Made after the set-up, so that it lays itself out on the dealt table.
+        auto& furniture =
+            scene_.createObject("Furniture").template addComponent<TableFurniture<Table>>();
+        furniture.referee = &referee_;
+        furniture.near = &near;
+        furniture.far = &far;
+        furniture.center = referee_.center_Place_Controller;
+        furniture.background = &background_;
+        furniture.cards = &cards_;
+        furniture.canvas = &furnitureCanvas;
+        furniture.countdownIcon = &icon;
+        furniture.placeOutline = &scene_.assets().sprite("images/cards/place.png");
+        furniture.cardBack = &scene_.assets().sprite("images/cards/back.png");
+        furniture.seating = seating;
         return init;
     }
 

@@ -4,6 +4,7 @@
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "single_player/Reshuffling.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,16 +15,6 @@
 #include <vector>
 
 namespace zarvo::sim {
-
-// A reshuffle is under way: the single-player referee holds its lock, the two-player one has no
-// top cards while the centre is dealt again.
-template <class Table> bool reshuffling(const typename Table::Referee& referee) {
-    if constexpr (Table::moveLock) {
-        return !referee.getCardCanMove();
-    } else {
-        return !referee.getLeftCard();
-    }
-}
 
 // What must hold of a table after every frame, whatever the players do. check() names the
 // first broken rule, the card and the frame; the simulator stops there.
@@ -81,7 +72,7 @@ private:
         return entry(card).card->isFlipping() || scene_.tweens().isTweening(*card);
     }
     // During a reshuffle the centre is a heap: its cards are judged once it is dealt again.
-    bool reshuffling() const { return zarvo::sim::reshuffling<Table>(referee_); }
+    bool reshuffling() const { return zarvo::reshuffling<Table>(referee_); }
 
     // Every one of the 52 cards lies in exactly one place: a row slot, a stack, or the centre.
     std::optional<std::string> oneCardOnePlace() const {

@@ -54,7 +54,7 @@ template <class Table> struct TableMatch final : Person::Match {
     }
 
     bool running() const override { return referee.isGameRunning(); }
-    bool reshuffling() const override { return zarvo::sim::reshuffling<Table>(referee); }
+    bool reshuffling() const override { return zarvo::reshuffling<Table>(referee); }
     bool resultShown() const override { return result.isShown(); }
     std::size_t leftStackCards() const override { return leftStack.getCards().size(); }
     void playSeats() override {
