@@ -60,6 +60,8 @@ void SdlGame::startSound() {
     const bool open = runtime_.openAudio();
     if (open) {
         assets_.attachMixer();
+    } else {
+        std::cerr << "zarvo: no sound device found; playing without sound" << std::endl;
     }
     audio_.attachDevice(open);
 }
