@@ -153,7 +153,10 @@ private:
 
     platform::Sequence follow() {
         for (;;) {
-            refresh();
+            // A game standing still (in the background, behind an ad) shows what it showed.
+            if (!this->scene().clock().paused()) {
+                refresh();
+            }
             co_await platform::wait(0.0);
         }
     }

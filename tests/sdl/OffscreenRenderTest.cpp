@@ -255,6 +255,8 @@ TEST_F(OffscreenRender, ALabelIsDrawnCentredInItsRectangle) {
 
 TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton) {
     const platform::Screen screen = video_.screen();
+    // The square window shows the game's portrait picture in its middle.
+    const float left = static_cast<float>(kSide - screen.width) / 2.0f;
     std::unique_ptr<platform::BannerView> banner;
     std::unique_ptr<platform::InterstitialAd> interstitial;
     render([&](platform::Scene& scene) {
@@ -267,7 +269,7 @@ TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton
     painter_->draw(platform::buildRenderList(*engine_));
     auto picture = video_.readFrame();
     const platform::Rect strip = platform::Ads::bannerRect(screen);
-    const auto stripColour = picture.at(static_cast<int>(strip.x + strip.w * 0.75f),
+    const auto stripColour = picture.at(static_cast<int>(left + strip.x + strip.w * 0.75f),
                                         static_cast<int>(strip.y + strip.h / 2));
     EXPECT_GT(stripColour[0], 200);
     EXPECT_GT(stripColour[2], 200) << "a light strip over the black background";
@@ -283,9 +285,10 @@ TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton
     picture = video_.readFrame();
     EXPECT_NE(hueAt(picture, kSide / 2 - 25, kSide / 2), Hue::Red) << "the panel covers the game";
     const platform::Rect close = platform::Ads::closeButtonRect(screen);
-    const auto centre = picture.at(static_cast<int>(close.x + close.w / 2),
+    const auto centre = picture.at(static_cast<int>(left + close.x + close.w / 2),
                                    static_cast<int>(close.y + close.h / 2));
-    const auto corner = picture.at(static_cast<int>(close.x + 2), static_cast<int>(close.y + 2));
+    const auto corner =
+        picture.at(static_cast<int>(left + close.x + 2), static_cast<int>(close.y + 2));
     EXPECT_GT(centre[0], 200) << "the X crosses in the middle of the button";
     EXPECT_LT(corner[0], 80) << "on a dark button";
     banner.reset();

@@ -15,7 +15,8 @@ struct DeadCase {
     std::vector<const char*> emptyStacks;
     // The rows that play one card each, in this order, before the table dies.
     std::vector<int> plays;
-    const char* title;
+    const char* title; // player one's; player two reads the other
+
     const char* reason;
 };
 void PrintTo(const DeadCase& c, std::ostream* os) {
@@ -59,6 +60,8 @@ TEST_P(TwoPlayerDeadTable, EndsTheMatchAndNamesTheWinner) {
     game.run(10.0);
     EXPECT_TRUE(result().isShown());
     EXPECT_EQ(result().winText->getComponent<platform::Text>()->text, c.title);
+    EXPECT_EQ(result().farTitle->getComponent<platform::Text>()->text,
+              std::string(c.title) == "You win!" ? "You lose" : "You win!");
     EXPECT_EQ(endReason(), c.reason);
     EXPECT_EQ(game.engine().analytics().events(), std::vector<std::string>{"ended_round"});
     EXPECT_EQ(game.engine().settings().getInt("nextAd"), 4);
@@ -68,22 +71,22 @@ INSTANTIATE_TEST_SUITE_P(Table, TwoPlayerDeadTable,
                          ::testing::Values(DeadCase{"PlayerOneHoldsFewer",
                                                     {"PlayerOneStack"},
                                                     {},
-                                                    "Player 1 wins!",
+                                                    "You win!",
                                                     "No moves left: fewer cards wins"},
                                            DeadCase{"PlayerTwoHoldsFewer",
                                                     {"PlayerTwoStack"},
                                                     {},
-                                                    "Player 2 wins!",
+                                                    "You lose",
                                                     "No moves left: fewer cards wins"},
                                            DeadCase{"EvenPlayerTwoPlayedLast",
                                                     {"PlayerOneStack", "PlayerTwoStack"},
                                                     {1, 2},
-                                                    "Player 2 wins!",
+                                                    "You lose",
                                                     "No moves left, a tie: last play wins"},
                                            DeadCase{"EvenPlayerOnePlayedLast",
                                                     {"PlayerOneStack", "PlayerTwoStack"},
                                                     {2, 1},
-                                                    "Player 1 wins!",
+                                                    "You win!",
                                                     "No moves left, a tie: last play wins"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

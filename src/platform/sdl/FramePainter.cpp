@@ -131,6 +131,24 @@ void FramePainter::addQuad(const RenderList::View& view, const RenderList::Quad&
         item.kind = Item::Kind::Triangles;
         item.texture = picture ? picture->texture : nullptr;
         item.blend = SDL_BLENDMODE_BLEND;
+        // Turned, a picture is drawn from a copy at about its size on screen with a clear pixel
+        // round it, on a quad grown by that pixel: the filter smooths its edges and its inside
+        // is as crisp as an upright copy.
+        const Vec2 across = p[1] - p[0];
+        const Vec2 down = p[3] - p[0];
+        const int w = static_cast<int>(std::lround(glm::length(across)));
+        const int h = static_cast<int>(std::lround(glm::length(down)));
+        if (picture && w >= 2 && h >= 2) {
+            if (SDL_Texture* copy = scaled_.at(*picture, w, h, true).texture) {
+                item.texture = copy;
+                const Vec2 u = across / static_cast<float>(w);
+                const Vec2 v = down / static_cast<float>(h);
+                p[0] += -u - v;
+                p[1] += u - v;
+                p[2] += u + v;
+                p[3] += -u + v;
+            }
+        }
         Vec2 low = p[0];
         Vec2 high = p[0];
         for (int i = 0; i < 4; ++i) {
