@@ -53,6 +53,19 @@ Places restingPlaces(platform::Scene& scene, const char* near, const char* far) 
     return places;
 }
 
+// A canvas element's rectangle in the world, whichever way it is turned.
+Bounds rectBounds(const platform::SceneObject& o) {
+    const platform::Vec2 half = o.getComponent<platform::RectTransform>()->size * 0.5f;
+    Bounds b{Vec3{1e9f}, Vec3{-1e9f}};
+    for (const platform::Vec2 c : {half, -half, platform::Vec2{half.x, -half.y},
+                                   platform::Vec2{-half.x, half.y}}) {
+        const Vec3 w = Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
+        b.min = glm::min(b.min, w);
+        b.max = glm::max(b.max, w);
+    }
+    return b;
+}
+
 class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 // Every card, stack and pile in view, clear of the banner, and no two places overlapping.
@@ -103,15 +116,43 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
                 << places[i].first << " and " << places[j].first;
         }
     }
+
+    // The table keeps a phone's portrait shape on every screen.
+    const float shape = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    EXPECT_GE(shape, 16.0f / 9.0f - 0.01f);
+    EXPECT_LE(shape, 21.0f / 9.0f + 0.01f);
+
+    // What lies round the cards stays in view and clear of the banner, and no seat's name nor
+    // caption lies on a place where a card rests.
+    const auto inView = [&](const Bounds& b, const std::string& name) {
+        EXPECT_GE(b.min.x, 0.0f) << name;
+        EXPECT_LE(b.max.x, table.x) << name;
+        EXPECT_LE(b.max.y, table.y) << name;
+        EXPECT_GE(b.min.y, bannerTop) << name;
+    };
+    for (const auto& o : scene.objects()) {
+        if (o->name() == "StackEdge" || o->name() == "PlaceOutline") {
+            inView(o->getComponent<platform::SpriteRenderer>()->bounds(), o->name());
+        }
+    }
+    for (const platform::SceneObject* o : scene.find("TableCanvas")->children()) {
+        const Bounds b = rectBounds(*o);
+        inView(b, o->name());
+        for (const auto& [name, p] : places) {
+            EXPECT_FALSE(overlap(b, cardAt(p))) << o->name() << " on " << name;
+        }
+    }
 }
 
 std::vector<LayoutCase> cases() {
     const std::pair<const char*, std::pair<int, int>> screens[] = {
         {"Hd9x16", {720, 1280}},      {"Fhd9x16", {1080, 1920}},  {"Tall9x18", {1080, 2160}},
-        {"Tall9x19_5", {1080, 2340}}, {"Tall9x20", {1440, 3200}}, {"Tall9x21", {1080, 2520}}};
+        {"Tall9x19_5", {1080, 2340}}, {"Tall9x20", {1440, 3200}}, {"Tall9x21", {1080, 2520}},
+        // Other shapes: a tablet, a landscape window, a phone taller than any yet.
+        {"Tablet3x4", {1536, 2048}},  {"Landscape", {1920, 1080}}, {"Taller9x23", {1080, 2760}}};
     std::vector<LayoutCase> all;
     static std::vector<std::string> names;
-    names.reserve(12);
+    names.reserve(18);
     for (const char* scene : {zarvo::kSinglePlayer, zarvo::kMultiPlayer}) {
         for (const auto& [name, size] : screens) {
             names.push_back(std::string(scene) + "_" + name);

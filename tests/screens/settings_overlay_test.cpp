@@ -29,6 +29,7 @@ struct OpeningCase {
     int mute;
     const char* shown; // nullptr: neither icon
     bool click;
+    const char* state; // the word beside the switch
 };
 void PrintTo(const OpeningCase& c, std::ostream* os) {
     *os << "mute " << c.mute;
@@ -52,6 +53,22 @@ TEST_P(OverlayOpeningTest, ShowsTheIconThatMatchesMuteAndCanBeClosed) {
     }
     EXPECT_EQ(played(), (c.click ? Strings{kClick} : Strings{}));
     EXPECT_FALSE(object("SinglePlayerTitle").activeSelf()); // no caption over the icon
+    // A panel headed "Settings" hides both stacks; the switch is named and says its state.
+    const platform::Bounds panel = renderer("SettingsPanel").bounds();
+    for (const char* stack : {"SinglePlayerStack", "MultiPlayerStack", "cardBack7", "cardBack9"}) {
+        const platform::Bounds b = renderer(stack).bounds();
+        EXPECT_TRUE(panel.min.x < b.min.x && b.max.x < panel.max.x && panel.min.y < b.min.y &&
+                    b.max.y < panel.max.y)
+            << stack;
+    }
+    EXPECT_FLOAT_EQ(alpha("SettingsPanel"), 1.0f);
+    for (const auto& [label, words] : {std::pair{"SettingsHeading", "Settings"},
+                                      std::pair{"SoundLabel", "Sound"},
+                                      std::pair{"SoundState", c.state}}) {
+        const auto& text = *object(label).getComponent<platform::Text>();
+        EXPECT_EQ(text.text, words) << label;
+        EXPECT_FLOAT_EQ(text.color.a, 1.0f) << label;
+    }
 
     tapCloseButton();
     EXPECT_TRUE(closed());
@@ -65,9 +82,9 @@ TEST_P(OverlayOpeningTest, ShowsTheIconThatMatchesMuteAndCanBeClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, OverlayOpeningTest,
-                         ::testing::Values(OpeningCase{0, "VolumeIcon", true},
-                                           OpeningCase{1, "MuteIcon", false},
-                                           OpeningCase{7, nullptr, false}),
+                         ::testing::Values(OpeningCase{0, "VolumeIcon", true, "On"},
+                                           OpeningCase{1, "MuteIcon", false, "Off"},
+                                           OpeningCase{7, nullptr, false, ""}),
                          [](const auto& info) { return "Mute" + std::to_string(info.param.mute); });
 
 TEST_F(OverlayTest, CloseButtonIsIgnoredForTheFirstHalfSecond) {
@@ -101,6 +118,7 @@ TEST_F(OverlayTest, RepeatedTapsOnTheIconKeepSwitching) {
         EXPECT_TRUE(colliderOn("MuteIcon"));
         EXPECT_FALSE(colliderOn("VolumeIcon"));
         EXPECT_EQ(played(), Strings{kClick});
+        EXPECT_EQ(object("SoundState").getComponent<platform::Text>()->text, "Off");
         tapIcon(); // on: silent, the volume icon, "mute" 0
         EXPECT_EQ(setting("mute"), 0);
         EXPECT_EQ(alpha("MuteIcon"), 0.0f);
@@ -108,6 +126,7 @@ TEST_F(OverlayTest, RepeatedTapsOnTheIconKeepSwitching) {
         EXPECT_TRUE(colliderOn("VolumeIcon"));
         EXPECT_FALSE(colliderOn("MuteIcon"));
         EXPECT_EQ(played(), Strings{kClick});
+        EXPECT_EQ(object("SoundState").getComponent<platform::Text>()->text, "On");
         game.audio().clear();
     }
 }
