@@ -7,6 +7,7 @@
 //     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_sdl --gtest_filter='Screens*'
 #include "platform/Engine.hpp"
 #include "platform/RenderList.hpp"
+#include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 #include "platform/sdl/FramePainter.hpp"
 #include "platform/sdl/MixerAudio.hpp"
@@ -59,6 +60,7 @@ struct Screen {
     bool untilResult = false; // count the frames from the result screen on
     bool adDue = false;       // the full-screen ad follows this match
     bool settings = false;    // the settings overlay opened once the menu's opening is over
+    const char* caption = nullptr; // count the frames from when the table says this
 };
 
 const Screen kScreens[] = {
@@ -74,6 +76,10 @@ const Screen kScreens[] = {
     {"settings_9x20", 540, 1200, zarvo::kMainMenu, std::nullopt, 60, false, false, true},
     {"multi_countdown", 540, 960, zarvo::kMultiPlayer, std::nullopt, 100},
     {"multi_result", 540, 960, nullptr, zarvo::sim::Mode::Multi, 150, true},
+    {"renewal", 540, 960, nullptr, zarvo::sim::Mode::Single, 6, false, false, false,
+     "No moves \u2014 new cards"},
+    {"reshuffle_9x20", 540, 1200, nullptr, zarvo::sim::Mode::Multi, 6, false, false, false,
+     "Shuffling\u2026"},
     // Other shapes than a phone's: the portrait table in the middle, felt round it.
     {"single_match_3x4", 768, 1024, nullptr, zarvo::sim::Mode::Single, 900},
     {"multi_match_landscape", 1280, 720, nullptr, zarvo::sim::Mode::Multi, 840},
@@ -150,6 +156,21 @@ Picture take(const Screen& s, const fs::path& data) {
         const platform::Vec2 at = engine.worldToScreen({gear.x, gear.y});
         engine.pushPointer({1, at, platform::PointerEvent::Phase::Down});
         engine.pushPointer({1, at, platform::PointerEvent::Phase::Up});
+    }
+    if (s.caption) {
+        const auto saying = [&] {
+            for (const auto& o : game.engine().scene()->objects()) {
+                const auto* t = o->getComponent<platform::Text>();
+                if (o->name() == "TableCaption" && t->text == s.caption && t->color.a > 0.9f) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (int i = 0; i < 60 * 600 && !saying(); ++i) {
+            game.frame(after, false);
+        }
+        EXPECT_TRUE(saying()) << "the table never said " << s.caption;
     }
     if (s.untilResult) {
         for (int i = 0; i < 60 * 600 && !sim->resultShown(); ++i) {

@@ -457,7 +457,11 @@ void FramePainter::draw(const RenderList& list) {
         addInterstitial();
     }
     if (list.fade.a > 0.0f) {
-        addFill({0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)},
+        // The whole output, the felt round a portrait picture included: a scene change goes
+        // to black everywhere.
+        addFill({-out_.offset.x / out_.scale, -out_.offset.y / out_.scale,
+                 static_cast<float>(out_.width) / out_.scale,
+                 static_cast<float>(out_.height) / out_.scale},
                 list.fade);
     }
     cull();
