@@ -47,8 +47,7 @@ void collectCanvas(const SceneObject& o, RenderList& list) {
             if (text->shadowColor.a > 0.0f) {
                 Color shade = text->shadowColor;
                 shade.a *= text->color.a;
-                const Vec3 offset =
-                    Vec3(o.worldMatrix() * Vec4(text->shadowOffset, 0.0f, 0.0f));
+                const Vec3 offset = Vec3(o.worldMatrix() * Vec4(text->shadowOffset, 0.0f, 0.0f));
                 std::array<Vec3, 4> shadowCorners = corners;
                 for (Vec3& c : shadowCorners) {
                     c += offset;

@@ -157,10 +157,9 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads, bool faceToFa
         label(scene_, canvasObject, "WinText", "You win!", titleFont, kTitleColour, titleSize);
     auto& lostText =
         label(scene_, canvasObject, "LostText", "You lose", titleFont, kTitleColour, titleSize);
-    platform::SceneObject* farTitle =
-        faceToFace ? &label(scene_, canvasObject, "FarSeatTitle", "", titleFont, kTitleColour,
-                            titleSize)
-                   : nullptr;
+    platform::SceneObject* farTitle = faceToFace ? &label(scene_, canvasObject, "FarSeatTitle", "",
+                                                          titleFont, kTitleColour, titleSize)
+                                                 : nullptr;
     for (auto* title : {&winText, &lostText, farTitle}) {
         if (title) {
             // The menu captions' shadow, scaled to the title.

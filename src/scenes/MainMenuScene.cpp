@@ -159,8 +159,7 @@ void buildMainMenu(platform::Scene& scene) {
     const platform::Vec3 back = assets.sprite("images/cards/back.png").bounds().size();
     const float cardBackHeight = cardWidth * back.y / back.x;
     SceneObject& singleStack = modeStack<SinglePlayerButton_Controller>(
-        kit, "SinglePlayerStack", "images/menu_stack_single.png", cardWidth, cardBackHeight,
-        click);
+        kit, "SinglePlayerStack", "images/menu_stack_single.png", cardWidth, cardBackHeight, click);
     SceneObject& multiStack = modeStack<MultiPlayerButton_Controller>(
         kit, "MultiPlayerStack", "images/menu_stack_multi.png", cardWidth, cardBackHeight, click);
 

@@ -22,8 +22,8 @@ public:
         }
         line(scene, plate, name, {width, 0.55f * height}, 0.25f * height, 0.42f * height,
              kNameColour);
-        count_ = &line(scene, plate, "", {width, 0.45f * height}, -0.27f * height,
-                       0.32f * height, kCountColour);
+        count_ = &line(scene, plate, "", {width, 0.45f * height}, -0.27f * height, 0.32f * height,
+                       kCountColour);
     }
 
     void show(int cardsLeft) {

@@ -112,8 +112,8 @@ void WinLoose_Controller::setPanel() {
     const float bottom = canvasY + (mainMenuButton->localPosition().y - 1.6f * menuHalf) * k;
     const platform::Vec3 picture = platform::renderedSize(*panel) * kPanelFace;
     const platform::Vec3 scale = panel->localScale();
-    panel->setLocalScale({scale.x * kPanelWidths * table.x / picture.x,
-                          scale.y * (top - bottom) / picture.y, 1.0f});
+    panel->setLocalScale(
+        {scale.x * kPanelWidths * table.x / picture.x, scale.y * (top - bottom) / picture.y, 1.0f});
     panel->setPosition({background->position().x, 0.5f * (top + bottom), 0.0f});
     if (farTitle) {
         // Above the near title, turned: the far seat reads it the right way up.

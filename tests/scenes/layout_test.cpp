@@ -57,8 +57,8 @@ Places restingPlaces(platform::Scene& scene, const char* near, const char* far) 
 Bounds rectBounds(const platform::SceneObject& o) {
     const platform::Vec2 half = o.getComponent<platform::RectTransform>()->size * 0.5f;
     Bounds b{Vec3{1e9f}, Vec3{-1e9f}};
-    for (const platform::Vec2 c : {half, -half, platform::Vec2{half.x, -half.y},
-                                   platform::Vec2{-half.x, half.y}}) {
+    for (const platform::Vec2 c :
+         {half, -half, platform::Vec2{half.x, -half.y}, platform::Vec2{-half.x, half.y}}) {
         const Vec3 w = Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
         b.min = glm::min(b.min, w);
         b.max = glm::max(b.max, w);
@@ -146,10 +146,16 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
 
 std::vector<LayoutCase> cases() {
     const std::pair<const char*, std::pair<int, int>> screens[] = {
-        {"Hd9x16", {720, 1280}},      {"Fhd9x16", {1080, 1920}},  {"Tall9x18", {1080, 2160}},
-        {"Tall9x19_5", {1080, 2340}}, {"Tall9x20", {1440, 3200}}, {"Tall9x21", {1080, 2520}},
+        {"Hd9x16", {720, 1280}},
+        {"Fhd9x16", {1080, 1920}},
+        {"Tall9x18", {1080, 2160}},
+        {"Tall9x19_5", {1080, 2340}},
+        {"Tall9x20", {1440, 3200}},
+        {"Tall9x21", {1080, 2520}},
         // Other shapes: a tablet, a landscape window, a phone taller than any yet.
-        {"Tablet3x4", {1536, 2048}},  {"Landscape", {1920, 1080}}, {"Taller9x23", {1080, 2760}}};
+        {"Tablet3x4", {1536, 2048}},
+        {"Landscape", {1920, 1080}},
+        {"Taller9x23", {1080, 2760}}};
     std::vector<LayoutCase> all;
     static std::vector<std::string> names;
     names.reserve(18);

@@ -140,12 +140,11 @@ TEST_P(ModeStackTest, ItsCaptionTakesTheTapToo) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, ModeStackTest,
-                         ::testing::Values(ModeStackCase{"SinglePlayerStack", "SinglePlayer",
-                                                         "SinglePlayerTitle"},
-                                           ModeStackCase{"MultiPlayerStack", "MultiPlayer",
-                                                         "MultiPlayerTitle"}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    Menu, ModeStackTest,
+    ::testing::Values(ModeStackCase{"SinglePlayerStack", "SinglePlayer", "SinglePlayerTitle"},
+                      ModeStackCase{"MultiPlayerStack", "MultiPlayer", "MultiPlayerTitle"}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
     openMenu();

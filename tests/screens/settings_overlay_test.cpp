@@ -62,9 +62,9 @@ TEST_P(OverlayOpeningTest, ShowsTheIconThatMatchesMuteAndCanBeClosed) {
             << stack;
     }
     EXPECT_FLOAT_EQ(alpha("SettingsPanel"), 1.0f);
-    for (const auto& [label, words] : {std::pair{"SettingsHeading", "Settings"},
-                                      std::pair{"SoundLabel", "Sound"},
-                                      std::pair{"SoundState", c.state}}) {
+    for (const auto& [label, words] :
+         {std::pair{"SettingsHeading", "Settings"}, std::pair{"SoundLabel", "Sound"},
+          std::pair{"SoundState", c.state}}) {
         const auto& text = *object(label).getComponent<platform::Text>();
         EXPECT_EQ(text.text, words) << label;
         EXPECT_FLOAT_EQ(text.color.a, 1.0f) << label;

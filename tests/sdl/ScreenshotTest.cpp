@@ -5,9 +5,9 @@
 //
 // To draw the pictures again (after a deliberate change of the look):
 //     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_sdl --gtest_filter='Screens*'
+#include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/RenderList.hpp"
-#include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 #include "platform/sdl/FramePainter.hpp"
 #include "platform/sdl/MixerAudio.hpp"
@@ -56,10 +56,10 @@ struct Screen {
     // The scene loaded by itself, or a simulated match that starts it.
     const char* scene;
     std::optional<zarvo::sim::Mode> bots;
-    int frames;               // frames of 1/60 s before the picture is taken
-    bool untilResult = false; // count the frames from the result screen on
-    bool adDue = false;       // the full-screen ad follows this match
-    bool settings = false;    // the settings overlay opened once the menu's opening is over
+    int frames;                    // frames of 1/60 s before the picture is taken
+    bool untilResult = false;      // count the frames from the result screen on
+    bool adDue = false;            // the full-screen ad follows this match
+    bool settings = false;         // the settings overlay opened once the menu's opening is over
     const char* caption = nullptr; // count the frames from when the table says this
 };
 

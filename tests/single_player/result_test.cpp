@@ -91,9 +91,9 @@ TEST_P(EndOfMatchTest, StopsPlayAndPresentsTheResult) {
         const auto& rect = *scene().find(part)->getComponent<platform::RectTransform>();
         for (const float x : {-0.4f, 0.4f}) {
             for (const float y : {-0.3f, 0.3f}) {
-                const platform::Vec3 corner = scene().find(part)->worldMatrix() *
-                                              platform::Vec4(rect.size * platform::Vec2{x, y},
-                                                             0.0f, 1.0f);
+                const platform::Vec3 corner =
+                    scene().find(part)->worldMatrix() *
+                    platform::Vec4(rect.size * platform::Vec2{x, y}, 0.0f, 1.0f);
                 EXPECT_TRUE(inside(corner)) << part;
             }
         }

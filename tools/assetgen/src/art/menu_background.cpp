@@ -30,8 +30,7 @@ Path suitPattern(int height) {
 bool drawMenuBackground(const ArtOutput& out, int height, const char* name) {
     Canvas canvas(kWidth, height, 2);
     const Contour screen = rect(0.0f, 0.0f, kWidth, height);
-    canvas.fill(screen,
-                verticalGradient(0.0f, height, Color::hex(0x136473), Color::hex(0x0A2638)));
+    canvas.fill(screen, verticalGradient(0.0f, height, Color::hex(0x136473), Color::hex(0x0A2638)));
     canvas.fill(screen, radialGradient({kWidth * 0.5f, height * 0.30f}, kWidth * 0.95f,
                                        {{0.0f, Color::hex(0x3FB5B0, 0.42f)},
                                         {1.0f, Color::hex(0x3FB5B0, 0.0f)}},
