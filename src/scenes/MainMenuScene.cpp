@@ -28,8 +28,9 @@ constexpr Color kCloseCaption{0.09f, 0.20f, 0.24f, 0.0f};
 // The veil is tinted a deep blue-grey and starts transparent; the overlay fades it in.
 constexpr Color kVeil{0.03f, 0.07f, 0.10f, 0.0f};
 constexpr Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
-// 48 dp of a 360 dp wide phone, and a little more.
-constexpr float kGearTapWidths = 0.14f;
+// 48 dp of a 360 dp wide phone and a hair more; any more would reach past the top edge, where
+// the gear's corner margin is 0.02 of the width.
+constexpr float kGearTapWidths = 0.135f;
 // The backdrop's darkened lower edge, round the menu on a window of another shape.
 constexpr Color kBackdropRim{0.024f, 0.094f, 0.137f, 1.0f};
 

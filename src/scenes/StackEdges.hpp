@@ -3,6 +3,7 @@
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 

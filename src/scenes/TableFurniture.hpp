@@ -13,7 +13,7 @@
 #include "scenes/TableSeats.hpp"
 #include "single_player/Reshuffling.hpp"
 
-#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "RuleWatch.hpp"
 #include "cards/Card_Controller.hpp"
 #include "platform/Ads.hpp"
+#include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
@@ -170,5 +171,44 @@ std::vector<LayoutCase> cases() {
 
 INSTANTIATE_TEST_SUITE_P(Portrait, LayoutTest, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The menu's tap areas, once its opening is over, all on screen on every shape: the gear's
+// thumb-sized one in its corner, the stacks' with their captions.
+class MenuLayoutTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(MenuLayoutTest, EveryTapAreaIsOnScreen) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    options.screen = {GetParam().first, GetParam().second};
+    platform::headless::HeadlessGame game(options);
+    zarvo::registerScenes(game.engine());
+    game.engine().sceneManager().loadNow(zarvo::kMainMenu);
+    game.run(3.0);
+    platform::Scene& scene = game.scene();
+    const Vec3 table =
+        scene.find("Background")->getComponent<platform::SpriteRenderer>()->bounds().size();
+    for (const char* name : {"MenuButton", "SinglePlayerStack", "MultiPlayerStack"}) {
+        const platform::SceneObject& o = *scene.find(name);
+        const auto& area = *o.getComponent<platform::BoxCollider2D>();
+        EXPECT_TRUE(area.enabled) << name;
+        const platform::Vec2 half = area.effectiveSize() * 0.5f;
+        for (const platform::Vec2 c : {area.offset + half, area.offset - half}) {
+            const Vec3 w = Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
+            EXPECT_GE(w.x, 0.0f) << name;
+            EXPECT_LE(w.x, table.x) << name;
+            EXPECT_GE(w.y, 0.0f) << name;
+            EXPECT_LE(w.y, table.y) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayoutTest,
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{1440, 3200},
+                                           std::pair{1080, 2520}, std::pair{1536, 2048},
+                                           std::pair{1920, 1080}, std::pair{277, 492}));
 
 } // namespace
