@@ -8,7 +8,7 @@
 #include "scenes/SceneKit.hpp"
 #include "scenes/TableSeats.hpp"
 #include "screens/WinLoose_Controller.hpp"
-#include "single_player/GreyOverlay_Controller.hpp"
+#include "table/GreyOverlay_Controller.hpp"
 
 #include <string>
 
@@ -85,7 +85,7 @@ public:
         referee_.greyOverlay = &veil;
         referee_.player = &near;
         referee_.computer = &far;
-        referee_.winLoose_Controller = &result;
+        referee_.resultScreen = &result;
         referee_.cardsParent = &cards_;
         referee_.playerStack = near.stack;
 
@@ -101,7 +101,7 @@ public:
         init.player = &near;
         init.computer = &far;
         init.center = referee_.center_Place_Controller;
-        init.winLoose_Controller = &result;
+        init.resultScreen = &result;
         init.bannerAdUnitId = ads_.banner;
         return init;
     }

@@ -144,6 +144,12 @@ void WinLoose_Controller::setEndReason(std::string reason) {
     endReason = std::move(reason);
 }
 
+void WinLoose_Controller::setWinTitle(std::string title) {
+    if (auto* text = winText->getComponent<platform::Text>()) {
+        text->text = std::move(title);
+    }
+}
+
 void WinLoose_Controller::setBannerView(std::unique_ptr<platform::BannerView> newBannerView) {
     bannerView = std::move(newBannerView);
 }

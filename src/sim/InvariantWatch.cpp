@@ -4,11 +4,11 @@
 #include "platform/Scene.hpp"
 #include "sim/SceneLookup.hpp"
 #include "sim/SeatNames.hpp"
-#include "sim/TableInvariants.hpp"
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "table/TableInvariants.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
@@ -30,8 +30,8 @@ template <class Table> struct TableRules final : InvariantWatch::Rules {
                typename Table::Row& far)
         : invariants(scene, referee, {&near, &far},
                      // The computer's row is not tapped by anyone.
-                     Table::moveLock ? std::vector<typename Table::Row*>{&near}
-                                     : std::vector<typename Table::Row*>{&near, &far},
+                     Table::computerInFarSeat ? std::vector<typename Table::Row*>{&near}
+                                              : std::vector<typename Table::Row*>{&near, &far},
                      *referee.center_Place_Controller) {}
 
     std::optional<std::string> check(std::uint64_t frame) const override {

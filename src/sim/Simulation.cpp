@@ -7,11 +7,11 @@
 #include "screens/WinLoose_Controller.hpp"
 #include "sim/SceneLookup.hpp"
 #include "sim/SeatNames.hpp"
-#include "sim/TableInvariants.hpp"
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "table/TableInvariants.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
@@ -67,7 +67,7 @@ template <class Table> struct TableMatch final : Simulation::Match {
     void observe() override {
         // A renewal takes one card off each side stack.
         const std::size_t left = leftStack.getCards().size();
-        const bool shuffling = reshuffling<Table>(referee);
+        const bool shuffling = referee.center_Place_Controller->isReshuffling();
         if (left + 1 == leftStackCards && !shuffling) {
             ++report.renewals;
         }

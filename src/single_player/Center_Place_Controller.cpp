@@ -1,8 +1,8 @@
 #include "single_player/Center_Place_Controller.hpp"
 
-#include "single_player/CenterPiles.ipp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "table/CenterPiles.ipp"
 
 namespace zarvo {
 

@@ -1,6 +1,6 @@
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 
-#include "single_player/CenterPiles.ipp"
+#include "table/CenterPiles.ipp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerStackController.hpp"
 

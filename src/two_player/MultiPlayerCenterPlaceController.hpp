@@ -1,12 +1,12 @@
 #pragma once
 
-#include "single_player/CenterPiles.hpp"
+#include "table/CenterPiles.hpp"
 #include "two_player/TwoPlayerTable.hpp"
 
 namespace zarvo {
 
 // The centre of the two-player table. Its reshuffle has no move lock and ends as soon as the
-// new top cards are set (TwoPlayerTable::moveLock).
+// new top cards are set (TwoPlayerTable::reshuffleLocksMoves).
 class MultiPlayerCenterPlaceController final : public CenterPiles<TwoPlayerTable> {};
 
 } // namespace zarvo

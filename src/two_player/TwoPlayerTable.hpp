@@ -14,7 +14,9 @@ struct TwoPlayerTable {
     using Stack = MultiPlayerStackController;
     using Center = MultiPlayerCenterPlaceController;
     // No move lock: a card is judged whenever the match runs, during a reshuffle too.
-    static constexpr bool moveLock = false;
+    static constexpr bool reshuffleLocksMoves = false;
+    // Both rows belong to people.
+    static constexpr bool computerInFarSeat = false;
 };
 
 } // namespace zarvo

@@ -8,11 +8,11 @@
 #include "sim/SceneLookup.hpp"
 #include "sim/SeatNames.hpp"
 #include "sim/TableBot.hpp"
-#include "sim/TableInvariants.hpp"
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "table/TableInvariants.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
@@ -54,7 +54,7 @@ template <class Table> struct TableMatch final : Person::Match {
     }
 
     bool running() const override { return referee.isGameRunning(); }
-    bool reshuffling() const override { return zarvo::sim::reshuffling<Table>(referee); }
+    bool reshuffling() const override { return referee.center_Place_Controller->isReshuffling(); }
     bool resultShown() const override { return result.isShown(); }
     std::size_t leftStackCards() const override { return leftStack.getCards().size(); }
     void playSeats() override {

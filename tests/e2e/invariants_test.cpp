@@ -2,11 +2,11 @@
 #include "platform/BoxCollider2D.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
-#include "sim/TableInvariants.hpp"
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "table/TableInvariants.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ struct Table {
         return nullptr;
     }
     std::optional<std::string> check() {
-        const zarvo::sim::TableInvariants<zarvo::SinglePlayerTable> rules(
+        const zarvo::TableInvariants<zarvo::SinglePlayerTable> rules(
             game.scene(), referee(), {&player(), &computer()}, {&player()},
             find<zarvo::Center_Place_Controller>("Center"));
         return rules.check(game.engine().frameCount());

@@ -17,8 +17,10 @@ public:
     Row* player_Place_Controller = nullptr;
     Referee* game_Controller = nullptr;
 
-    // The list becomes the stack's content; its cards are brought onto the stack.
-    void addStackCards(CardList newStackCards, bool turn, bool tween);
+    // The deal: the list, face up as the deck made it, becomes the stack at once, turned over.
+    void dealFaceDown(CardList newStackCards);
+    // A reshuffle: the list, gathered face down, becomes the stack and slides onto it.
+    void slideOn(CardList newStackCards);
     // Draws the top card into the row; true when a card was drawn.
     bool onTap() override;
     CardList& getCards() { return stackCards; }

@@ -7,7 +7,7 @@
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
-#include "single_player/CardRow.hpp"
+#include "table/CardRow.hpp"
 
 #include <algorithm>
 
@@ -46,8 +46,7 @@ template <class Table> void CardRow<Table>::addCardsToPlace(CardList placeCards)
     } else {
         stack->setPosition({slots[0], y * totalHeight - h - totalWidth / 30, 0.0f});
     }
-    stack->getComponent<Stack>()->addStackCards(CardList(placeCards.begin() + 5, placeCards.end()),
-                                                true, false);
+    stack->getComponent<Stack>()->dealFaceDown(CardList(placeCards.begin() + 5, placeCards.end()));
 }
 
 template <class Table> bool CardRow<Table>::stackGotClicked(platform::SceneObject* topCard) {

@@ -8,7 +8,7 @@
 #include "cards/GameSound.hpp"
 #include "cards/TableLayout.hpp"
 #include "platform/Scene.hpp"
-#include "single_player/CenterPiles.hpp"
+#include "table/CenterPiles.hpp"
 
 #include <algorithm>
 
@@ -36,14 +36,28 @@ template <class Table> void CenterPiles<Table>::addCardsToPlace(CardList newCard
     for (platform::SceneObject* card : cards) {
         cardOf(*card).setPlace(this);
     }
-    const auto toLeft = static_cast<std::ptrdiff_t>((cards.size() - 2) / 2);
-    stackOf(leftStack).addStackCards(CardList(cards.begin(), cards.begin() + toLeft), true, false);
-    cards.erase(cards.begin(), cards.begin() + toLeft);
-    cards[0]->setPosition(position(1));
-    cards[1]->setPosition(position(2));
+    deal(Dealing::AtSetUp);
     game_Controller->setLeftAndRightCard(cards[0], cards[1]);
-    stackOf(rightStack).addStackCards(CardList(cards.begin() + 2, cards.end()), true, false);
-    cards.erase(cards.begin() + 2, cards.end());
+}
+
+template <class Table> void CenterPiles<Table>::deal(Dealing dealing) {
+    constexpr float T = CardTiming::AnimationSpeed;
+    const auto toLeft = static_cast<std::ptrdiff_t>((cards.size() - 2) / 2);
+    CardList left(cards.begin(), cards.begin() + toLeft);
+    CardList right(cards.begin() + toLeft + 2, cards.end());
+    cards = CardList(cards.begin() + toLeft, cards.begin() + toLeft + 2);
+    if (dealing == Dealing::AtSetUp) {
+        stackOf(leftStack).dealFaceDown(std::move(left));
+        cards[0]->setPosition(position(1));
+        cards[1]->setPosition(position(2));
+        stackOf(rightStack).dealFaceDown(std::move(right));
+    } else {
+        stackOf(leftStack).slideOn(std::move(left));
+        this->tweens().move(*cards[0], position(1), T);
+        this->tweens().move(*cards[1], position(2), T);
+        playEffect(this->scene(), audio, moveCardAudio);
+        stackOf(rightStack).slideOn(std::move(right));
+    }
 }
 
 template <class Table> bool CenterPiles<Table>::holdsNeighbourOf(int value) const {
@@ -114,28 +128,22 @@ template <class Table> platform::Sequence CenterPiles<Table>::shuffleCenterCards
     co_await platform::wait(5 * T);
 
     shuffleCardsArray();
-    const auto toLeft = static_cast<std::ptrdiff_t>((cards.size() - 2) / 2);
-    stackOf(leftStack).addStackCards(CardList(cards.begin(), cards.begin() + toLeft), false, true);
-    cards.erase(cards.begin(), cards.begin() + toLeft);
-    this->tweens().move(*cards[0], position(1), T);
-    this->tweens().move(*cards[1], position(2), T);
-    playEffect(this->scene(), audio, moveCardAudio);
-    stackOf(rightStack).addStackCards(CardList(cards.begin() + 2, cards.end()), false, true);
-    cards.erase(cards.begin() + 2, cards.end());
+    deal(Dealing::AfterReshuffle);
     co_await platform::wait(2 * T);
 
     cardOf(*cards[0]).turnCard(true);
     cardOf(*cards[1]).turnCard(false);
     game_Controller->setLeftAndRightCard(cards[0], cards[1]);
     // A plain if: a wait inside a discarded `if constexpr` branch upsets GCC 12's coroutine frames.
-    if (Table::moveLock) {
+    if (Table::reshuffleLocksMoves) {
         co_await platform::wait(0.5);
-        holdMoves(false);
     }
+    holdMoves(false);
 }
 
 template <class Table> void CenterPiles<Table>::holdMoves(bool hold) {
-    if constexpr (Table::moveLock) {
+    reshuffling = hold;
+    if constexpr (Table::reshuffleLocksMoves) {
         game_Controller->setcardCanMove(!hold);
     } else if (hold) {
         // No lock, but while the piles are gathered and dealt there is no top card to play on:

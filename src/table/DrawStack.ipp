@@ -4,25 +4,27 @@
 
 #include "cards/Card_Controller.hpp"
 #include "platform/Scene.hpp"
-#include "single_player/DrawStack.hpp"
+#include "table/DrawStack.hpp"
 
 #include <cassert>
 
 namespace zarvo {
 
-template <class Table>
-void DrawStack<Table>::addStackCards(CardList newStackCards, bool turn, bool tween) {
+template <class Table> void DrawStack<Table>::dealFaceDown(CardList newStackCards) {
     stackCards = std::move(newStackCards);
     const platform::Vec3 position = this->object().position();
     for (platform::SceneObject* card : stackCards) {
-        if (tween) {
-            this->tweens().move(*card, position, CardTiming::AnimationSpeed);
-        } else {
-            card->setPosition(position);
-        }
-        if (turn) {
-            cardOf(*card).turnInstantly();
-        }
+        card->setPosition(position);
+        cardOf(*card).turnInstantly();
+        cardOf(*card).changeSortingOrder(game_Controller->getNewSortingOrder());
+    }
+}
+
+template <class Table> void DrawStack<Table>::slideOn(CardList newStackCards) {
+    stackCards = std::move(newStackCards);
+    const platform::Vec3 position = this->object().position();
+    for (platform::SceneObject* card : stackCards) {
+        this->tweens().move(*card, position, CardTiming::AnimationSpeed);
         cardOf(*card).changeSortingOrder(game_Controller->getNewSortingOrder());
     }
 }

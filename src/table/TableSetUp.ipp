@@ -9,7 +9,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
-#include "single_player/TableSetUp.hpp"
+#include "table/TableSetUp.hpp"
 
 namespace zarvo {
 

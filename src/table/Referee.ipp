@@ -6,10 +6,10 @@
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Scene.hpp"
-#include "screens/WinLoose_Controller.hpp"
-#include "single_player/EndReasons.hpp"
-#include "single_player/GreyOverlay_Controller.hpp"
-#include "single_player/Referee.hpp"
+#include "table/EndReasons.hpp"
+#include "table/GreyOverlay_Controller.hpp"
+#include "table/Referee.hpp"
+#include "table/ResultScreen.hpp"
 
 namespace zarvo {
 
@@ -58,10 +58,10 @@ template <class Table> void Referee<Table>::endDeadTable() {
     if (near == far) {
         winningRow = lastToPlay == computer ? computer : player;
     }
-    winLoose_Controller->setEndReason(near != far  ? kFewerCardsWin
-                                      : lastToPlay ? kLastPlayWinsTie
-                                                   : kTieFromTheDeal);
-    static_cast<typename Table::Referee*>(this)->rowWon(*winningRow);
+    resultScreen->setEndReason(near != far  ? kFewerCardsWin
+                               : lastToPlay ? kLastPlayWinsTie
+                                            : kTieFromTheDeal);
+    rowWon(*winningRow);
 }
 
 template <class Table> bool Referee<Table>::judge(Card_Controller& card_Controller) {
@@ -116,7 +116,7 @@ template <class Table> platform::Sequence Referee<Table>::startGame() {
     overlay()->disappear();
     computer->startGame();
     player->startGame();
-    static_cast<typename Table::Referee*>(this)->playStarted();
+    onPlayStarted();
 }
 
 template <class Table>
@@ -134,8 +134,8 @@ void Referee<Table>::endMatch(const Row& winningRow,
             collider->enabled = false;
         }
     }
-    this->startSequence(winningRow.isPlayer ? winLoose_Controller->PlayerWon()
-                                            : winLoose_Controller->PlayerLost());
+    this->startSequence(winningRow.isPlayer ? resultScreen->PlayerWon()
+                                            : resultScreen->PlayerLost());
 }
 
 } // namespace zarvo

@@ -15,7 +15,7 @@ class BannerView;
 
 namespace zarvo {
 
-class WinLoose_Controller;
+class ResultScreen;
 
 // What the set-ups of both tables share: fit the world to the screen, fit the countdown veil,
 // create, shuffle and deal the 52 cards, and make the banner. Each table's set-up runs these
@@ -38,7 +38,7 @@ public:
     Row* player = nullptr;
     Row* computer = nullptr;
     Center* center = nullptr;
-    WinLoose_Controller* winLoose_Controller = nullptr;
+    ResultScreen* resultScreen = nullptr;
     std::string bannerAdUnitId;
 
     void setUpWorld();

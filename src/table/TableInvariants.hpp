@@ -13,17 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace zarvo::sim {
-
-// A reshuffle is under way: the single-player referee holds its lock, the two-player one has no
-// top cards while the centre is dealt again.
-template <class Table> bool reshuffling(const typename Table::Referee& referee) {
-    if constexpr (Table::moveLock) {
-        return !referee.getCardCanMove();
-    } else {
-        return !referee.getLeftCard();
-    }
-}
+namespace zarvo {
 
 // What must hold of a table after every frame, whatever the players do. check() names the
 // first broken rule, the card and the frame; the simulator stops there.
@@ -81,7 +71,7 @@ private:
         return entry(card).card->isFlipping() || scene_.tweens().isTweening(*card);
     }
     // During a reshuffle the centre is a heap: its cards are judged once it is dealt again.
-    bool reshuffling() const { return zarvo::sim::reshuffling<Table>(referee_); }
+    bool reshuffling() const { return center_.isReshuffling(); }
 
     // Every one of the 52 cards lies in exactly one place: a row slot, a stack, or the centre.
     std::optional<std::string> oneCardOnePlace() const {
@@ -264,4 +254,4 @@ private:
     std::unordered_map<const platform::SceneObject*, Entry> index_;
 };
 
-} // namespace zarvo::sim
+} // namespace zarvo

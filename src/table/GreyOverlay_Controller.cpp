@@ -1,4 +1,4 @@
-#include "single_player/GreyOverlay_Controller.hpp"
+#include "table/GreyOverlay_Controller.hpp"
 
 #include "cards/GameSound.hpp"
 #include "platform/Scene.hpp"

@@ -13,7 +13,7 @@ namespace zarvo {
 
 // The middle of a table: two face-up piles, each fed by a face-down side stack. Renews the
 // piles when nobody can move and reshuffles when a side stack has run out. Both tables use it;
-// `Table::moveLock` says whether the referee refuses cards while the centre is reshuffled.
+// `Table::reshuffleLocksMoves` says whether the referee refuses cards while it reshuffles.
 template <class Table>
 class CenterPiles : public platform::Behaviour, public Place_Controller_Interface {
 public:
@@ -46,8 +46,16 @@ public:
     bool holdsNeighbourOf(int value) const;
     // Centre position i: 0 left side stack, 1 left pile, 2 right pile, 3 right side stack.
     platform::Vec3 position(int i) const;
+    // From the reshuffle's first step until its new top cards count (with the move lock, until
+    // the lock is lifted): the centre is a heap, not two piles.
+    bool isReshuffling() const { return reshuffling; }
 
 private:
+    // The centre's one deal, at set-up and after a reshuffle: the first half of the cards but
+    // two go to the left side stack, the next two become the piles, the rest the right side
+    // stack. A reshuffle's cards slide into place, face down; the set-up's are laid at once.
+    enum class Dealing { AtSetUp, AfterReshuffle };
+    void deal(Dealing dealing);
     platform::Sequence shuffleCenterCards();
     void shuffleCardsArray();
     // From the reshuffle's first step until its new top cards count, no card may be played.
@@ -58,6 +66,7 @@ private:
     float totalHeight = 0.0f;
     CardList cards;
     std::array<float, 4> slots{};
+    bool reshuffling = false;
 };
 
 } // namespace zarvo

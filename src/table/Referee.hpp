@@ -10,7 +10,7 @@ namespace zarvo {
 
 class Card_Controller;
 class Place_Controller_Interface;
-class WinLoose_Controller;
+class ResultScreen;
 
 // What the referees of both tables have in common: the two pile tops, the move rule, the time
 // of the last move, the drawing-order counter, the countdown, the dead table and the end of the
@@ -24,7 +24,7 @@ public:
     Center* center_Place_Controller = nullptr;
     Row* player = nullptr;
     Row* computer = nullptr;
-    WinLoose_Controller* winLoose_Controller = nullptr;
+    ResultScreen* resultScreen = nullptr;
     // The object whose direct children are the 52 cards.
     platform::SceneObject* cardsParent = nullptr;
     platform::SceneObject* playerStack = nullptr;
@@ -35,7 +35,7 @@ public:
     // 3, 5, 7, …: a card uses n for its shadow and n + 1 for its face and back.
     int getNewSortingOrder();
     // The start of the match: three countdown pictures a second apart, then the veil goes and
-    // both rows start, the far one first; then the table's referee takes over (playStarted).
+    // both rows start, the far one first; then the table's referee takes over (onPlayStarted).
     platform::Sequence startGame();
     // Asks the centre to renew its piles; true when it started a reshuffle instead. On a dead
     // table, where no renewal could ever help, it ends the match instead and answers false.
@@ -48,6 +48,11 @@ public:
     platform::SceneObject* getRightCard() const { return rightCard; }
 
 protected:
+    // What the table's referee does once the countdown is over and both rows have started.
+    virtual void onPlayStarted() = 0;
+    // Ends the match as won by this row.
+    virtual void rowWon(const Row& row) = 0;
+
     // The move rule: a neighbour of the left top goes left, else of the right top goes right.
     bool judge(Card_Controller& card_Controller);
     // Whether a row has a card that fits either pile, or a free slot and a card to draw.
