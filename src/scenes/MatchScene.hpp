@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/Assets.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Camera.hpp"
@@ -26,7 +27,7 @@ public:
     explicit MatchScene(platform::Scene& scene)
         : scene_(scene), table_(scene), camera_(SceneKit(scene).camera()),
           background_(table_.background()), cards_(table_.cardsParent()), ads_(table_.adUnitIds()),
-          referee_(scene.createObject("Game").addComponent<Referee>()) {}
+          referee_(scene.createObject(objects::kReferee).addComponent<Referee>()) {}
 
     CardTable& table() { return table_; }
     Referee& referee() { return referee_; }
@@ -38,14 +39,15 @@ public:
     }
 
     // A row with its draw stack; the stack's tap area waits, switched off, for play to start.
-    Row& row(const std::string& name, const RowSeat& seat, bool isPlayer, bool stackTakesTaps) {
-        Stack& drawStack = stack(name + "Stack");
+    Row& row(const objects::SeatObjects& names, const RowSeat& seat, bool isPlayer,
+             bool stackTakesTaps) {
+        Stack& drawStack = stack(names.stack);
         if (stackTakesTaps) {
             auto& area = drawStack.object().template addComponent<platform::BoxCollider2D>();
             area.size = table_.cardSize(*camera_.template getComponent<platform::Camera>());
             area.enabled = false;
         }
-        auto& row = scene_.createObject(name + "Place").template addComponent<Row>();
+        auto& row = scene_.createObject(names.row).template addComponent<Row>();
         row.y = seat.y;
         row.stackTop = seat.stackTop;
         row.isPlayer = isPlayer;
@@ -57,11 +59,11 @@ public:
 
     // The piles and their side stacks, which have no row and so no tap area.
     Center& centre() {
-        auto& object = scene_.createObject("Center");
+        auto& object = scene_.createObject(objects::kCentre);
         auto& center = object.template addComponent<Center>();
         center.y = kCentreY;
-        center.leftStack = &stack("LeftStack").object();
-        center.rightStack = &stack("RightStack").object();
+        center.leftStack = &stack(objects::kLeftStack).object();
+        center.rightStack = &stack(objects::kRightStack).object();
         center.background = &background_;
         center.game_Controller = &referee_;
         center.audio = &object.template addComponent<platform::AudioSource>();
@@ -89,7 +91,7 @@ public:
         referee_.cardsParent = &cards_;
         referee_.playerStack = near.stack;
 
-        auto& init = scene_.createObject("Init").template addComponent<SetUp>();
+        auto& init = scene_.createObject(objects::kSetUp).template addComponent<SetUp>();
         init.background = &background_;
         init.camera = &camera_;
         init.cardPreFab = table_.cardTemplate();

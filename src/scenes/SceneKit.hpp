@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/Assets.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Scene.hpp"
@@ -36,7 +37,7 @@ public:
     }
 
     platform::SceneObject& background(const std::string& picture) {
-        return sprite("Background", picture, "Background", 0);
+        return sprite(objects::kBackground, picture, "Background", 0);
     }
 
 private:

@@ -1,15 +1,12 @@
 #pragma once
 
+#include <array>
+
 namespace zarvo::sim {
 
-// What each table calls its rows in the scene, and its sides in a report.
-struct SeatNames {
-    const char* nearRow;
-    const char* farRow;
-    const char* nearSide;
-    const char* farSide;
-};
-inline constexpr SeatNames kSingleSeats{"PlayerPlace", "ComputerPlace", "player", "computer"};
-inline constexpr SeatNames kMultiSeats{"PlayerOnePlace", "PlayerTwoPlace", "player1", "player2"};
+// What a report calls each table's seats, the near seat first.
+using SideNames = std::array<const char*, 2>;
+inline constexpr SideNames kSingleSides{"player", "computer"};
+inline constexpr SideNames kTwoSides{"player1", "player2"};
 
 } // namespace zarvo::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/headless/HeadlessGame.hpp"
+#include "scenes/LoadedTable.hpp"
 #include "sim/InvariantWatch.hpp"
 
 #include <cstdint>
@@ -70,6 +71,7 @@ private:
     bool adUp_ = false;
     bool renewing_ = false;
     long frames_ = 0;
+    std::optional<zarvo::LoadedTable> table_;
     std::optional<zarvo::sim::InvariantWatch> rules_;
     std::optional<std::string> violation_;
 };

@@ -59,14 +59,15 @@ TEST(SimulatedMatchTest, PlaysWonAndLostMatchesToTheResultScreen) {
     int won = 0;
     int lost = 0;
     for (const auto& r : p.reports) {
-        ASSERT_TRUE(r.winner == "player" || r.winner == "computer") << r.winner;
-        const bool playerWon = r.winner == "player";
+        ASSERT_TRUE(r.winner) << r.outcome();
+        const bool playerWon = r.winner == zarvo::Seat::Near;
         won += playerWon ? 1 : 0;
         lost += playerWon ? 0 : 1;
         // The winner has played every one of its twenty cards.
-        EXPECT_EQ(playerWon ? r.playerPlays : r.computerPlays, 20);
-        EXPECT_EQ(playerWon ? r.playerDraws : r.computerDraws, 15);
-        EXPECT_LT(playerWon ? r.computerPlays : r.playerPlays, 20);
+        const auto winner = static_cast<std::size_t>(zarvo::indexOf(*r.winner));
+        EXPECT_EQ(r.plays[winner], 20);
+        EXPECT_EQ(r.draws[winner], 15);
+        EXPECT_LT(r.plays[1 - winner], 20);
         EXPECT_GT(r.gameSeconds, 3.0);
     }
     EXPECT_GT(won, 0);
@@ -131,7 +132,7 @@ TEST(SimulatedMatchTest, ADeadTableEndsTheMatchWithAWinner) {
         simulation.afterFrame();
     }
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].winner, "player");
+    EXPECT_EQ(reports[0].winner, zarvo::Seat::Near);
     EXPECT_LT(reports[0].gameSeconds, 5.0);
 }
 

@@ -55,7 +55,7 @@ Played stormed(Mode mode, int matches, std::uint32_t seed, bool storm = true,
 
 long finishedMatches(const Played& run) {
     return std::count_if(run.reports.begin(), run.reports.end(),
-                         [](const auto& r) { return r.winner != "left" && r.winner != "none"; });
+                         [](const auto& r) { return r.winner.has_value(); });
 }
 
 class SoakTest : public testing::TestWithParam<Mode> {};
@@ -67,7 +67,7 @@ TEST_P(SoakTest, StormedMatchesKeepTheRulesAndAllEnd) {
     ASSERT_EQ(run.violation, "");
     ASSERT_EQ(run.reports.size(), 50u);
     for (const auto& r : run.reports) {
-        EXPECT_NE(r.winner, "none") << "match " << r.match << " never ended";
+        EXPECT_NE(r.outcome(), "none") << "match " << r.match << " never ended";
     }
     EXPECT_EQ(std::count(run.events.begin(), run.events.end(), "ended_round"),
               finishedMatches(run));
@@ -91,8 +91,8 @@ TEST(StormTest, AMatchLeftWithBackIsReportedAndTheNextOneComesFromTheMenu) {
         const Played run = stormed(mode, 2, 9, false, 60 * 10);
         ASSERT_EQ(run.violation, "");
         ASSERT_EQ(run.reports.size(), 2u);
-        EXPECT_EQ(run.reports[0].winner, "left");
-        EXPECT_NE(run.reports[1].winner, "left");
+        EXPECT_TRUE(run.reports[0].left);
+        EXPECT_FALSE(run.reports[1].left);
         EXPECT_TRUE(run.menuShown);
         EXPECT_EQ(run.events, std::vector<std::string>{"ended_round"});
     }

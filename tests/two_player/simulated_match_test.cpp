@@ -31,10 +31,10 @@ TEST(TwoPlayerSimulationTest, PlaysWholeMatchesWithABotInEachSeat) {
     const auto reports = playTwoPlayer(4, 3);
     ASSERT_EQ(reports.size(), 4u);
     for (const auto& r : reports) {
-        ASSERT_TRUE(r.winner == "player1" || r.winner == "player2") << r.winner;
-        const bool oneWon = r.winner == "player1";
-        EXPECT_EQ(oneWon ? r.playerPlays : r.computerPlays, 20);
-        EXPECT_EQ(oneWon ? r.playerDraws : r.computerDraws, 15);
+        ASSERT_TRUE(r.winner) << r.outcome();
+        const auto won = static_cast<std::size_t>(zarvo::indexOf(*r.winner));
+        EXPECT_EQ(r.plays[won], 20);
+        EXPECT_EQ(r.draws[won], 15);
     }
     const auto json = nlohmann::json::parse(reportText(3, reports));
     EXPECT_TRUE(json["matches"][0]["plays"].contains("player2"));
