@@ -1,4 +1,5 @@
 #include "cards/Card_Controller.hpp"
+#include "cards/GameNames.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
@@ -21,7 +22,7 @@ using zarvo::cardOf;
 struct Table {
     Table() : game(options()) {
         zarvo::registerScenes(game.engine());
-        game.engine().settings().setInt("nextAd", 5);
+        game.engine().settings().setInt(zarvo::keys::kNextAd, 5);
         game.engine().sceneManager().loadNow(zarvo::kSinglePlayer);
         game.run(3.5);
     }
@@ -33,12 +34,14 @@ struct Table {
     template <class T> T& find(const char* name) {
         return *game.scene().find(name)->getComponent<T>();
     }
-    zarvo::Game_Controller& referee() { return find<zarvo::Game_Controller>("Game"); }
+    zarvo::Game_Controller& referee() {
+        return find<zarvo::Game_Controller>(zarvo::objects::kReferee);
+    }
     zarvo::Player_Place_Controller& player() {
-        return find<zarvo::Player_Place_Controller>("PlayerPlace");
+        return find<zarvo::Player_Place_Controller>(zarvo::objects::kSinglePlayerSeats[0].row);
     }
     zarvo::Player_Place_Controller& computer() {
-        return find<zarvo::Player_Place_Controller>("ComputerPlace");
+        return find<zarvo::Player_Place_Controller>(zarvo::objects::kSinglePlayerSeats[1].row);
     }
     zarvo::Stack_Controller& stack(const char* name) { return find<zarvo::Stack_Controller>(name); }
     // A card in the computer's row: it may have played some by now.
@@ -53,7 +56,7 @@ struct Table {
     std::optional<std::string> check() {
         const zarvo::TableInvariants<zarvo::SinglePlayerTable> rules(
             game.scene(), referee(), {&player(), &computer()}, {&player()},
-            find<zarvo::Center_Place_Controller>("Center"));
+            find<zarvo::Center_Place_Controller>(zarvo::objects::kCentre));
         return rules.check(game.engine().frameCount());
     }
     platform::headless::HeadlessGame game;
@@ -87,13 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{
             "CardInTwoPlaces",
-            [](Table& t) { t.stack("LeftStack").getCards().push_back(t.player().getCards()[0]); },
+            [](Table& t) {
+                t.stack(zarvo::objects::kLeftStack).getCards().push_back(t.player().getCards()[0]);
+            },
             "one place per card: card"},
-        BrokenCase{"CardLost", [](Table& t) { t.stack("RightStack").getCards().pop_back(); },
+        BrokenCase{"CardLost",
+                   [](Table& t) { t.stack(zarvo::objects::kRightStack).getCards().pop_back(); },
                    "lies in 0 places"},
         BrokenCase{
             "FaceUpInAStack",
-            [](Table& t) { cardOf(*t.stack("LeftStack").getCards().front()).turnInstantly(); },
+            [](Table& t) {
+                cardOf(*t.stack(zarvo::objects::kLeftStack).getCards().front()).turnInstantly();
+            },
             "sides: card"},
         BrokenCase{"FaceDownInARow", [](Table& t) { cardOf(*t.computerCard()).turnInstantly(); },
                    "shows its back"},
@@ -103,15 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                        t.referee().getRightCard());
                    },
                    "pile tops"},
-        BrokenCase{"TopDrawnBelowAnother",
-                   [](Table& t) {
-                       // The right pile's top, laid on the left pile above its top.
-                       platform::SceneObject* other = t.referee().getRightCard();
-                       other->setPosition(
-                           t.find<zarvo::Center_Place_Controller>("Center").position(1));
-                       cardOf(*other).changeSortingOrder(9999);
-                   },
-                   "is drawn above the referee's top"},
+        BrokenCase{
+            "TopDrawnBelowAnother",
+            [](Table& t) {
+                // The right pile's top, laid on the left pile above its top.
+                platform::SceneObject* other = t.referee().getRightCard();
+                other->setPosition(
+                    t.find<zarvo::Center_Place_Controller>(zarvo::objects::kCentre).position(1));
+                cardOf(*other).changeSortingOrder(9999);
+            },
+            "is drawn above the referee's top"},
         BrokenCase{"IndexOffItsSlot",
                    [](Table& t) { cardOf(*t.player().getCards()[0]).setIndex(3); }, "slots: card"},
         BrokenCase{"ComputersCardTappable",

@@ -1,5 +1,5 @@
-#include "DeadTable.hpp"
 #include "ReportText.hpp"
+#include "cards/GameNames.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SettingsStore.hpp"
@@ -11,6 +11,7 @@
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "table/DeadTable.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,7 +33,7 @@ Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0)
     options.assetDir = ZARVO_ASSET_DIR;
     platform::headless::HeadlessGame game(options);
     zarvo::registerScenes(game.engine());
-    game.engine().settings().setInt("mute", mute);
+    game.engine().settings().setInt(zarvo::keys::kMute, mute);
     platform::Clock& clock = game.engine().clock();
     while (clock.now() < clockAt) {
         clock.advance(platform::Clock::kMaxDelta);
@@ -48,8 +49,10 @@ Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0)
     game.run(2.0); // the result screen comes in
     Played p{reports, game.engine().analytics().events(), game.audio().played().size()};
     p.adsShown = game.engine().ads().interstitialsShown();
-    p.resultShown =
-        game.scene().find("WinLoose")->getComponent<zarvo::WinLoose_Controller>()->isShown();
+    p.resultShown = game.scene()
+                        .find(zarvo::objects::kResultScreen)
+                        ->getComponent<zarvo::WinLoose_Controller>()
+                        ->isShown();
     return p;
 }
 
@@ -122,11 +125,12 @@ TEST(SimulatedMatchTest, ADeadTableEndsTheMatchWithAWinner) {
     const auto find = [&](const char* name) { return game.scene().find(name); };
     using zarvo::Player_Place_Controller;
     using zarvo::Stack_Controller;
-    killTable({find("PlayerPlace")->getComponent<Player_Place_Controller>(),
-               find("ComputerPlace")->getComponent<Player_Place_Controller>()},
-              *find("Center")->getComponent<zarvo::Center_Place_Controller>(),
-              {find("LeftStack")->getComponent<Stack_Controller>(),
-               find("RightStack")->getComponent<Stack_Controller>()});
+    killTable(
+        {find(zarvo::objects::kSinglePlayerSeats[0].row)->getComponent<Player_Place_Controller>(),
+         find(zarvo::objects::kSinglePlayerSeats[1].row)->getComponent<Player_Place_Controller>()},
+        *find(zarvo::objects::kCentre)->getComponent<zarvo::Center_Place_Controller>(),
+        {find(zarvo::objects::kLeftStack)->getComponent<Stack_Controller>(),
+         find(zarvo::objects::kRightStack)->getComponent<Stack_Controller>()});
     while (!simulation.finished()) {
         game.step();
         simulation.afterFrame();

@@ -1,4 +1,5 @@
 #include "MenuFixture.hpp"
+#include "cards/GameNames.hpp"
 
 #include "platform/Engine.hpp"
 
@@ -27,10 +28,10 @@ class NextAdTest : public MenuTest, public ::testing::WithParamInterface<NextAdC
 TEST_P(NextAdTest, IsDrawnOnlyWhenItReadsZero) {
     const NextAdCase& c = GetParam();
     if (c.stored) {
-        game.engine().settings().setInt("nextAd", *c.stored);
+        game.engine().settings().setInt(zarvo::keys::kNextAd, *c.stored);
     }
     openMenu();
-    const int nextAd = setting("nextAd");
+    const int nextAd = setting(zarvo::keys::kNextAd);
     if (c.drawn) {
         EXPECT_GE(nextAd, 2);
         EXPECT_LE(nextAd, 4);
@@ -56,8 +57,8 @@ TEST(NextAdDraw, CoversTwoToFour) {
         options.seed = seed;
         platform::headless::HeadlessGame game(options);
         zarvo::registerScenes(game.engine());
-        game.engine().sceneManager().loadNow("MainMenu");
-        seen.insert(game.engine().settings().getInt("nextAd"));
+        game.engine().sceneManager().loadNow(zarvo::kMainMenu);
+        seen.insert(game.engine().settings().getInt(zarvo::keys::kNextAd));
     }
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4}));
 }
@@ -88,9 +89,9 @@ TEST_F(MenuTest, FirstStepPacesFramesStartsAdsAndCreatesHiddenCardBacks) {
 TEST_F(MenuTest, EveryVisitReplaysTheOpeningAndStartsTheAdsAgain) {
     openMenu();
     finishOpening();
-    game.engine().sceneManager().loadNow("MainMenu");
+    game.engine().sceneManager().loadNow(zarvo::kMainMenu);
     EXPECT_EQ(game.engine().ads().initializeCount(), 2);
-    EXPECT_FALSE(colliderOn("SinglePlayerStack"));
+    EXPECT_FALSE(colliderOn(zarvo::objects::kSinglePlayerStack));
     EXPECT_FALSE(renderer("cardBack0").enabled);
 }
 
@@ -125,20 +126,21 @@ TEST_P(ModeStackTest, TakesTapsOnlyFromTheLastStepAndFadesIntoItsScene) {
     EXPECT_FALSE(loading());
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, ModeStackTest,
-                         ::testing::Values(ModeStackCase{"SinglePlayerStack", "SinglePlayer"},
-                                           ModeStackCase{"MultiPlayerStack", "MultiPlayer"}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    Menu, ModeStackTest,
+    ::testing::Values(ModeStackCase{zarvo::objects::kSinglePlayerStack, zarvo::kSinglePlayer},
+                      ModeStackCase{zarvo::objects::kMultiPlayerStack, zarvo::kMultiPlayer}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
     openMenu();
     finishOpening();
-    const platform::Vec3 table = renderer("Background").bounds().size();
+    const platform::Vec3 table = renderer(zarvo::objects::kBackground).bounds().size();
     const float w = table.x;
     const float h = table.y;
     const float card = w / 7.0f;
-    const platform::Vec3 single = object("SinglePlayerStack").position();
-    const platform::Vec3 multi = object("MultiPlayerStack").position();
+    const platform::Vec3 single = object(zarvo::objects::kSinglePlayerStack).position();
+    const platform::Vec3 multi = object(zarvo::objects::kMultiPlayerStack).position();
 
     // Stack centres: half a card and half a gap above their titles.
     const float gap = 0.1026025f * w * 0.5f;
@@ -169,7 +171,7 @@ TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
     EXPECT_NEAR(titleWidth("SinglePlayerTitle"), 0.533f * canvasWidth, 0.01f);
     EXPECT_NEAR(titleWidth("MultiPlayerTitle"), 0.533f * canvasWidth, 0.01f);
 
-    const platform::Bounds gear = renderer("MenuButton").bounds();
+    const platform::Bounds gear = renderer(zarvo::objects::kMenuButton).bounds();
     EXPECT_NEAR(gear.size().x, 0.1f * w, 1e-4f);
     EXPECT_NEAR(gear.max.x, w - 0.02f * h, 1e-3f);
     EXPECT_NEAR(gear.max.y, h - 0.02f * w, 1e-3f);
@@ -178,8 +180,8 @@ TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
 TEST_F(MenuTest, SettingsButtonWaitsAboveTheTopEdgeUntilTheLastStep) {
     openMenu();
     game.run(2.4);
-    const float h = renderer("Background").bounds().size().y;
-    EXPECT_GT(renderer("MenuButton").bounds().min.y, h);
+    const float h = renderer(zarvo::objects::kBackground).bounds().size().y;
+    EXPECT_GT(renderer(zarvo::objects::kMenuButton).bounds().min.y, h);
 }
 
 // Where everything stands and how it shows, object by object.
@@ -210,8 +212,8 @@ TEST(MenuSound, MuteSilencesTheOpeningAndChangesNothingElse) {
         options.assetDir = ZARVO_ASSET_DIR;
         platform::headless::HeadlessGame game(options);
         zarvo::registerScenes(game.engine());
-        game.engine().settings().setInt("mute", mute);
-        game.engine().sceneManager().loadNow("MainMenu");
+        game.engine().settings().setInt(zarvo::keys::kMute, mute);
+        game.engine().sceneManager().loadNow(zarvo::kMainMenu);
         for (double t : {0.5, 1.0, 1.0, 0.3}) { // at 0.5, 1.5, 2.5 and 2.8 s
             game.run(t);
             pictures[mute].push_back(snapshot(game.scene()));

@@ -1,6 +1,7 @@
 // Every file the game loads, missing or broken in turn in a copy of the asset folder: the game
 // stops with exit code 2 and one line naming the file.
 #include "GameRun.hpp"
+#include "cards/GameNames.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ public:
     // load it run on; one of them must load it. The table scenes go first, as they load most.
     void expectTheSceneThatLoadsItToName(const std::string& file, const std::string& why) const {
         const std::string prefix = "zarvo: cannot load asset " + file + ": ";
-        for (const char* scene : {"SinglePlayer", "MainMenu", "MultiPlayer"}) {
+        for (const char* scene : {zarvo::kSinglePlayer, zarvo::kMainMenu, zarvo::kMultiPlayer}) {
             const GameRun run = runGame("", std::string("--offscreen --frames 1 --scene ") + scene +
                                                 " --asset-dir '" + assets().string() +
                                                 "' --data-dir '" + (root_ / "data").string() + "'");

@@ -1,6 +1,7 @@
 // A first launch recorded in the window, through the menu into a match, replays headless as
 // the same game: the recording starts from the settings as they were before the menu's first
 // step wrote "nextAd" and drew from the random numbers that later deal the cards.
+#include "cards/GameNames.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Scene.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -56,7 +57,7 @@ TEST(FirstLaunchRecording, AWindowedFirstLaunchIntoAMatchReplays) {
         std::optional<double> matchStarted;
         game.afterFrame = [&] {
             platform::Scene& scene = *engine.scene();
-            const platform::SceneObject* stack = scene.find("SinglePlayerStack");
+            const platform::SceneObject* stack = scene.find(zarvo::objects::kSinglePlayerStack);
             if (!clicked && stack && stack->getComponent<platform::BoxCollider2D>()->enabled) {
                 click(engine.worldToScreen({stack->position().x, stack->position().y}));
                 clicked = true;

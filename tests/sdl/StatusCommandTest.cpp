@@ -2,6 +2,7 @@
 // After a run in the window the file names the scene, the frames, the clock, the state hash,
 // what was drawn and the tap areas, on the screen.
 #include "GameRun.hpp"
+#include "cards/GameNames.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +30,7 @@ TEST(StatusCommand, AWindowedRunWritesTheGameAsItEnded) {
     const nlohmann::json status = nlohmann::json::parse(in, nullptr, false);
     fs::remove_all(folder);
     ASSERT_FALSE(status.is_discarded());
-    EXPECT_EQ(status["scene"], "SinglePlayer");
+    EXPECT_EQ(status["scene"], zarvo::kSinglePlayer);
     EXPECT_GT(status["frame"].get<int>(), 0);
     // Play starts three seconds in.
     EXPECT_GT(status["clock"].get<double>(), 3.0);
@@ -44,7 +45,7 @@ TEST(StatusCommand, AWindowedRunWritesTheGameAsItEnded) {
         EXPECT_GE(r[0].get<float>(), 0.0f);
         EXPECT_LE(r[0].get<float>() + r[2].get<float>(), 540.0f);
         EXPECT_LE(r[1].get<float>() + r[3].get<float>(), 960.0f);
-        rowCards += t["name"] == "Card" && t["place"] == "PlayerPlace";
+        rowCards += t["name"] == "Card" && t["place"] == zarvo::objects::kSinglePlayerSeats[0].row;
     }
     EXPECT_EQ(rowCards, 5) << status["targets"].dump();
 }

@@ -1,4 +1,5 @@
 #include "TableFixture.hpp"
+#include "cards/GameNames.hpp"
 
 namespace {
 
@@ -119,10 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SortingOrderTest, HandsOutThreeFiveSeven) {
     platform::headless::HeadlessGame game(tableOptions());
     game.engine().sceneManager().registerScene("Bare", [](platform::Scene& s) {
-        s.createObject("Game").addComponent<zarvo::Game_Controller>();
+        s.createObject(zarvo::objects::kReferee).addComponent<zarvo::Game_Controller>();
     });
     game.engine().sceneManager().loadNow("Bare");
-    auto& fresh = *game.scene().find("Game")->getComponent<zarvo::Game_Controller>();
+    auto& fresh =
+        *game.scene().find(zarvo::objects::kReferee)->getComponent<zarvo::Game_Controller>();
     EXPECT_EQ(fresh.getNewSortingOrder(), 3);
     EXPECT_EQ(fresh.getNewSortingOrder(), 5);
     EXPECT_EQ(fresh.getNewSortingOrder(), 7);
