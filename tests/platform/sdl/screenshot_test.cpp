@@ -4,7 +4,7 @@
 // the renderer must keep these pictures.
 //
 // To draw the pictures again (after a deliberate change of the look):
-//     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_sdl --gtest_filter='Screens*'
+//     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_platform_sdl --gtest_filter='Screens*'
 #include "platform/Engine.hpp"
 #include "platform/RenderList.hpp"
 #include "platform/sdl/FramePainter.hpp"
