@@ -121,6 +121,7 @@ std::string gameStatus(platform::Engine& engine, const TableView* table, std::ui
         {"frame", engine.frameCount()},
         {"clock", engine.clock().now()},
         {"paused", engine.clock().paused()},
+        {"fading", engine.sceneManager().fading()},
         {"hash", hex(replay::stateHash(engine, table))},
         {"screen", {engine.screen().width, engine.screen().height}},
         {"settings", engine.settings().values()},

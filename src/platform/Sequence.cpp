@@ -59,8 +59,7 @@ void Sequences::step(std::uint64_t id) {
     entry.resuming = false;
     if (entry.handle.done() || entry.killed) {
         const std::exception_ptr error = entry.handle.promise().error;
-        // Not const: the browser build's coroutine_handle::destroy is not a const member.
-        Sequence::Handle h = entry.handle;
+        Sequence::Handle h = entry.handle; // not const: some libraries declare destroy() non-const
         entries_.erase(it);
         h.destroy();
         if (error) {
