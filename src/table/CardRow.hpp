@@ -38,7 +38,6 @@ public:
     int cardsLeft() const;
     bool cardGotClicked(Card_Controller& card_Controller) override;
 
-    const std::array<float, 5>& getSlots() const { return slots; }
     platform::Vec3 slotPosition(int i) const;
 
 protected:
