@@ -22,7 +22,7 @@ public:
     using Referee = typename Table::Referee;
     using Row = typename Table::Row;
     using Stack = typename Table::Stack;
-    using Center = typename Table::Center;
+    using Centre = typename Table::Centre;
 
     explicit MatchScene(platform::Scene& scene)
         : scene_(scene), table_(scene), camera_(SceneKit(scene).camera()),
@@ -58,19 +58,19 @@ public:
     }
 
     // The piles and their side stacks, which have no row and so no tap area.
-    Center& centre() {
+    Centre& centre() {
         auto& object = scene_.createObject(objects::kCentre);
-        auto& center = object.template addComponent<Center>();
-        center.y = kCentreY;
-        center.leftStack = &stack(objects::kLeftStack).object();
-        center.rightStack = &stack(objects::kRightStack).object();
-        center.background = &background_;
-        center.game_Controller = &referee_;
-        center.audio = &object.template addComponent<platform::AudioSource>();
-        center.moveCardAudio = &scene_.assets().clip("sounds/card_move.wav");
-        center.shuffleAudio = &scene_.assets().clip("sounds/shuffle.wav");
-        referee_.center_Place_Controller = &center;
-        return center;
+        auto& centre = object.template addComponent<Centre>();
+        centre.y = kCentreY;
+        centre.leftStack = &stack(objects::kLeftStack).object();
+        centre.rightStack = &stack(objects::kRightStack).object();
+        centre.background = &background_;
+        centre.game_Controller = &referee_;
+        centre.audio = &object.template addComponent<platform::AudioSource>();
+        centre.moveCardAudio = &scene_.assets().clip("sounds/card_move.wav");
+        centre.shuffleAudio = &scene_.assets().clip("sounds/shuffle.wav");
+        referee_.center_Place_Controller = &centre;
+        return centre;
     }
 
     // The veil with its countdown, the result screen, and the set-up that deals the cards.

@@ -2,10 +2,10 @@
 
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
-#include "table/CenterPiles.ipp"
+#include "table/CentrePiles.ipp"
 
 namespace zarvo {
 
-template class CenterPiles<SinglePlayerTable>;
+template class CentrePiles<SinglePlayerTable>;
 
 } // namespace zarvo

@@ -12,7 +12,7 @@ struct SinglePlayerTable {
     using Referee = Game_Controller;
     using Row = Player_Place_Controller;
     using Stack = Stack_Controller;
-    using Center = Center_Place_Controller;
+    using Centre = Center_Place_Controller;
     // The referee refuses every card for the whole of a centre reshuffle.
     static constexpr bool reshuffleLocksMoves = true;
     // The far row is the computer's: nobody taps its cards or its stack.

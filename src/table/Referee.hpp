@@ -17,11 +17,11 @@ class ResultScreen;
 // match. Each table's referee adds its own lock, its start sequence and its stacks.
 template <class Table> class Referee : public platform::Behaviour, public CardTiming {
 public:
-    using Center = typename Table::Center;
+    using Centre = typename Table::Centre;
     using Row = typename Table::Row;
 
     platform::SceneObject* greyOverlay = nullptr;
-    Center* center_Place_Controller = nullptr;
+    Centre* center_Place_Controller = nullptr;
     Row* player = nullptr;
     Row* computer = nullptr;
     ResultScreen* resultScreen = nullptr;

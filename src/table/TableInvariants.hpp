@@ -22,13 +22,13 @@ public:
     using Referee = typename Table::Referee;
     using Row = typename Table::Row;
     using Stack = typename Table::Stack;
-    using Center = typename Table::Center;
+    using Centre = typename Table::Centre;
 
     // `tappableRows` are the rows whose cards and stack people tap once play has started.
     TableInvariants(platform::Scene& scene, Referee& referee, std::vector<Row*> rows,
-                    std::vector<Row*> tappableRows, Center& center)
+                    std::vector<Row*> tappableRows, Centre& centre)
         : scene_(scene), referee_(referee), rows_(std::move(rows)),
-          tappableRows_(std::move(tappableRows)), center_(center) {
+          tappableRows_(std::move(tappableRows)), centre_(centre) {
         // Cards live as long as the match: look their parts up once.
         for (const platform::SceneObject* card : cards()) {
             Card_Controller& c = cardOf(*card);
@@ -71,7 +71,7 @@ private:
         return entry(card).card->isFlipping() || scene_.tweens().isTweening(*card);
     }
     // During a reshuffle the centre is a heap: its cards are judged once it is dealt again.
-    bool reshuffling() const { return center_.isReshuffling(); }
+    bool reshuffling() const { return centre_.isReshuffling(); }
 
     // Every one of the 52 cards lies in exactly one place: a row slot, a stack, or the centre.
     std::optional<std::string> oneCardOnePlace() const {
@@ -91,12 +91,12 @@ private:
                 count(c);
             }
         }
-        for (platform::SceneObject* side : {center_.leftStack, center_.rightStack}) {
+        for (platform::SceneObject* side : {centre_.leftStack, centre_.rightStack}) {
             for (const platform::SceneObject* c : stackOf(side).getCards()) {
                 count(c);
             }
         }
-        for (const platform::SceneObject* c : center_.getCards()) {
+        for (const platform::SceneObject* c : centre_.getCards()) {
             count(c);
         }
         for (const auto& [card, e] : index_) {
@@ -136,7 +136,7 @@ private:
                 }
             }
         }
-        for (platform::SceneObject* side : {center_.leftStack, center_.rightStack}) {
+        for (platform::SceneObject* side : {centre_.leftStack, centre_.rightStack}) {
             for (const platform::SceneObject* c : stackOf(side).getCards()) {
                 if (auto b = expect(c, true, "a side stack")) {
                     return b;
@@ -144,7 +144,7 @@ private:
             }
         }
         if (!reshuffling()) {
-            for (const platform::SceneObject* c : center_.getCards()) {
+            for (const platform::SceneObject* c : centre_.getCards()) {
                 if (auto b = expect(c, false, "a pile")) {
                     return b;
                 }
@@ -161,12 +161,12 @@ private:
         const platform::SceneObject* tops[] = {referee_.getLeftCard(), referee_.getRightCard()};
         for (int pile = 1; pile <= 2; ++pile) {
             const platform::SceneObject* top = tops[pile - 1];
-            const auto& cards = center_.getCards();
+            const auto& cards = centre_.getCards();
             if (std::find(cards.begin(), cards.end(), top) == cards.end()) {
                 return "pile tops: the referee's top of pile " + std::to_string(pile) +
                        " is not on the centre";
             }
-            const float x = center_.position(pile).x;
+            const float x = centre_.position(pile).x;
             for (const platform::SceneObject* c : cards) {
                 if (c != top && !moving(c) && std::abs(c->position().x - x) < 1e-3f &&
                     order(c) > order(top)) {
@@ -216,7 +216,7 @@ private:
                 return "tap areas: " + name(card) + " takes taps where it lies";
             }
         }
-        for (platform::SceneObject* side : {center_.leftStack, center_.rightStack}) {
+        for (platform::SceneObject* side : {centre_.leftStack, centre_.rightStack}) {
             if (const auto* area = side->template getComponent<platform::BoxCollider2D>();
                 area && area->enabled) {
                 return "tap areas: the centre's side stack " + side->name() + " takes taps";
@@ -243,7 +243,7 @@ private:
     Referee& referee_;
     std::vector<Row*> rows_;
     std::vector<Row*> tappableRows_;
-    Center& center_;
+    Centre& centre_;
     struct Entry {
         int index;
         const Card_Controller* card;

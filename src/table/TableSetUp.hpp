@@ -24,7 +24,7 @@ template <class Table> class TableSetUp : public platform::Behaviour {
 public:
     using Referee = typename Table::Referee;
     using Row = typename Table::Row;
-    using Center = typename Table::Center;
+    using Centre = typename Table::Centre;
 
     platform::SceneObject* background = nullptr;
     platform::SceneObject* camera = nullptr;
@@ -37,7 +37,7 @@ public:
     Referee* gameController = nullptr;
     Row* player = nullptr;
     Row* computer = nullptr;
-    Center* center = nullptr;
+    Centre* center = nullptr;
     ResultScreen* resultScreen = nullptr;
     std::string bannerAdUnitId;
 

@@ -16,21 +16,21 @@ public:
     using Referee = typename Table::Referee;
     using Row = typename Table::Row;
     using Stack = typename Table::Stack;
-    using Center = typename Table::Center;
+    using Centre = typename Table::Centre;
 
     TableViewOf(platform::Scene& scene, Referee& referee)
         : referee_(referee),
-          center_(*referee.center_Place_Controller), rows_{referee.player, referee.computer},
+          centre_(*referee.center_Place_Controller), rows_{referee.player, referee.computer},
           rules_(scene, referee, {rows_[0], rows_[1]}, tappableRows(),
                  *referee.center_Place_Controller) {}
 
     bool running() const override { return referee_.isGameRunning(); }
-    bool reshuffling() const override { return center_.isReshuffling(); }
+    bool reshuffling() const override { return centre_.isReshuffling(); }
     const platform::SceneObject* pileTop(Pile pile) const override {
         return pile == Pile::Left ? referee_.getLeftCard() : referee_.getRightCard();
     }
     int sideStackCards(Pile pile) const override {
-        platform::SceneObject* side = pile == Pile::Left ? center_.leftStack : center_.rightStack;
+        platform::SceneObject* side = pile == Pile::Left ? centre_.leftStack : centre_.rightStack;
         return static_cast<int>(side->template getComponent<Stack>()->getCards().size());
     }
 
@@ -65,7 +65,7 @@ private:
     }
 
     const Referee& referee_;
-    const Center& center_;
+    const Centre& centre_;
     std::array<Row*, 2> rows_;
     TableInvariants<Table> rules_;
 };

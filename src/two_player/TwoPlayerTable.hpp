@@ -12,7 +12,7 @@ struct TwoPlayerTable {
     using Referee = MultiPlayerGameController;
     using Row = MultiPlayerPlayerPlaceController;
     using Stack = MultiPlayerStackController;
-    using Center = MultiPlayerCenterPlaceController;
+    using Centre = MultiPlayerCenterPlaceController;
     // No move lock: a card is judged whenever the match runs, during a reshuffle too.
     static constexpr bool reshuffleLocksMoves = false;
     // Both rows belong to people.

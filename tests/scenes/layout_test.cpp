@@ -36,7 +36,7 @@ bool overlap(const Bounds& a, const Bounds& b) {
 using Places = std::vector<std::pair<std::string, Vec3>>;
 
 // Every place a card rests at: the slots and stacks of both rows and the four centre places.
-template <class Row, class Center>
+template <class Row, class Centre>
 Places restingPlaces(platform::Scene& scene, const char* near, const char* far) {
     Places places;
     for (const char* name : {near, far}) {
@@ -47,9 +47,9 @@ Places restingPlaces(platform::Scene& scene, const char* near, const char* far) 
         }
         places.emplace_back(row.stack->name(), row.stack->position());
     }
-    const Center& center = *scene.find(zarvo::objects::kCentre)->getComponent<Center>();
+    const Centre& centre = *scene.find(zarvo::objects::kCentre)->getComponent<Centre>();
     for (int i = 0; i < 4; ++i) {
-        places.emplace_back("centre " + std::to_string(i), center.position(i));
+        places.emplace_back("centre " + std::to_string(i), centre.position(i));
     }
     return places;
 }

@@ -165,7 +165,7 @@ TEST_F(OverlayTest, TheHiddenCloseButtonLeavesTheStackBelowItTappable) {
     openMenuAndWait(0);
     // The top edge of the two-player stack, where the close button lies when the overlay is up.
     const platform::Bounds stack = renderer(zarvo::objects::kMultiPlayerStack).bounds();
-    const platform::Vec2 point{stack.center().x, stack.max.y - 0.01f};
+    const platform::Vec2 point{stack.centre().x, stack.max.y - 0.01f};
     const auto* closeRect =
         object(zarvo::objects::kCloseButton).getComponent<platform::RectTransform>();
     ASSERT_TRUE(closeRect->containsWorldPoint(point));

@@ -28,7 +28,7 @@ protected:
         return c;
     }
     std::size_t centreTotal() {
-        return center().getCards().size() + stack(zarvo::objects::kLeftStack).getCards().size() +
+        return centre().getCards().size() + stack(zarvo::objects::kLeftStack).getCards().size() +
                stack(zarvo::objects::kRightStack).getCards().size();
     }
 };
@@ -41,15 +41,15 @@ TEST_F(CentreTest, ARenewalTurnsBothStacksTopCardsOntoThePiles) {
     EXPECT_FALSE(referee().turnCenterCards());
     EXPECT_EQ(referee().getLeftCard(), left);
     EXPECT_EQ(referee().getRightCard(), right);
-    EXPECT_EQ(center().getCards().size(), 4u);
+    EXPECT_EQ(centre().getCards().size(), 4u);
     EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), 4u);
     EXPECT_EQ(countSound("card_move"), 1);
     EXPECT_TRUE(referee().getCardCanMove());
     EXPECT_EQ(referee().getLastTimeMove(), lastMove);
 
     game.run(0.8);
-    EXPECT_EQ(left->position(), center().position(1));
-    EXPECT_EQ(right->position(), center().position(2));
+    EXPECT_EQ(left->position(), centre().position(1));
+    EXPECT_EQ(right->position(), centre().position(2));
     EXPECT_TRUE(showsFace(left));
     EXPECT_TRUE(showsFace(right));
     EXPECT_EQ(left->localEulerAngles().y, 180.0f);
@@ -81,7 +81,7 @@ TEST_P(ReshuffleTest, GathersShufflesAndDealsWithPlayLockedMeanwhile) {
     // The first step ran at once: the lock is on and the stacks are gathered.
     EXPECT_FALSE(referee().getCardCanMove());
     EXPECT_TRUE(stack(zarvo::objects::kRightStack).getCards().empty());
-    EXPECT_EQ(center().getCards().size(), total);
+    EXPECT_EQ(centre().getCards().size(), total);
 
     SceneObject* refused = fittingCard();
     tap(refused);
@@ -92,10 +92,10 @@ TEST_P(ReshuffleTest, GathersShufflesAndDealsWithPlayLockedMeanwhile) {
     EXPECT_EQ(player().getCards()[4], refused) << "refused until 2.1 s after the start";
 
     EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), c.left);
-    EXPECT_EQ(center().getCards().size(), 2u);
+    EXPECT_EQ(centre().getCards().size(), 2u);
     EXPECT_EQ(stack(zarvo::objects::kRightStack).getCards().size(), c.right);
-    EXPECT_EQ(referee().getLeftCard(), center().getCards()[0]);
-    EXPECT_EQ(referee().getRightCard(), center().getCards()[1]);
+    EXPECT_EQ(referee().getLeftCard(), centre().getCards()[0]);
+    EXPECT_EQ(referee().getRightCard(), centre().getCards()[1]);
     for (const char* name : {zarvo::objects::kLeftStack, zarvo::objects::kRightStack}) {
         for (SceneObject* s : stack(name).getCards()) {
             EXPECT_TRUE(showsBack(s));
@@ -123,7 +123,7 @@ TEST_F(CentreTest, OneEmptySideStackIsEnoughForAReshuffle) {
     const std::size_t leftBefore = stack(zarvo::objects::kLeftStack).getCards().size();
     EXPECT_TRUE(referee().turnCenterCards());
     EXPECT_TRUE(stack(zarvo::objects::kLeftStack).getCards().empty());
-    EXPECT_EQ(center().getCards().size(), 2 + leftBefore);
+    EXPECT_EQ(centre().getCards().size(), 2 + leftBefore);
 }
 
 TEST_F(CentreTest, RenewalAndReshuffleAreSilentWhenMuted) {

@@ -13,7 +13,7 @@ using platform::SceneObject;
 class DeadTableTest : public TableTest {
 protected:
     void kill() {
-        killTable({&player(), &computer()}, center(),
+        killTable({&player(), &computer()}, centre(),
                   {&stack(zarvo::objects::kLeftStack), &stack(zarvo::objects::kRightStack)});
     }
     float alpha(const char* object) {

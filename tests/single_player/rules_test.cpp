@@ -48,9 +48,9 @@ TEST_P(MoveRuleTest, PlaysATappedCardOntoThePileItFits) {
     EXPECT_FALSE(tappable(played));
     EXPECT_EQ(left ? referee().getLeftCard() : referee().getRightCard(), played);
     EXPECT_EQ(left ? referee().getRightCard() : referee().getLeftCard(), left ? oldRight : oldLeft);
-    EXPECT_EQ(played->position(), center().position(left ? 1 : 2));
+    EXPECT_EQ(played->position(), centre().position(left ? 1 : 2));
     EXPECT_GT(referee().getLastTimeMove(), before);
-    EXPECT_EQ(center().getCards().back(), played);
+    EXPECT_EQ(centre().getCards().back(), played);
     EXPECT_EQ(countSound("card_move"), 0); // a play makes no sound
 }
 

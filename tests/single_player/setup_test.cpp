@@ -97,15 +97,15 @@ TEST_F(SetUpTest, DealsTheShuffledDeckTwentyTwentyTwelve) {
         }
     }
     EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards(), range(40, 44));
-    EXPECT_EQ(center().getCards(), range(45, 46));
+    EXPECT_EQ(centre().getCards(), range(45, 46));
     EXPECT_EQ(stack(zarvo::objects::kRightStack).getCards(), range(47, 51));
     EXPECT_EQ(referee().getLeftCard(), shuffled(45));
     EXPECT_EQ(referee().getRightCard(), shuffled(46));
-    EXPECT_EQ(shuffled(45)->position(), center().position(1));
-    EXPECT_EQ(shuffled(46)->position(), center().position(2));
+    EXPECT_EQ(shuffled(45)->position(), centre().position(1));
+    EXPECT_EQ(shuffled(46)->position(), centre().position(2));
     EXPECT_TRUE(showsFace(shuffled(45)));
     for (int p = 40; p <= 51; ++p) {
-        EXPECT_EQ(card(shuffled(p)).getPlace(), &center());
+        EXPECT_EQ(card(shuffled(p)).getPlace(), &centre());
         if (p != 45 && p != 46) {
             EXPECT_TRUE(showsBack(shuffled(p)));
         }

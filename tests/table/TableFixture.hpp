@@ -33,7 +33,7 @@ protected:
     using Referee = typename Table::Referee;
     using Row = typename Table::Row;
     using Stack = typename Table::Stack;
-    using Center = typename Table::Center;
+    using Centre = typename Table::Centre;
 
     TableFixture(platform::headless::HeadlessOptions options, const char* sceneName)
         : game(options), rules(game), sceneName_(sceneName) {
@@ -50,7 +50,7 @@ protected:
         return *scene().find(object)->template getComponent<T>();
     }
     Referee& referee() { return find<Referee>(zarvo::objects::kReferee); }
-    Center& center() { return find<Center>(zarvo::objects::kCentre); }
+    Centre& centre() { return find<Centre>(zarvo::objects::kCentre); }
     Stack& stack(const char* name) { return find<Stack>(name); }
     zarvo::WinLoose_Controller& result() {
         return find<zarvo::WinLoose_Controller>(zarvo::objects::kResultScreen);

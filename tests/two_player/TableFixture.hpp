@@ -28,5 +28,5 @@ protected:
         }
         card(stack(zarvo::objects::kRightStack).getCards().front()).setValue(11);
     }
-    std::size_t pileCards() { return center().getCards().size(); }
+    std::size_t pileCards() { return centre().getCards().size(); }
 };

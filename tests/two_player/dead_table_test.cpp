@@ -27,7 +27,7 @@ void PrintTo(const DeadCase& c, std::ostream* os) {
 class TwoPlayerDeadTable : public TwoPlayerTest, public ::testing::WithParamInterface<DeadCase> {
 protected:
     void kill() {
-        killTable({&one(), &two()}, center(),
+        killTable({&one(), &two()}, centre(),
                   {&stack(zarvo::objects::kLeftStack), &stack(zarvo::objects::kRightStack)});
     }
     std::string endReason() {

@@ -62,7 +62,7 @@ TEST_P(TwoPlayerMatchTest, PlaysThroughToTheResultScreen) {
     EXPECT_TRUE(title == "Player 1 wins!" || title == "Player 2 wins!") << title;
     EXPECT_EQ(result().winText->getComponent<platform::Text>()->color.a, 1.0f);
     // Every card is somewhere: 52 in rows, stacks and the centre.
-    std::size_t total = center().getCards().size() +
+    std::size_t total = centre().getCards().size() +
                         stack(zarvo::objects::kLeftStack).getCards().size() +
                         stack(zarvo::objects::kRightStack).getCards().size();
     for (Row* row : {&one(), &two()}) {

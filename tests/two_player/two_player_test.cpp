@@ -74,7 +74,7 @@ TEST_P(TwoPlayerRuleTest, JudgesEitherRowsCardsLeftPileFirst) {
         EXPECT_EQ(row->getCards()[2], nullptr);
         EXPECT_EQ(c.expectedPile == 1 ? referee().getLeftCard() : referee().getRightCard(), played);
         game.run(0.3);
-        const platform::Vec3 pile = center().position(c.expectedPile);
+        const platform::Vec3 pile = centre().position(c.expectedPile);
         EXPECT_NEAR(played->position().x, pile.x, 1e-4f);
         EXPECT_NEAR(played->position().y, pile.y, 1e-4f);
     }
@@ -167,7 +167,7 @@ TEST_F(TwoPlayerTest, AReshuffleReplacesTheRenewalAndTheWatchResumes2300msAfterI
     EXPECT_EQ(pileCards(), 2u);
     EXPECT_EQ(referee().getLeftCard(), nullptr);
     game.run(0.4); // 6.65 s: the new tops were set at 6.6 s
-    EXPECT_EQ(referee().getLeftCard(), center().getCards()[0]);
+    EXPECT_EQ(referee().getLeftCard(), centre().getCards()[0]);
     block();       // keep it blocked so the watch's return shows as a renewal
     game.run(2.6); // 9.25 s
     EXPECT_EQ(pileCards(), 2u);
@@ -191,7 +191,7 @@ TEST_F(TwoPlayerTest, ACardFitsAsSoonAsTheReshuffleSetTheNewTops) {
         game.step();
     }
     SceneObject* leftTop = referee().getLeftCard();
-    ASSERT_EQ(leftTop, center().getCards()[0]);
+    ASSERT_EQ(leftTop, centre().getCards()[0]);
     EXPECT_FALSE(showsFace(leftTop)); // still turning
     card(mine).setValue(card(leftTop).getValue() == 14 ? 2 : card(leftTop).getValue() + 1);
     tap(mine);
@@ -224,8 +224,8 @@ TEST_F(TwoPlayerTest, ACardTappedDuringTheReshuffleNeverEndsFaceUpInASideStack) 
     // Whatever lies on the centre, the referee's tops are the cards drawn on top of each pile.
     const auto topmost = [&](int pile) {
         SceneObject* best = nullptr;
-        for (SceneObject* c : center().getCards()) {
-            const platform::Vec3 p = center().position(pile);
+        for (SceneObject* c : centre().getCards()) {
+            const platform::Vec3 p = centre().position(pile);
             if (std::abs(c->position().x - p.x) < 1e-3f &&
                 (!best ||
                  card(c).back->getComponent<platform::SpriteRenderer>()->sortingOrder >

@@ -8,18 +8,18 @@
 #include "cards/GameSound.hpp"
 #include "cards/TableLayout.hpp"
 #include "platform/Scene.hpp"
-#include "table/CenterPiles.hpp"
+#include "table/CentrePiles.hpp"
 
 #include <algorithm>
 
 namespace zarvo {
 
 template <class Table>
-typename CenterPiles<Table>::Stack& CenterPiles<Table>::stackOf(platform::SceneObject* o) const {
+typename CentrePiles<Table>::Stack& CentrePiles<Table>::stackOf(platform::SceneObject* o) const {
     return *o->getComponent<Stack>();
 }
 
-template <class Table> void CenterPiles<Table>::setBackgroundSize(float width, float height) {
+template <class Table> void CentrePiles<Table>::setBackgroundSize(float width, float height) {
     totalWidth = width;
     totalHeight = height;
     slots = centreSlots(totalWidth);
@@ -27,11 +27,11 @@ template <class Table> void CenterPiles<Table>::setBackgroundSize(float width, f
     rightStack->setPosition(position(3));
 }
 
-template <class Table> platform::Vec3 CenterPiles<Table>::position(int i) const {
+template <class Table> platform::Vec3 CentrePiles<Table>::position(int i) const {
     return {slots.at(static_cast<std::size_t>(i)), y * totalHeight, 0.0f};
 }
 
-template <class Table> void CenterPiles<Table>::addCardsToPlace(CardList newCards) {
+template <class Table> void CentrePiles<Table>::addCardsToPlace(CardList newCards) {
     cards = std::move(newCards);
     for (platform::SceneObject* card : cards) {
         cardOf(*card).setPlace(this);
@@ -40,7 +40,7 @@ template <class Table> void CenterPiles<Table>::addCardsToPlace(CardList newCard
     game_Controller->setLeftAndRightCard(cards[0], cards[1]);
 }
 
-template <class Table> void CenterPiles<Table>::deal(Dealing dealing) {
+template <class Table> void CentrePiles<Table>::deal(Dealing dealing) {
     constexpr float T = CardTiming::AnimationSpeed;
     const auto toLeft = static_cast<std::ptrdiff_t>((cards.size() - 2) / 2);
     CardList left(cards.begin(), cards.begin() + toLeft);
@@ -60,7 +60,7 @@ template <class Table> void CenterPiles<Table>::deal(Dealing dealing) {
     }
 }
 
-template <class Table> bool CenterPiles<Table>::holdsNeighbourOf(int value) const {
+template <class Table> bool CentrePiles<Table>::holdsNeighbourOf(int value) const {
     const auto fits = [value](const platform::SceneObject* card) {
         return areNeighbours(value, cardOf(*card).getValue());
     };
@@ -71,19 +71,19 @@ template <class Table> bool CenterPiles<Table>::holdsNeighbourOf(int value) cons
                        fits);
 }
 
-template <class Table> void CenterPiles<Table>::moveCardToLeft(platform::SceneObject* newCard) {
+template <class Table> void CentrePiles<Table>::moveCardToLeft(platform::SceneObject* newCard) {
     cards.push_back(newCard);
     cardOf(*newCard).changeSortingOrder(game_Controller->getNewSortingOrder());
     this->tweens().move(*newCard, position(1), CardTiming::AnimationSpeed);
 }
 
-template <class Table> void CenterPiles<Table>::moveCardToRight(platform::SceneObject* newCard) {
+template <class Table> void CentrePiles<Table>::moveCardToRight(platform::SceneObject* newCard) {
     cards.push_back(newCard);
     cardOf(*newCard).changeSortingOrder(game_Controller->getNewSortingOrder());
     this->tweens().move(*newCard, position(2), CardTiming::AnimationSpeed);
 }
 
-template <class Table> bool CenterPiles<Table>::turnCenterCards() {
+template <class Table> bool CentrePiles<Table>::turnCenterCards() {
     if (!game_Controller->isGameRunning()) {
         return false;
     }
@@ -102,7 +102,7 @@ template <class Table> bool CenterPiles<Table>::turnCenterCards() {
     return false;
 }
 
-template <class Table> platform::Sequence CenterPiles<Table>::shuffleCenterCards() {
+template <class Table> platform::Sequence CentrePiles<Table>::shuffleCenterCards() {
     constexpr float T = CardTiming::AnimationSpeed;
     if (!game_Controller->isGameRunning()) {
         co_return;
@@ -141,7 +141,7 @@ template <class Table> platform::Sequence CenterPiles<Table>::shuffleCenterCards
     holdMoves(false);
 }
 
-template <class Table> void CenterPiles<Table>::holdMoves(bool hold) {
+template <class Table> void CentrePiles<Table>::holdMoves(bool hold) {
     reshuffling = hold;
     if constexpr (Table::reshuffleLocksMoves) {
         game_Controller->setcardCanMove(!hold);
@@ -153,7 +153,7 @@ template <class Table> void CenterPiles<Table>::holdMoves(bool hold) {
     }
 }
 
-template <class Table> void CenterPiles<Table>::shuffleCardsArray() {
+template <class Table> void CentrePiles<Table>::shuffleCardsArray() {
     shuffleCards(cards, this->scene().random());
 }
 

@@ -15,7 +15,7 @@ namespace zarvo {
 // piles when nobody can move and reshuffles when a side stack has run out. Both tables use it;
 // `Table::reshuffleLocksMoves` says whether the referee refuses cards while it reshuffles.
 template <class Table>
-class CenterPiles : public platform::Behaviour, public Place_Controller_Interface {
+class CentrePiles : public platform::Behaviour, public Place_Controller_Interface {
 public:
     using Referee = typename Table::Referee;
     using Stack = typename Table::Stack;
