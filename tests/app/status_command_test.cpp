@@ -48,6 +48,17 @@ TEST(StatusCommand, AWindowedRunWritesTheGameAsItEnded) {
         rowCards += t["name"] == "Card" && t["place"] == zarvo::objects::kSinglePlayerSeats[0].row;
     }
     EXPECT_EQ(rowCards, 5) << status["targets"].dump();
+    // The table as its view sees it, seat by seat: nobody tapped, the computer may have played.
+    const auto& table = status["table"];
+    EXPECT_EQ(table["running"], true);
+    EXPECT_EQ(table["reshuffling"], false);
+    EXPECT_EQ(table["cardsLeft"][0], 20);
+    EXPECT_GE(table["cardsLeft"][1].get<int>(), 18) << table.dump();
+    EXPECT_TRUE(table["winner"].is_null());
+    EXPECT_EQ(table["resultShown"], false);
+    for (const auto& top : table["pileTops"]) {
+        EXPECT_TRUE(top.get<int>() >= 2 && top.get<int>() <= 14) << table.dump();
+    }
 }
 
 } // namespace
