@@ -7,6 +7,12 @@
 #include "table/TableInvariants.hpp"
 #include "table/TableView.hpp"
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace zarvo {
 
 // The view of a table of type `Table`, read through its referee. Made once the scene has
