@@ -13,8 +13,11 @@ inline constexpr const char* kMultiPlayer = "MultiPlayer";
 
 namespace objects {
 
-// Both tables.
+// Every scene.
+inline constexpr const char* kCamera = "Main Camera";
 inline constexpr const char* kBackground = "Background";
+
+// Both tables.
 inline constexpr const char* kReferee = "Game";
 inline constexpr const char* kSetUp = "Init";
 inline constexpr const char* kCentre = "Center";
@@ -38,6 +41,7 @@ inline constexpr SeatObjects kTwoPlayerSeats[] = {{"PlayerOnePlace", "PlayerOneS
 
 // The result screen over either table.
 inline constexpr const char* kResultScreen = "WinLoose";
+inline constexpr const char* kResultVeil = "ResultVeil";
 inline constexpr const char* kRestartButton = "RestartButton";
 inline constexpr const char* kMainMenuButton = "MainMenuButton";
 inline constexpr const char* kWinText = "WinText";
@@ -48,6 +52,12 @@ inline constexpr const char* kEndReason = "EndReason";
 
 // The main menu.
 inline constexpr const char* kMenu = "MainMenu";
+inline constexpr const char* kMenuCanvas = "Canvas";
+inline constexpr const char* kGameTitle = "ZarvoTitle";
+inline constexpr const char* kSinglePlayerTitle = "SinglePlayerTitle";
+inline constexpr const char* kMultiPlayerTitle = "MultiPlayerTitle";
+// The opening's flying card backs: "cardBack0", "cardBack1", …
+inline constexpr const char* kCardBackPrefix = "cardBack";
 inline constexpr const char* kSinglePlayerStack = "SinglePlayerStack";
 inline constexpr const char* kMultiPlayerStack = "MultiPlayerStack";
 // The gear that opens the settings overlay, and the overlay's parts.
@@ -56,6 +66,7 @@ inline constexpr const char* kSettingsVeil = "GreyOverlay";
 inline constexpr const char* kVolumeIcon = "VolumeIcon";
 inline constexpr const char* kMuteIcon = "MuteIcon";
 inline constexpr const char* kCloseButton = "CloseButton";
+inline constexpr const char* kCloseButtonText = "CloseButtonText";
 
 } // namespace objects
 

@@ -141,7 +141,7 @@ platform::Vec2 CardTable::cardSize(const platform::Camera& camera) const {
 
 WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
     SceneKit kit(scene_);
-    auto& veil = kit.sprite("ResultVeil", "images/veil.png", "Overlay", 10);
+    auto& veil = kit.sprite(objects::kResultVeil, "images/veil.png", "Overlay", 10);
     veil.getComponent<platform::SpriteRenderer>()->color = kResultVeil;
 
     auto& canvasObject = scene_.createObject("ResultCanvas");

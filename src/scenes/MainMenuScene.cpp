@@ -113,19 +113,20 @@ void buildMainMenu(platform::Scene& scene) {
     overlay.muteIcon = &soundIcon(kit, objects::kMuteIcon, "images/mute.png", overlay);
 
     // The canvas with the titles and the close button.
-    SceneObject& canvasObject = scene.createObject("Canvas");
+    SceneObject& canvasObject = scene.createObject(objects::kMenuCanvas);
     auto& canvasRect = canvasObject.addComponent<platform::RectTransform>();
     auto& canvas = canvasObject.addComponent<platform::Canvas>();
     overlay.canvas = &canvas;
 
-    platform::RectTransform& zarvoTitle = shadowedLabel(
-        scene, canvasObject, "ZarvoTitle", "Zarvo", {1000.0f, 340.0f}, 300.0f, kTitleGold, 14.0f);
+    platform::RectTransform& zarvoTitle =
+        shadowedLabel(scene, canvasObject, objects::kGameTitle, "Zarvo", {1000.0f, 340.0f}, 300.0f,
+                      kTitleGold, 14.0f);
     platform::RectTransform& singleTitle =
-        shadowedLabel(scene, canvasObject, "SinglePlayerTitle", "Single player", {1000.0f, 170.0f},
-                      125.0f, kCaptionCream, 8.0f);
+        shadowedLabel(scene, canvasObject, objects::kSinglePlayerTitle, "Single player",
+                      {1000.0f, 170.0f}, 125.0f, kCaptionCream, 8.0f);
     platform::RectTransform& multiTitle =
-        shadowedLabel(scene, canvasObject, "MultiPlayerTitle", "Two players", {1000.0f, 170.0f},
-                      125.0f, kCaptionCream, 8.0f);
+        shadowedLabel(scene, canvasObject, objects::kMultiPlayerTitle, "Two players",
+                      {1000.0f, 170.0f}, 125.0f, kCaptionCream, 8.0f);
 
     SceneObject& closeButton = scene.createObject(objects::kCloseButton, &canvasObject);
     closeButton.addComponent<platform::RectTransform>().size = {600.0f, 160.0f};
@@ -134,7 +135,7 @@ void buildMainMenu(platform::Scene& scene) {
     closeImage.color = kHidden;
     // Live only while the overlay is up; the overlay switches it.
     closeButton.addComponent<platform::Button>().interactable = false;
-    SceneObject& closeText = scene.createObject("CloseButtonText", &closeButton);
+    SceneObject& closeText = scene.createObject(objects::kCloseButtonText, &closeButton);
     closeText.addComponent<platform::RectTransform>().size = {600.0f, 160.0f};
     auto& closeLabel = closeText.addComponent<platform::Text>();
     closeLabel.text = "Close";

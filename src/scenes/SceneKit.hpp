@@ -17,7 +17,7 @@ public:
 
     // The main camera, orthographic size 5, at the usual depth.
     platform::SceneObject& camera() {
-        auto& o = scene_.createObject("Main Camera");
+        auto& o = scene_.createObject(objects::kCamera);
         auto& c = o.addComponent<platform::Camera>();
         c.orthographicSize = 5.0f;
         o.setPosition({0.0f, 0.0f, -10.0f});

@@ -143,7 +143,8 @@ void MainMenu_Controller::initNextAd() {
 
 void MainMenu_Controller::createCardBacks() {
     for (std::size_t i = 0; i < cardBacks.size(); ++i) {
-        platform::SceneObject& cardBack = scene().createObject("cardBack" + std::to_string(i));
+        platform::SceneObject& cardBack =
+            scene().createObject(objects::kCardBackPrefix + std::to_string(i));
         cardBack.setLocalScale({1.0f, 1.0f, 0.0f});
         auto& renderer = cardBack.addComponent<platform::SpriteRenderer>();
         renderer.sprite = cardBackImage;

@@ -75,11 +75,11 @@ TEST_F(MenuTest, FirstStepPacesFramesStartsAdsAndCreatesHiddenCardBacks) {
 
     int cardBacks = 0;
     for (const auto& o : game.scene().objects()) {
-        cardBacks += o->name().rfind("cardBack", 0) == 0 ? 1 : 0;
+        cardBacks += o->name().rfind(zarvo::objects::kCardBackPrefix, 0) == 0 ? 1 : 0;
     }
     EXPECT_EQ(cardBacks, 10);
     for (int i = 0; i < 10; ++i) {
-        const auto& r = renderer("cardBack" + std::to_string(i));
+        const auto& r = renderer(zarvo::objects::kCardBackPrefix + std::to_string(i));
         EXPECT_EQ(r.sortingLayerName(), "Cards");
         EXPECT_EQ(r.sortingOrder, 2);
         EXPECT_FALSE(r.enabled);
@@ -151,7 +151,7 @@ TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
 
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        const auto& back = object("cardBack" + std::to_string(i));
+        const auto& back = object(zarvo::objects::kCardBackPrefix + std::to_string(i));
         const platform::Vec3 stack = i < 4 ? single : multi;
         const float shift = i == 9 ? 0.5f * card : i == 7 ? -0.5f * card : 0.0f;
         const float turn = i == 9 ? -10.0f : i == 7 ? 10.0f : 0.0f;
@@ -159,17 +159,18 @@ TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
         EXPECT_NEAR(back.position().y, stack.y, 1e-3f);
         EXPECT_NEAR(back.localEulerAngles().z, turn, 1e-3f);
         EXPECT_NEAR(back.localScale().x * 2.4f, card, 1e-4f); // a 240-pixel card at 100 px/unit
-        EXPECT_TRUE(renderer("cardBack" + std::to_string(i)).enabled);
+        EXPECT_TRUE(renderer(zarvo::objects::kCardBackPrefix + std::to_string(i)).enabled);
     }
 
-    const auto canvasWidth = object("Canvas").getComponent<platform::RectTransform>()->width();
+    const auto canvasWidth =
+        object(zarvo::objects::kMenuCanvas).getComponent<platform::RectTransform>()->width();
     const auto titleWidth = [&](const char* name) {
         const auto& o = object(name);
         return o.getComponent<platform::RectTransform>()->width() * o.localScale().x;
     };
-    EXPECT_NEAR(titleWidth("ZarvoTitle"), 0.725f * canvasWidth, 0.01f);
-    EXPECT_NEAR(titleWidth("SinglePlayerTitle"), 0.533f * canvasWidth, 0.01f);
-    EXPECT_NEAR(titleWidth("MultiPlayerTitle"), 0.533f * canvasWidth, 0.01f);
+    EXPECT_NEAR(titleWidth(zarvo::objects::kGameTitle), 0.725f * canvasWidth, 0.01f);
+    EXPECT_NEAR(titleWidth(zarvo::objects::kSinglePlayerTitle), 0.533f * canvasWidth, 0.01f);
+    EXPECT_NEAR(titleWidth(zarvo::objects::kMultiPlayerTitle), 0.533f * canvasWidth, 0.01f);
 
     const platform::Bounds gear = renderer(zarvo::objects::kMenuButton).bounds();
     EXPECT_NEAR(gear.size().x, 0.1f * w, 1e-4f);

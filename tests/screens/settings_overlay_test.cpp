@@ -55,7 +55,8 @@ TEST_P(OverlayOpeningTest, ShowsTheIconThatMatchesMuteAndCanBeClosed) {
         EXPECT_EQ(colliderOn(icon), shown) << icon;
     }
     EXPECT_EQ(played(), (c.click ? Strings{kClick} : Strings{}));
-    EXPECT_FALSE(object("SinglePlayerTitle").activeSelf()); // no caption over the icon
+    EXPECT_FALSE(
+        object(zarvo::objects::kSinglePlayerTitle).activeSelf()); // no caption over the icon
 
     tapCloseButton();
     EXPECT_TRUE(closed());
@@ -63,7 +64,7 @@ TEST_P(OverlayOpeningTest, ShowsTheIconThatMatchesMuteAndCanBeClosed) {
     EXPECT_TRUE(colliderOn(zarvo::objects::kMultiPlayerStack));
     EXPECT_FALSE(colliderOn(zarvo::objects::kVolumeIcon));
     EXPECT_FALSE(colliderOn(zarvo::objects::kMuteIcon));
-    EXPECT_TRUE(object("SinglePlayerTitle").activeSelf());
+    EXPECT_TRUE(object(zarvo::objects::kSinglePlayerTitle).activeSelf());
     EXPECT_EQ(played(), (c.click ? Strings{kClick, kClick} : Strings{}));
     EXPECT_EQ(setting(zarvo::keys::kMute), c.mute);
 }
@@ -89,7 +90,8 @@ TEST_F(OverlayTest, CloseButtonIsIgnoredForTheFirstHalfSecond) {
         EXPECT_EQ(alpha(part), 0.0f) << part;
     }
     EXPECT_EQ(object(zarvo::objects::kCloseButton).getComponent<platform::Image>()->color.a, 0.0f);
-    EXPECT_EQ(object("CloseButtonText").getComponent<platform::Text>()->color.a, 0.0f);
+    EXPECT_EQ(object(zarvo::objects::kCloseButtonText).getComponent<platform::Text>()->color.a,
+              0.0f);
 }
 
 TEST_F(OverlayTest, RepeatedTapsOnTheIconKeepSwitching) {

@@ -75,7 +75,7 @@ TEST_P(EndOfMatchTest, StopsPlayAndPresentsTheResult) {
          {c.title, c.icon, zarvo::objects::kRestartButton, zarvo::objects::kMainMenuButton}) {
         EXPECT_EQ(alpha(shown), 1.0f) << shown;
     }
-    EXPECT_FLOAT_EQ(alpha("ResultVeil"), 0.6f);
+    EXPECT_FLOAT_EQ(alpha(zarvo::objects::kResultVeil), 0.6f);
     EXPECT_EQ(alpha(c.otherTitle), 0.0f);
     EXPECT_EQ(game.engine().analytics().events().size(), 1u);
 }

@@ -24,7 +24,7 @@ TEST_F(SetUpTest, FitsTheTableToTheScreen) {
     EXPECT_FLOAT_EQ(scale.y, 0.5f);
     EXPECT_FLOAT_EQ(background->position().x, 45.0f / 16.0f);
     EXPECT_FLOAT_EQ(background->position().y, 5.0f);
-    const platform::Vec3 camera = scene().find("Main Camera")->position();
+    const platform::Vec3 camera = scene().find(zarvo::objects::kCamera)->position();
     EXPECT_FLOAT_EQ(camera.x, 45.0f / 16.0f);
     EXPECT_FLOAT_EQ(camera.y, 5.0f);
     EXPECT_FLOAT_EQ(camera.z, -10.0f);
