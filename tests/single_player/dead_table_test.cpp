@@ -1,4 +1,4 @@
-#include "TableFixture.hpp"
+#include "SinglePlayerFixture.hpp"
 #include "cards/GameNames.hpp"
 #include "table/DeadTable.hpp"
 

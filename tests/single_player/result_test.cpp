@@ -1,4 +1,4 @@
-#include "TableFixture.hpp"
+#include "SinglePlayerFixture.hpp"
 #include "cards/GameNames.hpp"
 
 #include "platform/Ads.hpp"

@@ -1,4 +1,4 @@
-#include "TableFixture.hpp"
+#include "TwoPlayerFixture.hpp"
 #include "cards/GameNames.hpp"
 #include "platform/Canvas.hpp"
 
