@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 
@@ -14,7 +15,7 @@ public:
     // `at` in canvas units from the canvas centre; `height` of the plate in canvas units.
     SeatPlate(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name,
               platform::Vec2 at, float width, float height, bool turned) {
-        auto& plate = scene.createObject("SeatPlate", &canvas);
+        auto& plate = scene.createObject(objects::kSeatPlate, &canvas);
         plate.addComponent<platform::RectTransform>().size = {width, height};
         plate.setLocalPosition({at, 0.0f});
         if (turned) {

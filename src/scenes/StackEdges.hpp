@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
 
@@ -20,7 +21,7 @@ public:
     StackEdges(platform::Scene& scene, const platform::Sprite& back, platform::Vec3 cardScale,
                platform::Vec3 at, float step) {
         for (std::size_t i = 0; i < edges_.size(); ++i) {
-            auto& o = scene.createObject("StackEdge");
+            auto& o = scene.createObject(objects::kStackEdge);
             o.setLocalScale(cardScale);
             o.setPosition(at - platform::Vec3{0.0f, step * static_cast<float>(i + 1), 0.0f});
             auto& r = o.addComponent<platform::SpriteRenderer>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Tweens.hpp"
@@ -17,7 +18,7 @@ public:
     // The words: one for the near seat, and one per face-to-face seat beyond it.
     void add(platform::Scene& scene, platform::SceneObject& canvas, platform::Vec2 at, float width,
              float fontSize, bool turned) {
-        auto& o = scene.createObject("TableCaption", &canvas);
+        auto& o = scene.createObject(objects::kTableCaption, &canvas);
         o.addComponent<platform::RectTransform>().size = {width, 1.6f * fontSize};
         o.setLocalPosition({at, 0.0f});
         if (turned) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/Card_Controller.hpp"
+#include "cards/GameNames.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Component.hpp"
@@ -11,7 +12,6 @@
 #include "scenes/StackEdges.hpp"
 #include "scenes/TableCaption.hpp"
 #include "scenes/TableSeats.hpp"
-#include "single_player/Reshuffling.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -29,12 +29,12 @@ public:
     using Referee = typename Table::Referee;
     using Row = typename Table::Row;
     using Stack = typename Table::Stack;
-    using Center = typename Table::Center;
+    using Centre = typename Table::Centre;
 
     Referee* referee = nullptr;
     Row* near = nullptr;
     Row* far = nullptr;
-    Center* center = nullptr;
+    Centre* center = nullptr;
     platform::SceneObject* background = nullptr;
     platform::SceneObject* cards = nullptr;
     platform::SceneObject* canvas = nullptr;
@@ -73,7 +73,7 @@ private:
         auto& scene = this->scene();
 
         const auto outline = [&](platform::Vec3 at) {
-            auto& o = scene.createObject("PlaceOutline");
+            auto& o = scene.createObject(objects::kPlaceOutline);
             o.setLocalScale(cardScale);
             o.setPosition(at);
             auto& r = o.template addComponent<platform::SpriteRenderer>();
@@ -137,7 +137,7 @@ private:
     void layCountdownCopy(platform::Vec3 table, platform::Vec3 at) {
         auto& original = platform::rendererOf(*countdownIcon);
         countdownId_ = original.creationIndex();
-        auto& o = this->scene().createObject("CountDownIconFar");
+        auto& o = this->scene().createObject(objects::kFarCountdownIcon);
         const float width = original.sprite->bounds().size().x;
         const float s = 0.25f * table.x / width;
         o.setLocalScale({s, s, 1.0f});
@@ -173,7 +173,7 @@ private:
         const double now = this->scene().clock().now();
         const std::size_t left =
             center->leftStack->template getComponent<Stack>()->getCards().size();
-        const bool shuffling = reshuffling<Table>(*referee);
+        const bool shuffling = center->isReshuffling();
         if (!referee->isGameRunning()) {
             caption_.stop(now); // the result takes over
         } else if (shuffling) {

@@ -1,10 +1,9 @@
 #include "two_player/MultiPlayerGameController.hpp"
 
-#include "single_player/Referee.ipp"
+#include "table/Referee.ipp"
+#include "table/ResultScreen.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
-
-#include "screens/WinLoose_Controller.hpp"
 
 namespace zarvo {
 
@@ -15,7 +14,7 @@ void MultiPlayerGameController::finishedGame(bool /*isPlayer*/) {
 }
 
 void MultiPlayerGameController::rowWon(const MultiPlayerPlayerPlaceController& row) {
-    winLoose_Controller->faceSeats(&row == player);
+    resultScreen->faceSeats(&row == player);
     endMatch(row, {playerStack, playerStack2});
 }
 

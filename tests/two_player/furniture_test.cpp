@@ -18,7 +18,7 @@ using Furniture = zarvo::TableFurniture<zarvo::TwoPlayerTable>;
 
 class TwoPlayerFurnitureTest : public TwoPlayerTest {
 protected:
-    const Furniture& furniture() { return find<Furniture>("Furniture"); }
+    const Furniture& furniture() { return find<Furniture>(zarvo::objects::kFurniture); }
     // The caption's words as each seat reads them, near seat first; empty while hidden.
     std::vector<std::string> captions() {
         std::vector<std::string> shown;
@@ -73,14 +73,15 @@ TEST_F(TwoPlayerFurnitureTest, AReshuffleIsCaptionedWhileItRuns) {
 
 TEST_F(TwoPlayerFurnitureTest, EachSeatCountsItsCardsAndTheFarOnesFaceTheFarSeat) {
     std::vector<const platform::Text*> plates;
-    for (SceneObject* o : game.scene().find("TableCanvas")->children()) {
-        if (o->name() == "SeatPlate") {
+    for (SceneObject* o : game.scene().find(zarvo::objects::kTableCanvas)->children()) {
+        if (o->name() == zarvo::objects::kSeatPlate) {
             plates.push_back(o->child(1)->getComponent<platform::Text>());
             EXPECT_EQ(turned(*o), plates.size() == 2) << "only the far seat's plate is turned";
         }
     }
     ASSERT_EQ(plates.size(), 2u);
-    auto& farCountdown = platform::rendererOf(*game.scene().find("CountDownIconFar"));
+    auto& farCountdown =
+        platform::rendererOf(*game.scene().find(zarvo::objects::kFarCountdownIcon));
     game.step();
     EXPECT_TRUE(farCountdown.enabled);
     EXPECT_TRUE(turned(farCountdown.object()));
