@@ -198,6 +198,9 @@ void FramePainter::addQuad(const RenderList::View& view, const RenderList::Quad&
         item.texture = scaled.texture;
         item.src = {0, 0, item.dst.w, item.dst.h};
         item.oneToOne = item.flip == SDL_FLIP_NONE;
+        if (item.oneToOne && !scaled.clearMiddle.empty()) {
+            item.clear = placed(scaled.clearMiddle, item.dst, item.flip);
+        }
     } else {
         item.texture = picture->texture;
         item.src = {0, 0, picture->width, picture->height};
@@ -317,7 +320,14 @@ void FramePainter::cull() {
     tally_.items = static_cast<int>(items_.size());
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         Item& item = *it;
-        item.sight = coverage_.visible(item.dst, scratch_);
+        if (item.clear.empty()) {
+            item.sight = coverage_.visible(item.dst, scratch_);
+        } else {
+            // A picture with a clear middle (an outline) is drawn round it, as if covered there.
+            Coverage withMiddle = coverage_;
+            withMiddle.add(item.clear);
+            item.sight = withMiddle.visible(item.dst, scratch_);
+        }
         if (item.sight == Coverage::Sight::Pieces) {
             if (item.kind == Item::Kind::Fill || item.oneToOne) {
                 item.firstPiece = pieces_.size();

@@ -54,6 +54,7 @@ private:
         bool oneToOne = false; // Copy, pixel for pixel and unflipped: drawable in pieces
         std::array<SDL_Vertex, 4> corners{}; // Triangles
         std::array<PixelRect, 2> opaque{};   // what it paints fully opaque
+        PixelRect clear{};                   // what it leaves untouched: not drawn
         Coverage::Sight sight = Coverage::Sight::Whole;
         std::size_t firstPiece = 0;
         std::size_t pieces = 0;

@@ -100,7 +100,7 @@ SDL_Texture* ScaledTextures::make(const SpriteTexture& picture, int w, int h, bo
 ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, int h,
                                           bool bordered) {
     if (w == picture.width && h == picture.height && !bordered) {
-        return {picture.texture, picture.opaqueBands};
+        return {picture.texture, picture.opaqueBands, picture.clearMiddle};
     }
     if (lost_) {
         forgetAll();
@@ -119,6 +119,9 @@ ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, i
     if (copy.scaled.texture && !bordered) {
         copy.scaled.opaqueBands =
             scaledBands(picture.opaqueBands, picture.width, picture.height, w, h);
+        // Shrunk like an opaque band: every pixel left inside stays fully transparent.
+        copy.scaled.clearMiddle =
+            scaledBands({picture.clearMiddle, PixelRect{}}, picture.width, picture.height, w, h)[0];
     }
     copy.lastDrawn = frame_;
     // A failed copy is remembered too, so that it is not tried again in every frame.

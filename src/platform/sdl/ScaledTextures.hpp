@@ -29,6 +29,7 @@ public:
     struct Scaled {
         SDL_Texture* texture = nullptr; // nullptr: none could be made; draw the picture scaled
         std::array<PixelRect, 2> opaqueBands{};
+        PixelRect clearMiddle{};
     };
     // The picture at w × h pixels (the picture itself at its own size). `bordered` adds a
     // transparent pixel all round, for drawing it turned: a linear filter then fades its edges
