@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 void warn(const std::string& text) {
-    std::cerr << "zarvo: settings: " << text << '\n';
+    std::cerr << "zarvo: " << text << '\n';
 }
 
 // Writes all bytes and flushes them to the disk.
@@ -52,8 +52,8 @@ void syncFolder(const fs::path& folder) {
 
 } // namespace
 
-SettingsStore::SettingsStore(fs::path folder)
-    : folder_(std::move(folder)), file_(folder_ / "settings.json") {
+SettingsStore::SettingsStore(fs::path folder, std::string fileName)
+    : folder_(std::move(folder)), fileName_(std::move(fileName)), file_(folder_ / fileName_) {
     load();
 }
 
@@ -95,7 +95,7 @@ void SettingsStore::load() {
         return;
     }
     values_.clear();
-    const fs::path aside = folder_ / "settings.json.bad";
+    const fs::path aside = folder_ / (fileName_ + ".bad");
     fs::remove_all(aside, ec);
     fs::rename(file_, aside, ec);
     if (ec) {
@@ -139,7 +139,7 @@ bool SettingsStore::save() {
     const std::string bytes = json.dump() + "\n";
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    const fs::path temp = folder_ / "settings.json.tmp";
+    const fs::path temp = folder_ / (fileName_ + ".tmp");
     if (!writeDurably(temp, bytes)) {
         warn("cannot write " + temp.string() + ": " + std::strerror(errno));
         fs::remove(temp, ec);

@@ -12,9 +12,10 @@ namespace platform {
 // Every write replaces the file atomically (temp file, fsync, rename, fsync of the folder), so a
 // crash leaves either the old or the new file. A file that is not a settings object is moved
 // aside to settings.json.bad and read as empty; a value that is not an int reads as absent.
+// Another file name gives another store of the same kind (the statistics keep their own).
 class SettingsStore {
 public:
-    explicit SettingsStore(std::filesystem::path folder);
+    explicit SettingsStore(std::filesystem::path folder, std::string fileName = "settings.json");
 
     int getInt(std::string_view key) const;
     bool hasKey(std::string_view key) const;
@@ -37,6 +38,7 @@ private:
     bool save();
 
     std::filesystem::path folder_;
+    std::string fileName_;
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;
     int writes_ = 0;

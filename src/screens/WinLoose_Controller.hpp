@@ -16,6 +16,8 @@ class Text;
 
 namespace zarvo {
 
+class MatchRecorder;
+
 // The result screen of a match: invisible during play, then the win or loss presentation, the
 // pacing of the full-screen ad, and the way to a new match or to the main menu.
 class WinLoose_Controller : public platform::Behaviour {
@@ -34,6 +36,8 @@ public:
     const platform::AudioClip* coinAudio = nullptr;
     const platform::AudioClip* buttonClickedAudio = nullptr;
     std::string interstitialAdUnitId;
+    // Counts the finished match and says what the line under the title reads.
+    MatchRecorder* recorder = nullptr;
 
     // Lays the screen out over the table.
     void setBackground(platform::SceneObject* newBackground);
