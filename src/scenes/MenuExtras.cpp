@@ -20,8 +20,8 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-// Lays the level row into the overlay once the overlay has laid itself out: under the sound
-// icon, where the close button was, and the close button one row lower.
+// Lays the level row into the overlay once the overlay has laid itself out: one row under the
+// close button, which keeps its place under the sound icon.
 class LevelRowLayout : public platform::Behaviour {
 public:
     SceneObject* row = nullptr;
@@ -29,9 +29,7 @@ public:
     float rowHeight = 0.0f;
 
     void onSceneStart() override {
-        const platform::Vec3 close = closeButton->localPosition();
-        row->setLocalPosition({0.0f, close.y + 0.1f * rowHeight, 0.0f});
-        closeButton->setLocalPosition({close.x, close.y - rowHeight, 0.0f});
+        row->setLocalPosition({0.0f, closeButton->localPosition().y - rowHeight, 0.0f});
     }
 };
 

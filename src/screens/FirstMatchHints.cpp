@@ -27,13 +27,16 @@ constexpr double kLookEvery = 0.25;
 } // namespace
 
 void FirstMatchHints::onSceneStart() {
-    platform::SettingsStore& settings = scene().settings();
-    if (settings.getInt(kShownKey) != 0) {
+    if (scene().settings().getInt(kShownKey) != 0) {
         return;
     }
-    // Given once per install, even when this first match is left before its end.
-    settings.setInt(kShownKey, 1);
-    scene().setPressWatcher(*this, [this] { hide(); });
+    scene().setPressWatcher(*this, [this] {
+        // Given once per install: the first tap has seen the rule, whatever comes after.
+        if (hint && scene().settings().getInt(kShownKey) == 0) {
+            scene().settings().setInt(kShownKey, 1);
+        }
+        hide();
+    });
     show(kRuleHint);
     watching = startSequence(waitForFirstDraw());
 }
