@@ -27,7 +27,7 @@ std::string cardPicture(int value) {
 HelpPage buildHelpPage(platform::Scene& scene, platform::SceneObject& canvas) {
     const platform::Vec2 c = canvasSize(canvas);
     platform::SceneObject& page = uiPanel(scene, canvas, "HelpPage", {0.0f, 0.0f}, c);
-    const float font = 0.036f * c.x;
+    const float font = 0.034f * c.x;
     const float cardWidth = 0.075f * c.x;
     const float cardHeight = 1.4f * cardWidth;
     const float lineStep = 1.25f * cardHeight;

@@ -9,6 +9,7 @@
 #include "screens/WinLoose_Controller.hpp"
 
 #include <algorithm>
+#include <memory>
 
 namespace zarvo {
 
@@ -20,11 +21,11 @@ template <class Table>
 void recordMatch(MatchScene<Table>& match, typename Table::Row& near, int level) {
     auto& referee = match.referee();
     WinLoose_Controller& result = *referee.winLoose_Controller;
-    auto& recorder = result.object().template addComponent<MatchRecorder>();
-    recorder.level = level;
-    recorder.nearSeatWon = [&referee, &near] { return referee.getWinner() == &near; };
-    recorder.cardsPlayed = [&near] { return 20 - near.cardsLeft(); };
-    result.recorder = &recorder;
+    auto recorder = std::make_unique<MatchRecorder>();
+    recorder->level = level;
+    recorder->nearSeatWon = [&referee, &near] { return referee.getWinner() == &near; };
+    recorder->cardsPlayed = [&near] { return 20 - near.cardsLeft(); };
+    result.recorder = std::move(recorder);
 }
 
 // No card of the row fits a pile, and it has a free slot and cards left to draw.

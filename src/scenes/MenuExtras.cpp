@@ -69,8 +69,9 @@ void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControll
     const Vec2 c = canvasSize(canvas);
     // Arrows a thumb can hit: as tall as the close button.
     const float arrow = 0.15f * c.x;
-    SceneObject& row = scene.createObject("LevelRow", &canvas);
-    row.addComponent<platform::RectTransform>().size = {0.9f * c.x, arrow};
+    // On a panel of its own: the two-player stack lies under it.
+    SceneObject& row =
+        uiPanel(scene, canvas, "LevelRow", {0.0f, 0.0f}, {0.9f * c.x, 1.15f * arrow});
     auto& chooser = row.addComponent<LevelChooser>();
     chooser.lowerButton =
         &uiButton(scene, row, "LevelLower", "‹", {-0.32f * c.x, 0.0f}, {arrow, arrow});

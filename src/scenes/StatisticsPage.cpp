@@ -15,7 +15,8 @@ namespace {
 
 // Column centres as fractions of the page width, the level's name first; the best streak and
 // the fastest win stand out in gold.
-constexpr std::array<float, 8> kColumnX{-0.36f, -0.17f, -0.07f, 0.03f, 0.13f, 0.23f, 0.34f, 0.44f};
+constexpr std::array<float, 8> kColumnX{-0.37f, -0.19f, -0.095f, 0.0f,
+                                        0.095f, 0.19f,  0.305f,  0.43f};
 constexpr std::array<const char*, 8> kHeads{"",       "Played", "Won",     "Lost",
                                             "Streak", "Best",   "Fastest", "Cards"};
 constexpr std::array<bool, 8> kStandsOut{false, false, false, false, false, true, true, false};
@@ -36,7 +37,7 @@ StatisticsPage buildStatisticsPage(platform::Scene& scene, platform::SceneObject
     y -= 2.0f * rowStep;
     for (std::size_t col = 1; col < kHeads.size(); ++col) {
         uiLabel(scene, page, "StatisticsHead", kHeads[col], {kColumnX[col] * w, y},
-                {0.12f * w, rowStep}, 0.8f * font, kUiCream);
+                {0.12f * w, rowStep}, 0.72f * font, kUiCream);
     }
     for (std::size_t level = 0; level < kOpponentLevels.size(); ++level) {
         y -= rowStep;

@@ -9,13 +9,13 @@
 
 namespace zarvo {
 
-void MatchRecorder::onSceneStart() {
-    startedAt = scene().clock().now();
+void MatchRecorder::start(const platform::Scene& scene) {
+    startedAt = scene.clock().now();
 }
 
-ResultLine MatchRecorder::record() {
-    const double playSeconds = scene().clock().now() - startedAt - kCountdownSeconds;
-    MatchStatistics statistics(scene().engine().statistics());
+ResultLine MatchRecorder::record(platform::Scene& scene) {
+    const double playSeconds = scene.clock().now() - startedAt - kCountdownSeconds;
+    MatchStatistics statistics(scene.engine().statistics());
     const int ms = static_cast<int>(std::max(playSeconds, 0.0) * 1000.0);
     ResultLine line;
     line.text = matchClock(ms);

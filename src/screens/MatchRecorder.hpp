@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/Component.hpp"
-
 #include <functional>
 #include <string>
+
+namespace platform {
+class Scene;
+}
 
 namespace zarvo {
 
@@ -16,7 +18,8 @@ struct ResultLine {
 
 // Counts a finished match into the player's statistics, once, at the moment the result screen
 // reports "ended_round"; a match left before its end never gets here and counts for nothing.
-class MatchRecorder : public platform::Behaviour {
+// Owned by the result screen; no scene object of its own, so the scene is the one it was.
+class MatchRecorder {
 public:
     // Play begins this long after the scene starts: the countdown.
     static constexpr double kCountdownSeconds = 3.0;
@@ -28,9 +31,10 @@ public:
     // The cards the person in the near seat has played so far.
     std::function<int()> cardsPlayed;
 
-    void onSceneStart() override;
+    // The scene has started: the countdown begins now.
+    void start(const platform::Scene& scene);
     // The match is over: counts it (once) and returns the result screen's line.
-    ResultLine record();
+    ResultLine record(platform::Scene& scene);
 
 private:
     double startedAt = 0.0;

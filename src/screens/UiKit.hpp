@@ -16,7 +16,7 @@ namespace zarvo {
 inline constexpr platform::Color kUiCream{1.0f, 0.97f, 0.90f, 1.0f};
 inline constexpr platform::Color kUiGold{1.0f, 0.84f, 0.38f, 1.0f};
 inline constexpr platform::Color kUiInk{0.09f, 0.20f, 0.24f, 1.0f};
-inline constexpr platform::Color kUiPanel{0.03f, 0.09f, 0.12f, 0.92f};
+inline constexpr platform::Color kUiPanel{0.03f, 0.09f, 0.12f, 0.97f};
 
 // A text label of the given size at a point of its parent.
 platform::Text& uiLabel(platform::Scene& scene, platform::SceneObject& parent,

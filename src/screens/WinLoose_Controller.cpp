@@ -90,6 +90,9 @@ void WinLoose_Controller::setMainMenuButton() {
 }
 
 void WinLoose_Controller::onSceneStart() {
+    if (recorder) {
+        recorder->start(scene());
+    }
     restartButton->getComponent<platform::Button>()->addClickHandler(
         *this, [this] { restartButtonClicked(); });
     mainMenuButton->getComponent<platform::Button>()->addClickHandler(
@@ -156,7 +159,7 @@ platform::Sequence WinLoose_Controller::PlayerLost() {
 platform::Sequence WinLoose_Controller::present(platform::SceneObject* title,
                                                 platform::SceneObject* icon) {
     scene().analytics().logEvent("ended_round");
-    const ResultLine line = recorder ? recorder->record() : ResultLine{};
+    const ResultLine line = recorder ? recorder->record(scene()) : ResultLine{};
     presenting = true;
     setButtonsInteractable(true);
     co_await platform::wait(1.0);

@@ -4,6 +4,7 @@
 #include "platform/Audio.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sequence.hpp"
+#include "screens/MatchRecorder.hpp"
 
 #include <memory>
 #include <string>
@@ -15,8 +16,6 @@ class Text;
 } // namespace platform
 
 namespace zarvo {
-
-class MatchRecorder;
 
 // The result screen of a match: invisible during play, then the win or loss presentation, the
 // pacing of the full-screen ad, and the way to a new match or to the main menu.
@@ -37,7 +36,7 @@ public:
     const platform::AudioClip* buttonClickedAudio = nullptr;
     std::string interstitialAdUnitId;
     // Counts the finished match and says what the line under the title reads.
-    MatchRecorder* recorder = nullptr;
+    std::unique_ptr<MatchRecorder> recorder;
 
     // Lays the screen out over the table.
     void setBackground(platform::SceneObject* newBackground);
