@@ -7,6 +7,7 @@
 #include "platform/Scene.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
+#include "screens/FirstMatchHints.hpp"
 #include "screens/MatchStatistics.hpp"
 #include "screens/OpponentLevels.hpp"
 #include "sim/Simulation.hpp"
@@ -149,6 +150,28 @@ TEST(Statistics, FinishedMatchesCountOnceAndSurviveARestart) {
     EXPECT_EQ(g.level(3).played, 0);
 }
 
+TEST(Statistics, TwoPlayerMatchesCountPerSeat) {
+    DataFolder folder;
+    Game g(folder);
+    zarvo::sim::Simulation simulation(g.game.engine(), 3, 6, zarvo::sim::Mode::Multi);
+    simulation.begin();
+    while (!simulation.resultShown()) {
+        g.game.step();
+        simulation.afterFrame();
+    }
+    int bottom = 0;
+    for (const auto& [side, count] : simulation.summary().outcomes) {
+        bottom += side == "player1" ? count : 0;
+    }
+    const zarvo::TwoPlayerRecord r =
+        zarvo::MatchStatistics(g.game.engine().statistics()).twoPlayers();
+    EXPECT_EQ(r.matches, 3);
+    EXPECT_EQ(r.bottomWins, bottom);
+    EXPECT_EQ(r.topWins, 3 - bottom);
+    EXPECT_GT(r.fastestWinMs, 0);
+    EXPECT_EQ(g.level(3).played, 0); // not a single-player match
+}
+
 TEST(Statistics, AMatchLeftWithBackCountsForNothing) {
     DataFolder folder;
     Game g(folder);
@@ -249,6 +272,27 @@ TEST(Hints, TheFirstMatchTeachesOnceAndATapGoesThroughTheHint) {
     again.game.engine().sceneManager().loadNow("SinglePlayer");
     again.game.run(1.0);
     EXPECT_EQ(again.game.scene().find("Hint"), nullptr);
+}
+
+TEST(Hints, TheFirstTimeThePersonMustDrawTheHintSaysSoUntilTheNextTap) {
+    DataFolder folder;
+    Game g(folder);
+    zarvo::sim::Simulation simulation(g.game.engine(), 1, 7);
+    simulation.begin();
+    const auto shown = [&]() -> std::string {
+        const platform::SceneObject* hint = g.game.scene().find("Hint");
+        return hint ? hint->child(0)->getComponent<platform::Text>()->text : "";
+    };
+    bool drawHintSeen = false;
+    bool goneAfterIt = false;
+    while (!simulation.resultShown() && !goneAfterIt) {
+        g.game.step();
+        simulation.afterFrame();
+        drawHintSeen = drawHintSeen || shown() == zarvo::FirstMatchHints::kDrawHint;
+        goneAfterIt = drawHintSeen && shown().empty();
+    }
+    EXPECT_TRUE(drawHintSeen);
+    EXPECT_TRUE(goneAfterIt) << "the bot's tap on the stack takes the hint away";
 }
 
 } // namespace
