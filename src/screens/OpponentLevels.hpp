@@ -16,7 +16,7 @@ struct OpponentLevel {
 // Level numbers run 1 (gentlest) to 5; Normal is the computer as it always played. The pace
 // stays at 1/3 or more: below that a reshuffle can catch a renewal's flip half way.
 inline constexpr std::array<OpponentLevel, 5> kOpponentLevels{{
-    {"Relaxed", 2.0f, 120},
+    {"Relaxed", 1.8f, 100},
     {"Easy", 1.4f, 50},
     {"Normal", 1.0f, 0},
     {"Quick", 0.7f, 0},
