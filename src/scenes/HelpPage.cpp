@@ -27,7 +27,7 @@ std::string cardPicture(int value) {
 HelpPage buildHelpPage(platform::Scene& scene, platform::SceneObject& canvas) {
     const platform::Vec2 c = canvasSize(canvas);
     platform::SceneObject& page = uiPanel(scene, canvas, "HelpPage", {0.0f, 0.0f}, c);
-    const float font = 0.034f * c.x;
+    const float font = 0.032f * c.x;
     const float cardWidth = 0.075f * c.x;
     const float cardHeight = 1.4f * cardWidth;
     const float lineStep = 1.25f * cardHeight;
@@ -48,7 +48,7 @@ HelpPage buildHelpPage(platform::Scene& scene, platform::SceneObject& canvas) {
             picture.addComponent<platform::Image>().sprite =
                 &scene.assets().sprite(cardPicture(rule.cards[i]));
         }
-        uiLabel(scene, page, "HelpLine", rule.text, {0.1f * c.x, y}, {0.78f * c.x, lineStep}, font,
+        uiLabel(scene, page, "HelpLine", rule.text, {0.07f * c.x, y}, {0.74f * c.x, lineStep}, font,
                 kUiCream);
     }
     const platform::Vec2 buttonSize{0.45f * c.x, 0.12f * c.x};

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace platform {
-class AudioClip;
+struct AudioClip;
 class Scene;
 class SceneObject;
 } // namespace platform
