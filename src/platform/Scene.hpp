@@ -84,6 +84,7 @@ public:
     // before it reaches a button or a tap area; the watcher cannot take it. A later call
     // replaces the watcher.
     void setPressWatcher(const Component& owner, std::function<void()> watcher);
+    // The input dispatcher's call, once per press.
     void notifyPress();
 
     // Offers Back to the handler. False without a live handler or when it declines: the app
