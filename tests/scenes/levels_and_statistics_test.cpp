@@ -2,6 +2,7 @@
 // taps and files.
 #include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
+#include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
@@ -236,6 +237,42 @@ TEST(Statistics, ResetOnThePageAsksOnce) {
     g.game.step();
     EXPECT_FALSE(g.object("StatisticsPage").activeSelf());
     EXPECT_FALSE(g.game.engine().application().quitRequested());
+}
+
+TEST(MenuPages, EachOpensFromItsCornerButtonAndLeavesByItsButtonOrBack) {
+    const struct {
+        const char* button;
+        const char* page;
+        const char* close;
+    } pages[] = {{"StatisticsButton", "StatisticsPage", "StatisticsClose"},
+                 {"HelpButton", "HelpPage", "HelpBack"}};
+    const auto stacksTakeTaps = [](Game& g) {
+        return g.object("SinglePlayerStack").getComponent<platform::BoxCollider2D>()->enabled &&
+               g.object("MultiPlayerStack").getComponent<platform::BoxCollider2D>()->enabled &&
+               g.object("MenuButton").getComponent<platform::BoxCollider2D>()->enabled;
+    };
+    for (const auto& p : pages) {
+        DataFolder folder;
+        Game g(folder);
+        g.game.engine().sceneManager().loadNow("MainMenu");
+        g.game.run(2.0);
+        EXPECT_FALSE(g.object(p.button).activeSelf()) << "not before the opening is over";
+        g.game.run(1.0);
+        for (const bool byBack : {false, true}) {
+            g.click(p.button);
+            ASSERT_TRUE(g.object(p.page).activeSelf()) << p.page;
+            EXPECT_FALSE(stacksTakeTaps(g)) << "nothing under the page takes taps";
+            if (byBack) {
+                g.game.engine().pushBack();
+                g.game.step();
+            } else {
+                g.click(p.close);
+            }
+            EXPECT_FALSE(g.object(p.page).activeSelf()) << p.page << (byBack ? " by Back" : "");
+            EXPECT_TRUE(stacksTakeTaps(g));
+            EXPECT_FALSE(g.game.engine().application().quitRequested());
+        }
+    }
 }
 
 // The first fitting card of the person's row, if any.
