@@ -9,7 +9,7 @@ namespace zarvo::app {
 
 void chooseLevel(const Options& options, platform::Engine& engine) {
     if (options.level) {
-        engine.settings().setInt(kLevelKey, *options.level);
+        engine.settings().setInt(keys::kLevel, *options.level);
     }
 }
 

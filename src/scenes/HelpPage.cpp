@@ -1,5 +1,6 @@
 #include "scenes/HelpPage.hpp"
 
+#include "cards/GameNames.hpp"
 #include "platform/Assets.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
@@ -26,7 +27,7 @@ std::string cardPicture(int value) {
 
 HelpPage buildHelpPage(platform::Scene& scene, platform::SceneObject& canvas) {
     const platform::Vec2 c = canvasSize(canvas);
-    platform::SceneObject& page = uiPanel(scene, canvas, "HelpPage", {0.0f, 0.0f}, c);
+    platform::SceneObject& page = uiPanel(scene, canvas, objects::kHelpPage, {0.0f, 0.0f}, c);
     const float font = 0.032f * c.x;
     const float cardWidth = 0.075f * c.x;
     const float cardHeight = 1.4f * cardWidth;
@@ -53,7 +54,7 @@ HelpPage buildHelpPage(platform::Scene& scene, platform::SceneObject& canvas) {
     }
     const platform::Vec2 buttonSize{0.45f * c.x, 0.12f * c.x};
     platform::SceneObject& back =
-        uiButton(scene, page, "HelpBack", "Back", {0.0f, y - 1.3f * lineStep}, buttonSize);
+        uiButton(scene, page, objects::kHelpBack, "Back", {0.0f, y - 1.3f * lineStep}, buttonSize);
     return {&page, &back};
 }
 

@@ -20,7 +20,8 @@ namespace zarvo {
 template <class Table>
 void recordMatch(MatchScene<Table>& match, typename Table::Row& near, int level) {
     auto& referee = match.referee();
-    WinLoose_Controller& result = *referee.winLoose_Controller;
+    // The scenes build the real result screen; the table knows it only as a ResultScreen.
+    auto& result = dynamic_cast<WinLoose_Controller&>(*referee.resultScreen);
     auto recorder = std::make_unique<MatchRecorder>();
     recorder->level = level;
     recorder->nearSeatWon = [&referee, &near] { return referee.getWinner() == &near; };
@@ -49,7 +50,7 @@ template <class Referee, class Row> bool mustDraw(const Referee& referee, const 
 template <class Table> void teachFirstMatch(MatchScene<Table>& match, typename Table::Row& near) {
     auto& referee = match.referee();
     auto& hints = referee.object().template addComponent<FirstMatchHints>();
-    hints.canvas = &referee.winLoose_Controller->canvas->object();
+    hints.canvas = &dynamic_cast<WinLoose_Controller&>(*referee.resultScreen).canvas->object();
     hints.matchRunning = [&referee] { return referee.isGameRunning(); };
     hints.personMustDraw = [&referee, &near] { return mustDraw(referee, near); };
 }

@@ -1,5 +1,6 @@
 #include "scenes/MenuExtras.hpp"
 
+#include "cards/GameNames.hpp"
 #include "platform/Assets.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
@@ -71,13 +72,13 @@ void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControll
     const float arrow = 0.15f * c.x;
     // On a panel of its own: the two-player stack lies under it.
     SceneObject& row =
-        uiPanel(scene, canvas, "LevelRow", {0.0f, 0.0f}, {0.9f * c.x, 1.15f * arrow});
+        uiPanel(scene, canvas, objects::kLevelRow, {0.0f, 0.0f}, {0.9f * c.x, 1.15f * arrow});
     auto& chooser = row.addComponent<LevelChooser>();
     chooser.lowerButton =
-        &uiButton(scene, row, "LevelLower", "‹", {-0.32f * c.x, 0.0f}, {arrow, arrow});
+        &uiButton(scene, row, objects::kLevelLower, "‹", {-0.32f * c.x, 0.0f}, {arrow, arrow});
     chooser.higherButton =
-        &uiButton(scene, row, "LevelHigher", "›", {0.32f * c.x, 0.0f}, {arrow, arrow});
-    chooser.nameText = &uiLabel(scene, row, "LevelName", "", {0.0f, 0.12f * arrow},
+        &uiButton(scene, row, objects::kLevelHigher, "›", {0.32f * c.x, 0.0f}, {arrow, arrow});
+    chooser.nameText = &uiLabel(scene, row, objects::kLevelName, "", {0.0f, 0.12f * arrow},
                                 {0.45f * c.x, 0.6f * arrow}, 0.45f * arrow, kUiCream);
     chooser.pipsText = &uiLabel(scene, row, "LevelPips", "", {0.0f, -0.33f * arrow},
                                 {0.45f * c.x, 0.3f * arrow}, 0.24f * arrow, kUiGold);
@@ -94,8 +95,8 @@ void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControll
 
 void addMenuPages(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
                   const platform::AudioClip& click) {
-    SceneObject& statsButton = cornerButton(scene, canvas, "StatisticsButton", "★", 1);
-    SceneObject& helpButton = cornerButton(scene, canvas, "HelpButton", "?", 2);
+    SceneObject& statsButton = cornerButton(scene, canvas, objects::kStatisticsButton, "★", 1);
+    SceneObject& helpButton = cornerButton(scene, canvas, objects::kHelpButton, "?", 2);
     overlay.coveredTitles.push_back(&statsButton);
     overlay.coveredTitles.push_back(&helpButton);
 

@@ -14,10 +14,10 @@ namespace zarvo {
 void buildSinglePlayer(platform::Scene& scene) {
     MatchScene<SinglePlayerTable> match(scene);
     // The human sits near; only the human's stack takes taps, and only once play starts.
-    auto& player = match.row("Player", kNearSeat, true, true);
-    auto& computer = match.row("Computer", kFarSeat, false, false);
+    auto& player = match.row(objects::kSinglePlayerSeats[0], kNearSeat, true, true);
+    auto& computer = match.row(objects::kSinglePlayerSeats[1], kFarSeat, false, false);
     // The level chosen in the settings, from this match on.
-    const int level = levelFromSetting(scene.settings().getInt(kLevelKey));
+    const int level = levelFromSetting(scene.settings().getInt(keys::kLevel));
     computer.animSpeed = opponentLevel(level).pace;
     computer.overlookPerMille = opponentLevel(level).overlookPerMille;
     match.centre();

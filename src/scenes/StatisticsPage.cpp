@@ -1,5 +1,6 @@
 #include "scenes/StatisticsPage.hpp"
 
+#include "cards/GameNames.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
@@ -26,7 +27,7 @@ constexpr std::array<bool, 8> kStandsOut{false, false, false, false, false, true
 StatisticsPage buildStatisticsPage(platform::Scene& scene, platform::SceneObject& canvas) {
     const platform::Vec2 c = canvasSize(canvas);
     const float w = 0.96f * c.x;
-    platform::SceneObject& page = uiPanel(scene, canvas, "StatisticsPage", {0.0f, 0.0f}, c);
+    platform::SceneObject& page = uiPanel(scene, canvas, objects::kStatisticsPage, {0.0f, 0.0f}, c);
     auto& board = page.addComponent<StatisticsBoard>();
 
     const float font = 0.032f * c.x;
@@ -59,9 +60,9 @@ StatisticsPage buildStatisticsPage(platform::Scene& scene, platform::SceneObject
     const platform::Vec2 buttonSize{0.4f * c.x, 0.1067f * c.x};
     y -= 2.5f * rowStep;
     platform::SceneObject& reset =
-        uiButton(scene, page, "StatisticsReset", "Reset", {-0.22f * c.x, y}, buttonSize);
+        uiButton(scene, page, objects::kStatisticsReset, "Reset", {-0.22f * c.x, y}, buttonSize);
     platform::SceneObject& close =
-        uiButton(scene, page, "StatisticsClose", "Close", {0.22f * c.x, y}, buttonSize);
+        uiButton(scene, page, objects::kStatisticsClose, "Close", {0.22f * c.x, y}, buttonSize);
     board.resetButton = &reset;
     board.resetCaption = reset.child(0)->getComponent<platform::Text>();
     return {&page, &close, &board};

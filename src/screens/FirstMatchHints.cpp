@@ -1,5 +1,6 @@
 #include "screens/FirstMatchHints.hpp"
 
+#include "cards/GameNames.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/SettingsStore.hpp"
@@ -27,13 +28,13 @@ constexpr double kLookEvery = 0.25;
 } // namespace
 
 void FirstMatchHints::onSceneStart() {
-    if (scene().settings().getInt(kShownKey) != 0) {
+    if (scene().settings().getInt(keys::kFirstMatchHints) != 0) {
         return;
     }
     scene().setPressWatcher(*this, [this] {
         // Given once per install: the first tap has seen the rule, whatever comes after.
-        if (hint && scene().settings().getInt(kShownKey) == 0) {
-            scene().settings().setInt(kShownKey, 1);
+        if (hint && scene().settings().getInt(keys::kFirstMatchHints) == 0) {
+            scene().settings().setInt(keys::kFirstMatchHints, 1);
         }
         hide();
     });
@@ -59,7 +60,8 @@ void FirstMatchHints::show(const std::string& text) {
     const float lineHeight = 1.35f * font;
     const platform::Vec2 size{0.94f * c.x, lineHeight * static_cast<float>(lines.size()) + font};
     // Between the centre piles and the person's row, on every screen from 9:16 to 9:21.
-    platform::SceneObject& panel = uiPanel(scene(), *canvas, "Hint", {0.0f, -0.08f * c.y}, size);
+    platform::SceneObject& panel =
+        uiPanel(scene(), *canvas, objects::kHint, {0.0f, -0.08f * c.y}, size);
     float y = 0.5f * lineHeight * static_cast<float>(lines.size() - 1);
     for (const std::string& line : lines) {
         uiLabel(scene(), panel, "HintLine", line, {0.0f, y}, {size.x, lineHeight}, font, kUiCream);

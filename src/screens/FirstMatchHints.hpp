@@ -14,8 +14,6 @@ namespace zarvo {
 // hint is only a picture: taps go through it to the table, and the next one takes it away.
 class FirstMatchHints : public platform::Behaviour {
 public:
-    // The settings key that remembers the hints were given (absent: not yet).
-    static constexpr const char* kShownKey = "firstMatchHints";
     static constexpr const char* kRuleHint =
         "Tap a card one higher or lower than a pile — aces and twos are neighbours";
     static constexpr const char* kDrawHint = "No move? Tap your stack to draw";

@@ -19,17 +19,17 @@ void LevelChooser::onSceneStart() {
 
 void LevelChooser::step(int by) {
     platform::SettingsStore& settings = scene().settings();
-    const int level = levelFromSetting(settings.getInt(kLevelKey));
+    const int level = levelFromSetting(settings.getInt(keys::kLevel));
     const int next = std::clamp(level + by, kFirstLevel, kLastLevel);
     playEffect(scene(), audio, clickAudio);
     if (next != level) {
-        settings.setInt(kLevelKey, next);
+        settings.setInt(keys::kLevel, next);
     }
     showLevel();
 }
 
 void LevelChooser::showLevel() {
-    const int level = levelFromSetting(scene().settings().getInt(kLevelKey));
+    const int level = levelFromSetting(scene().settings().getInt(keys::kLevel));
     nameText->text = std::string(opponentLevel(level).name);
     std::string pips;
     for (int l = kFirstLevel; l <= kLastLevel; ++l) {

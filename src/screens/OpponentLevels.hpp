@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
+
 #include <array>
 #include <string_view>
 
@@ -26,9 +28,7 @@ inline constexpr int kFirstLevel = 1;
 inline constexpr int kLastLevel = static_cast<int>(kOpponentLevels.size());
 inline constexpr int kNormalLevel = 3;
 
-// The settings key of the chosen level; absent (0) or out of range reads as Normal.
-inline constexpr const char* kLevelKey = "level";
-
+// The level kept under keys::kLevel; absent (0) or out of range reads as Normal.
 constexpr int levelFromSetting(int stored) {
     return stored >= kFirstLevel && stored <= kLastLevel ? stored : kNormalLevel;
 }

@@ -1,5 +1,6 @@
 #include "screens/ResultLineText.hpp"
 
+#include "cards/GameNames.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
@@ -16,7 +17,7 @@ platform::Text& makeResultLineText(platform::RectTransform& canvas,
     const float t = titleRect.height();
     platform::Color colour = line.badge ? kUiGold : titleText.color;
     colour.a = 0.0f;
-    return uiLabel(canvas.object().scene(), canvas.object(), "ResultLine", line.text,
+    return uiLabel(canvas.object().scene(), canvas.object(), objects::kResultLine, line.text,
                    {0.0f, title.localPosition().y - 0.33f * t}, {0.95f * canvas.width(), 0.2f * t},
                    0.27f * titleText.fontSize, colour);
 }

@@ -45,7 +45,7 @@ int runHeadlessSimulation(const SimulationRun& run) {
     platform::headless::HeadlessGame game(options);
     registerScenes(game.engine());
     if (run.level) {
-        game.engine().settings().setInt(kLevelKey, *run.level);
+        game.engine().settings().setInt(keys::kLevel, *run.level);
     }
 
     ReportFile report;

@@ -3,9 +3,9 @@
 #include "platform/Clock.hpp"
 #include "platform/Random.hpp"
 #include "platform/Scene.hpp"
-#include "single_player/CardRow.ipp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "table/CardRow.ipp"
 
 namespace zarvo {
 

@@ -90,12 +90,12 @@ TEST(Levels, TheSettingsRowStepsWithinTheFiveAndTheNextMatchPlaysAtIt) {
         g.click("LevelHigher");
         g.click("LevelHigher");
         g.click("LevelHigher"); // past Expert: stays
-        EXPECT_EQ(g.game.engine().settings().getInt(zarvo::kLevelKey), 5);
+        EXPECT_EQ(g.game.engine().settings().getInt(zarvo::keys::kLevel), 5);
         EXPECT_EQ(g.controller<platform::Text>("LevelName").text, "Expert");
         for (int i = 0; i < 6; ++i) {
             g.click("LevelLower");
         }
-        EXPECT_EQ(g.game.engine().settings().getInt(zarvo::kLevelKey), 1);
+        EXPECT_EQ(g.game.engine().settings().getInt(zarvo::keys::kLevel), 1);
     }
     Game again(folder); // a restart keeps the choice, and the match plays at it
     again.game.engine().sceneManager().loadNow("SinglePlayer");
@@ -112,7 +112,7 @@ TEST(Levels, EachStoredLevelReachesTheComputerAndBadValuesPlayNormal) {
     for (const auto& c : cases) {
         DataFolder folder;
         Game g(folder);
-        g.game.engine().settings().setInt(zarvo::kLevelKey, c.stored);
+        g.game.engine().settings().setInt(zarvo::keys::kLevel, c.stored);
         g.game.engine().sceneManager().loadNow("SinglePlayer");
         const auto& computer = g.controller<zarvo::Player_Place_Controller>("ComputerPlace");
         EXPECT_FLOAT_EQ(computer.animSpeed, zarvo::opponentLevel(c.plays).pace) << c.stored;
@@ -127,7 +127,7 @@ TEST(Statistics, FinishedMatchesCountOnceAndSurviveARestart) {
     int won = 0;
     {
         Game g(folder);
-        g.game.engine().settings().setInt(zarvo::kLevelKey, 2);
+        g.game.engine().settings().setInt(zarvo::keys::kLevel, 2);
         zarvo::sim::Simulation simulation(g.game.engine(), 6, 3);
         simulation.begin();
         while (!simulation.resultShown()) {
