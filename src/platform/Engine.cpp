@@ -7,7 +7,8 @@ namespace platform {
 
 Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio)
     : screen_(config.screen), assets_(assets), audio_(audio), random_(config.seed),
-      settings_(config.dataDir), log_(config.echoLog), analytics_(config.dataDir),
+      settings_(config.dataDir), statistics_(config.dataDir, "statistics.json"),
+      log_(config.echoLog), analytics_(config.dataDir),
       pauseWhenUnfocused_(config.pauseWhenUnfocused), scenes_(*this) {}
 
 Engine::~Engine() = default;

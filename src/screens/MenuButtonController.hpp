@@ -36,6 +36,8 @@ public:
     platform::Text* heading = nullptr;
     platform::Text* soundLabel = nullptr;
     platform::Text* soundState = nullptr;
+    // More rows of the overlay, shown only while it is up.
+    std::vector<platform::SceneObject*> overlayRows;
 
 private:
     bool closeable = false;

@@ -4,6 +4,7 @@
 #include "platform/Audio.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sequence.hpp"
+#include "screens/MatchRecorder.hpp"
 #include "table/ResultScreen.hpp"
 
 #include <memory>
@@ -40,6 +41,8 @@ public:
     // Two people face to face: the far seat's own title, in its half and turned to face it.
     // Absent at a table for one person.
     platform::SceneObject* farTitle = nullptr;
+    // Counts the finished match and says what the line under the title reads.
+    std::unique_ptr<MatchRecorder> recorder;
 
     void setBackground(platform::SceneObject* newBackground) override;
     void onSceneStart() override;
