@@ -2,6 +2,7 @@
 // computer race each other, in its parts, and how many game seconds a whole simulated match
 // takes per wall second.
 #include "platform/headless/HeadlessGame.hpp"
+#include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/InvariantWatch.hpp"
 #include "sim/Simulation.hpp"
@@ -61,7 +62,8 @@ double microsSince(std::chrono::steady_clock::time_point start) {
 // and means (*_mean_us), which the slow frames (a scene's load, the settings written) weigh on.
 void BM_BusyMatchFrame(benchmark::State& state) {
     BusyTable table;
-    zarvo::sim::InvariantWatch rules(table.game.engine());
+    zarvo::LoadedTable loaded(table.game.engine());
+    zarvo::sim::InvariantWatch rules(table.game.engine(), loaded);
     // Past the countdown: both sides play from here on, match after match.
     for (int i = 0; i < 240; ++i) {
         table.frame();

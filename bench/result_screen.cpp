@@ -3,6 +3,7 @@
 // but the screen. The still-screen benchmark measures the game here; the game itself leaves no
 // result screen standing without a person to look at it.
 //     bench_result_screen SECONDS
+#include "cards/GameNames.hpp"
 #include "platform/Scene.hpp"
 #include "platform/sdl/SdlGame.hpp"
 #include "scenes/Scenes.hpp"
@@ -30,10 +31,13 @@ int main(int argc, char* argv[]) {
         platform::sdl::SdlGame game(options);
         platform::Engine& engine = game.engine();
         zarvo::registerScenes(engine);
-        // The result screen itself, not the full-screen ad it shows now and then.
-        engine.settings().setInt("nextAd", 3);
+        // The result screen itself, not the full-screen ad it shows now and then, for a player
+        // who has seen the first match's hints.
+        engine.settings().setInt(zarvo::keys::kNextAd, 3);
+        engine.settings().setInt(zarvo::keys::kFirstMatchHints, 1);
         engine.sceneManager().loadNow(zarvo::kSinglePlayer);
-        auto& referee = *engine.scene()->find("Game")->getComponent<zarvo::Game_Controller>();
+        auto& referee =
+            *engine.scene()->find(zarvo::objects::kReferee)->getComponent<zarvo::Game_Controller>();
         game.afterFrame = [&] {
             if (referee.isGameRunning() && engine.clock().now() >= kEndsAt) {
                 referee.finishedGame(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@ namespace zarvo::app {
 
 // Everything the command line can ask for. New flags go here and in CommandLine.cpp.
 struct Options {
-    std::string scene = "MainMenu";
+    std::string scene = kMainMenu;
     bool headless = false;
     bool offscreen = false;
     int windowWidth = 540;
@@ -21,6 +23,8 @@ struct Options {
     std::string dataDir;
     std::string assetDir;
     std::uint32_t seed = 5489u;
+    // The computer's level, 1 (Relaxed) to 5 (Expert), kept as the settings' choice.
+    std::optional<int> level;
     bool timing = false;
     // Simulated matches (0: play normally), which table they are played on ("single" or
     // "multi"), and where their report goes.

@@ -33,14 +33,12 @@ public:
 
     // Sizes the canvas to the screen's aspect and centres it on the camera.
     void fitToView(const Camera& camera, const Screen& screen);
-    float unitsScale() const { return unitsScale_; }
 
 protected:
     void onAttach() override;
 
 private:
     float referenceHeight_;
-    float unitsScale_ = 1.0f;
     RectTransform* rect_ = nullptr;
 };
 
@@ -50,6 +48,10 @@ public:
     std::string text;
     float fontSize = 64.0f;
     Color color = kWhite;
+    // A drop shadow drawn under the glyphs, `shadowOffset` away in the rectangle's units; its
+    // alpha is multiplied by the text's, so it fades with it. Transparent: none.
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Vec2 shadowOffset{0.0f};
 };
 
 // A picture stretched over its rectangle.

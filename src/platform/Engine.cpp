@@ -12,7 +12,8 @@ namespace platform {
 
 Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio)
     : screen_(config.screen), assets_(assets), audio_(audio), random_(config.seed),
-      settings_(config.dataDir), log_(config.echoLog), analytics_(config.dataDir),
+      settings_(config.dataDir), statistics_(config.dataDir, "statistics.json"),
+      log_(config.echoLog), analytics_(config.dataDir),
       pauseWhenUnfocused_(config.pauseWhenUnfocused), scenes_(*this) {}
 
 Engine::~Engine() = default;
@@ -65,8 +66,11 @@ double Engine::stillAllowance() {
 
 double Engine::stillFor() const {
     const double due = untilDue();
-    // A sequence already due resumes even on a stopped clock; nothing else moves on one.
-    if (inputPending() || due == 0.0) {
+    // A sequence already due resumes even on a stopped clock; nothing else moves on one. The
+    // sequences that look at the next frame see one more after anything happened.
+    Scene* scene = scenes_.current();
+    if (inputPending() || due == 0.0 ||
+        (somethingHappened_ && scene && scene->sequences().looking())) {
         return 0.0;
     }
     if (clock_.paused()) {
@@ -82,6 +86,8 @@ void Engine::onSceneEnding() {
 
 void Engine::frame(double delta) {
     const double allowance = stillAllowance();
+    const int loadsBefore = scenes_.loadsDone();
+    const bool adEvent = ads_.nextEventIn() <= delta;
     ++frame_;
     ads_.update(delta);
     const bool adShowing = ads_.showingInterstitial() != nullptr;
@@ -98,11 +104,15 @@ void Engine::frame(double delta) {
     std::vector<PointerEvent> handled;
     const bool back = dispatchInput(handled);
     scene = scenes_.current();
+    bool stepped = adEvent || !handled.empty() || back || scenes_.fading();
     if (scene) {
+        stepped = stepped || scene->tweens().running() > 0;
         scene->tweens().advance(applied);
         scene->sequences().resumeDue();
+        stepped = stepped || scene->sequences().steppedLast();
     }
     scenes_.step(static_cast<float>(applied));
+    somethingHappened_ = stepped || scenes_.loadsDone() != loadsBefore;
     if (Scene* now = scenes_.current()) {
         now->flushDestroyed();
     }

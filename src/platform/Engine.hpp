@@ -48,6 +48,8 @@ public:
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
     SettingsStore& settings() { return settings_; }
+    // The player's record of matches, in statistics.json beside the settings.
+    SettingsStore& statistics() { return statistics_; }
     Log& log() { return log_; }
     Analytics& analytics() { return analytics_; }
     Ads& ads() { return ads_; }
@@ -77,8 +79,9 @@ public:
     // time, and a stall does not fast-forward the game.
     void frame(double delta);
     // Real seconds from now in which nothing changes unless input comes: 0 while something moves,
-    // input waits or a sequence is due; infinity when only input can change anything. A backend
-    // may sleep that long instead of running frames that would change nothing.
+    // input waits, a sequence is due or one looks at the frame after one in which something
+    // happened (nextFrame); infinity when only input can change anything. A backend may sleep
+    // that long instead of running frames that would change nothing.
     double stillFor() const;
     std::uint64_t frameCount() const { return frame_; }
 
@@ -111,6 +114,7 @@ private:
     Clock clock_;
     Random random_;
     SettingsStore settings_;
+    SettingsStore statistics_;
     Log log_;
     Analytics analytics_;
     Ads ads_;
@@ -122,6 +126,8 @@ private:
     bool adPaused_ = false;
     // The clock stopped or started since the last frame: the time between is none of the game's.
     bool pauseChanged_ = false;
+    // The last frame handled input, moved something, loaded a scene or ran a timed step.
+    bool somethingHappened_ = false;
     EngineObserver* observer_ = nullptr;
     bool pauseWhenUnfocused_;
     std::uint64_t frame_ = 0;

@@ -43,9 +43,22 @@ void collectCanvas(const SceneObject& o, RenderList& list) {
         if (const auto* text = o.getComponent<Text>();
             text && text->color.a > 0.0f && !text->text.empty()) {
             const Vec3 scale = o.lossyScale();
+            const std::array<Vec3, 4> corners = rectCorners(o, rect->size);
+            if (text->shadowColor.a > 0.0f) {
+                Color shade = text->shadowColor;
+                shade.a *= text->color.a;
+                const Vec3 offset = Vec3(o.worldMatrix() * Vec4(text->shadowOffset, 0.0f, 0.0f));
+                std::array<Vec3, 4> shadowCorners = corners;
+                for (Vec3& c : shadowCorners) {
+                    c += offset;
+                }
+                list.canvasOrder.emplace_back(true, list.canvasLabels.size());
+                list.canvasLabels.push_back(
+                    {text->text, shadowCorners, text->fontSize * scale.y, shade});
+            }
             list.canvasOrder.emplace_back(true, list.canvasLabels.size());
             list.canvasLabels.push_back(
-                {text->text, rectCorners(o, rect->size), text->fontSize * scale.y, text->color});
+                {text->text, corners, text->fontSize * scale.y, text->color});
         }
     }
     for (const SceneObject* child : o.children()) {
@@ -116,7 +129,7 @@ RenderList buildRenderList(Engine& engine) {
 
 std::uint64_t RenderList::digest() const {
     std::uint64_t h = 14695981039346656037ull;
-    mix(h, view.center);
+    mix(h, view.centre);
     mix(h, view.orthographicSize);
     for (const Quad& q : world) {
         mixQuad(h, q);

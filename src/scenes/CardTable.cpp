@@ -1,6 +1,7 @@
 #include "scenes/CardTable.hpp"
 
 #include "cards/Card_Controller.hpp"
+#include "cards/GameNames.hpp"
 #include "platform/Assets.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
@@ -24,6 +25,7 @@ constexpr platform::Color kCountdownVeil{0.05f, 0.07f, 0.06f, 0.6f};
 constexpr platform::Color kResultVeil{0.05f, 0.07f, 0.06f, 0.0f};
 constexpr platform::Color kTitleColour{1.0f, 0.95f, 0.8f, 0.0f};
 constexpr platform::Color kCaptionColour{0.12f, 0.12f, 0.12f, 0.0f};
+constexpr platform::Color kTitleShadow{0.02f, 0.10f, 0.14f, 0.55f};
 
 platform::SceneObject& spriteChild(platform::Scene& scene, platform::SceneObject& parent,
                                    const char* name, const platform::Sprite& sprite, int order) {
@@ -103,18 +105,18 @@ std::array<const platform::Sprite*, 52> CardTable::faces() const {
 }
 
 platform::SceneObject& CardTable::cardsParent() {
-    return scene_.createObject("Cards");
+    return scene_.createObject(objects::kCards);
 }
 
 platform::SceneObject& CardTable::countdownVeil() {
-    auto& veil = SceneKit(scene_).sprite("GreyOverlay", "images/veil.png", "Overlay", 0);
+    auto& veil = SceneKit(scene_).sprite(objects::kCountdownVeil, "images/veil.png", "Overlay", 0);
     veil.getComponent<platform::SpriteRenderer>()->color = kCountdownVeil;
     return veil;
 }
 
 platform::SceneObject& CardTable::countdownIcon() {
-    auto& icon =
-        SceneKit(scene_).sprite("CountDownIcon", "images/countdown_3.png", "OverlayIcons", 0);
+    auto& icon = SceneKit(scene_).sprite(objects::kCountdownIcon, "images/countdown_3.png",
+                                         "OverlayIcons", 0);
     icon.getComponent<platform::SpriteRenderer>()->enabled = false;
     return icon;
 }
@@ -138,10 +140,12 @@ platform::Vec2 CardTable::cardSize(const platform::Camera& camera) const {
     return {width, width * back.y / back.x};
 }
 
-WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
+WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads, bool faceToFace) {
     SceneKit kit(scene_);
-    auto& veil = kit.sprite("ResultVeil", "images/veil.png", "Overlay", 10);
+    auto& veil = kit.sprite(objects::kResultVeil, "images/veil.png", "Overlay", 10);
     veil.getComponent<platform::SpriteRenderer>()->color = kResultVeil;
+    auto& panel = kit.sprite(objects::kResultPanel, "images/panel.png", "Overlay", 11);
+    panel.getComponent<platform::SpriteRenderer>()->color = kClear;
 
     auto& canvasObject = scene_.createObject("ResultCanvas");
     canvasObject.addComponent<platform::Canvas>();
@@ -150,22 +154,36 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
     const float canvasWidth = canvasObject.getComponent<platform::RectTransform>()->width();
     const platform::Vec2 titleSize{0.8f * canvasWidth, 0.25f * canvasWidth};
     const float titleFont = 0.13f * canvasWidth;
-    auto& winText =
-        label(scene_, canvasObject, "WinText", "You win!", titleFont, kTitleColour, titleSize);
-    auto& lostText =
-        label(scene_, canvasObject, "LostText", "You lose", titleFont, kTitleColour, titleSize);
-    auto& restart = button(scene_, canvasObject, "RestartButton", "Play again");
-    auto& mainMenu = button(scene_, canvasObject, "MainMenuButton", "Main menu");
+    auto& winText = label(scene_, canvasObject, objects::kWinText, "You win!", titleFont,
+                          kTitleColour, titleSize);
+    auto& lostText = label(scene_, canvasObject, objects::kLostText, "You lose", titleFont,
+                           kTitleColour, titleSize);
+    platform::SceneObject* farTitle = faceToFace
+                                          ? &label(scene_, canvasObject, objects::kFarSeatTitle, "",
+                                                   titleFont, kTitleColour, titleSize)
+                                          : nullptr;
+    for (auto* title : {&winText, &lostText, farTitle}) {
+        if (title) {
+            // The menu captions' shadow, scaled to the title.
+            auto& text = *title->getComponent<platform::Text>();
+            text.shadowColor = kTitleShadow;
+            text.shadowOffset = {0.025f * titleFont, -0.07f * titleFont};
+        }
+    }
+    auto& restart = button(scene_, canvasObject, objects::kRestartButton, "Play again");
+    auto& mainMenu = button(scene_, canvasObject, objects::kMainMenuButton, "Main menu");
 
-    auto& winIcon = kit.sprite("WinIcon", "images/win_icon.png", "OverlayIcons", 0);
-    auto& lostIcon = kit.sprite("LostIcon", "images/lose_icon.png", "OverlayIcons", 0);
+    auto& winIcon = kit.sprite(objects::kWinIcon, "images/win_icon.png", "OverlayIcons", 0);
+    auto& lostIcon = kit.sprite(objects::kLostIcon, "images/lose_icon.png", "OverlayIcons", 0);
     for (auto* icon : {&winIcon, &lostIcon}) {
         icon->getComponent<platform::SpriteRenderer>()->color = kClear;
     }
 
-    auto& host = scene_.createObject("WinLoose");
+    auto& host = scene_.createObject(objects::kResultScreen);
     auto& screen = host.addComponent<WinLoose_Controller>();
     screen.greyOverlay = &veil;
+    screen.panel = &panel;
+    screen.farTitle = farTitle;
     screen.canvas = canvasObject.getComponent<platform::RectTransform>();
     screen.winText = &winText;
     screen.lostText = &lostText;

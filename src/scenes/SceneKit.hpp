@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/Assets.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Scene.hpp"
@@ -14,11 +15,13 @@ class SceneKit {
 public:
     explicit SceneKit(platform::Scene& scene) : scene_(scene) {}
 
-    // The main camera, orthographic size 5, at the usual depth.
-    platform::SceneObject& camera() {
-        auto& o = scene_.createObject("Main Camera");
+    // The main camera, orthographic size 5, at the usual depth. `surround` fills what the
+    // scene's picture leaves of a window of another shape: the colour of its background's rim.
+    platform::SceneObject& camera(platform::Color surround) {
+        auto& o = scene_.createObject(objects::kCamera);
         auto& c = o.addComponent<platform::Camera>();
         c.orthographicSize = 5.0f;
+        c.backgroundColor = surround;
         o.setPosition({0.0f, 0.0f, -10.0f});
         scene_.setMainCamera(&c);
         return o;
@@ -36,7 +39,7 @@ public:
     }
 
     platform::SceneObject& background(const std::string& picture) {
-        return sprite("Background", picture, "Background", 0);
+        return sprite(objects::kBackground, picture, "Background", 0);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "screens/WinLoose_Controller.hpp"
 
+#include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/Canvas.hpp"
@@ -9,6 +10,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "screens/ResultLineText.hpp"
 
 #include <string>
 
@@ -21,6 +23,13 @@ platform::RectTransform& rectOf(const platform::SceneObject* o) {
 }
 
 constexpr float kFade = 0.5f;
+// The win and loss icons, in table widths: large enough to read at a glance.
+constexpr float kIconWidths = 0.2f;
+// The panel's face is 344 of its picture's 400 pixels; the rest is its shadow.
+constexpr float kPanelFace = 344.0f / 400.0f;
+constexpr float kPanelWidths = 0.86f;
+// The panel ends up opaque: no card shows through under the title or the buttons.
+constexpr float kPanelAlpha = 1.0f;
 
 } // namespace
 
@@ -31,6 +40,7 @@ void WinLoose_Controller::setBackground(platform::SceneObject* newBackground) {
     setIcon();
     setRestartButton();
     setMainMenuButton();
+    setPanel();
 }
 
 void WinLoose_Controller::setGreyOverlay() {
@@ -53,7 +63,7 @@ void WinLoose_Controller::setTitlePosition() {
 
 void WinLoose_Controller::setIcon() {
     const float W = platform::renderedSize(*background).x;
-    const float s = (1 / platform::renderedSize(*winIcon).x) * W * 0.1f;
+    const float s = (1 / platform::renderedSize(*winIcon).x) * W * kIconWidths;
     for (auto* icon : {winIcon, lostIcon}) {
         icon->setLocalScale({s, s, 1.0f});
     }
@@ -88,7 +98,46 @@ void WinLoose_Controller::setMainMenuButton() {
     mainMenuButton->setLocalPosition({0.0f, restartY - 1.5f * rect.height() * sx, 0.0f});
 }
 
+void WinLoose_Controller::setPanel() {
+    const platform::Vec3 table = platform::renderedSize(*background);
+    const float k = canvas->object().localScale().y;
+    // The canvas fills the view, whose lower edge lies at world height 0.
+    const float canvasY = 0.5f * canvas->height() * k;
+    // From a little above the title's glyphs (a third of its rectangle above its centre), or
+    // the far seat's title above it, to a little below the main-menu button, in world units.
+    const float t = rectOf(winText).height();
+    const float titleTop = winText->localPosition().y + 0.42f * t;
+    const float farTitleY = titleTop + 0.55f * t;
+    const float top = canvasY + (farTitle ? farTitleY + 0.42f * t : titleTop) * k;
+    const platform::RectTransform& menu = rectOf(mainMenuButton);
+    const float menuHalf = 0.5f * menu.height() * mainMenuButton->localScale().y;
+    const float bottom = canvasY + (mainMenuButton->localPosition().y - 1.6f * menuHalf) * k;
+    const platform::Vec3 picture = platform::renderedSize(*panel) * kPanelFace;
+    const platform::Vec3 scale = panel->localScale();
+    panel->setLocalScale(
+        {scale.x * kPanelWidths * table.x / picture.x, scale.y * (top - bottom) / picture.y, 1.0f});
+    panel->setPosition({background->position().x, 0.5f * (top + bottom), 0.0f});
+    if (farTitle) {
+        // Above the near title, turned: the far seat reads it the right way up.
+        rectOf(farTitle).size = rectOf(winText).size;
+        farTitle->setLocalPosition({0.0f, farTitleY, 0.0f});
+        farTitle->setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
+    }
+}
+
+void WinLoose_Controller::faceSeats(bool nearSeatWon) {
+    const std::string won = winText->getComponent<platform::Text>()->text;
+    const std::string lost = lostText->getComponent<platform::Text>()->text;
+    winText->getComponent<platform::Text>()->text = nearSeatWon ? won : lost;
+    if (farTitle) {
+        farTitle->getComponent<platform::Text>()->text = nearSeatWon ? lost : won;
+    }
+}
+
 void WinLoose_Controller::onSceneStart() {
+    if (recorder) {
+        recorder->start(scene());
+    }
     restartButton->getComponent<platform::Button>()->addClickHandler(
         *this, [this] { restartButtonClicked(); });
     mainMenuButton->getComponent<platform::Button>()->addClickHandler(
@@ -101,7 +150,7 @@ void WinLoose_Controller::onSceneStart() {
     // Invisible during play, the buttons would catch taps meant for the cards below them (and
     // drop the banner): they take clicks from the end of the match on.
     setButtonsInteractable(false);
-    if (scene().settings().getInt("nextAd") > 0) {
+    if (scene().settings().getInt(keys::kNextAd) > 0) {
         return;
     }
     interstitial = std::make_unique<platform::InterstitialAd>(scene().ads(), interstitialAdUnitId);
@@ -114,7 +163,7 @@ void WinLoose_Controller::restartButtonClicked() {
 }
 
 void WinLoose_Controller::mainMenuButtonClicked() {
-    buttonClicked("MainMenu");
+    buttonClicked(kMainMenu);
 }
 
 void WinLoose_Controller::buttonClicked(const char* sceneName, bool onlyOnceShown) {
@@ -133,7 +182,7 @@ void WinLoose_Controller::leaveForMainMenu() {
     if (presenting) {
         checkInterstitial();
     }
-    buttonClicked("MainMenu", false);
+    buttonClicked(kMainMenu, false);
 }
 
 platform::Sequence WinLoose_Controller::PlayerWon() {
@@ -155,19 +204,27 @@ platform::Sequence WinLoose_Controller::PlayerLost() {
 platform::Sequence WinLoose_Controller::present(platform::SceneObject* title,
                                                 platform::SceneObject* icon) {
     scene().analytics().logEvent("ended_round");
+    const ResultLine line = recorder ? recorder->record(scene()) : ResultLine{};
     presenting = true;
     setButtonsInteractable(true);
     co_await platform::wait(1.0);
     playEffect(scene(), audio, coinAudio);
     auto& tw = tweens();
     tw.fade(*greyOverlay->getComponent<platform::SpriteRenderer>(), 0.6f, kFade);
+    tw.fade(*panel->getComponent<platform::SpriteRenderer>(), kPanelAlpha, kFade);
     tw.fade(*title->getComponent<platform::Text>(), 1.0f, kFade);
+    if (farTitle) {
+        tw.fade(*farTitle->getComponent<platform::Text>(), 1.0f, kFade);
+    }
     tw.fade(*icon->getComponent<platform::SpriteRenderer>(), 1.0f, kFade);
     for (auto* button : {restartButton, mainMenuButton}) {
         tw.fade(*button->getComponent<platform::Image>(), 1.0f, kFade);
     }
     for (auto* caption : {restartButtonText, mainMenuButtonText}) {
         tw.fade(*caption, 1.0f, kFade);
+    }
+    if (recorder) {
+        tw.fade(makeResultLineText(*canvas, *title, line), 1.0f, kFade);
     }
     if (!endReason.empty()) {
         tw.fade(makeEndReasonLine(*title), 1.0f, kFade);
@@ -183,9 +240,10 @@ platform::Text& WinLoose_Controller::makeEndReasonLine(const platform::SceneObje
     // icon begins a fifth of it above the canvas centre: the line sits in that gap.
     const platform::Text& titleText = *title.getComponent<platform::Text>();
     const float t = rectOf(&title).height();
-    auto& line = scene().createObject("EndReason", &canvas->object());
+    auto& line = scene().createObject(objects::kEndReason, &canvas->object());
     line.addComponent<platform::RectTransform>().size = {0.9f * canvas->width(), 0.3f * t};
-    line.setLocalPosition({0.0f, 0.37f * t, 0.0f});
+    // Lower when the line with the match's time takes the space under the title.
+    line.setLocalPosition({0.0f, (recorder ? 0.29f : 0.37f) * t, 0.0f});
     auto& text = line.addComponent<platform::Text>();
     text.text = endReason;
     text.fontSize = 0.35f * titleText.fontSize;
@@ -206,18 +264,18 @@ void WinLoose_Controller::checkInterstitial() {
     }
     paced = true;
     platform::SettingsStore& settings = scene().settings();
-    const int nextAd = settings.getInt("nextAd");
+    const int nextAd = settings.getInt(keys::kNextAd);
     scene().log().line("CHECKING");
     scene().log().line(std::to_string(nextAd));
     if (nextAd > 0) {
-        settings.setInt("nextAd", nextAd - 1);
+        settings.setInt(keys::kNextAd, nextAd - 1);
         return;
     }
     scene().log().line("ShoW AD");
     // Without an ad (the settings changed during the match) there is nothing loaded to show.
     if (interstitial && interstitial->isLoaded()) {
         interstitial->show();
-        settings.setInt("nextAd", scene().random().range(2, 5));
+        settings.setInt(keys::kNextAd, scene().random().range(2, 5));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/Audio.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sequence.hpp"
+#include "screens/MatchRecorder.hpp"
+#include "table/ResultScreen.hpp"
 
 #include <memory>
 #include <string>
@@ -18,7 +20,7 @@ namespace zarvo {
 
 // The result screen of a match: invisible during play, then the win or loss presentation, the
 // pacing of the full-screen ad, and the way to a new match or to the main menu.
-class WinLoose_Controller : public platform::Behaviour {
+class WinLoose_Controller final : public platform::Behaviour, public ResultScreen {
 public:
     platform::SceneObject* greyOverlay = nullptr;
     platform::RectTransform* canvas = nullptr;
@@ -34,24 +36,29 @@ public:
     const platform::AudioClip* coinAudio = nullptr;
     const platform::AudioClip* buttonClickedAudio = nullptr;
     std::string interstitialAdUnitId;
+    // The panel behind the title, the icon and the buttons, so none of them lies on cards.
+    platform::SceneObject* panel = nullptr;
+    // Two people face to face: the far seat's own title, in its half and turned to face it.
+    // Absent at a table for one person.
+    platform::SceneObject* farTitle = nullptr;
+    // Counts the finished match and says what the line under the title reads.
+    std::unique_ptr<MatchRecorder> recorder;
 
-    // Lays the screen out over the table.
-    void setBackground(platform::SceneObject* newBackground);
+    void setBackground(platform::SceneObject* newBackground) override;
     void onSceneStart() override;
     void restartButtonClicked();
     void mainMenuButtonClicked();
     // Back during a match: like the main-menu button, but without waiting for a result; a
     // result still coming in gets its pacing check first.
     void leaveForMainMenu();
-    platform::Sequence PlayerWon();
-    // Takes over the banner shown during play; it goes when a button is pressed.
-    void setBannerView(std::unique_ptr<platform::BannerView> newBannerView);
-    platform::Sequence PlayerLost();
-    // A match that ended other than by a side running out of cards says why, in one short line
-    // under the title; called before the presentation starts.
-    void setEndReason(std::string reason);
+    platform::Sequence PlayerWon() override;
+    void setBannerView(std::unique_ptr<platform::BannerView> newBannerView) override;
+    platform::Sequence PlayerLost() override;
+    void setEndReason(std::string reason) override;
 
-    bool isShown() const { return show; }
+    void faceSeats(bool nearSeatWon) override;
+
+    bool isShown() const override { return show; }
 
 private:
     void checkInterstitial();
@@ -60,6 +67,8 @@ private:
     void setRestartButton();
     void setTitlePosition();
     void setGreyOverlay();
+    // The panel round what the layout placed, and the far seat's title above it.
+    void setPanel();
     platform::Sequence present(platform::SceneObject* title, platform::SceneObject* icon);
     // The line with the end reason, in the title's colour, between the title and the icon.
     platform::Text& makeEndReasonLine(const platform::SceneObject& title);

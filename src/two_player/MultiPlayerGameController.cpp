@@ -1,11 +1,9 @@
 #include "two_player/MultiPlayerGameController.hpp"
 
-#include "single_player/Referee.ipp"
+#include "table/Referee.ipp"
+#include "table/ResultScreen.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
-#include "two_player/WinnerTitles.hpp"
-
-#include "platform/Canvas.hpp"
 
 namespace zarvo {
 
@@ -16,9 +14,7 @@ void MultiPlayerGameController::finishedGame(bool /*isPlayer*/) {
 }
 
 void MultiPlayerGameController::rowWon(const MultiPlayerPlayerPlaceController& row) {
-    if (auto* title = winLoose_Controller->winText->getComponent<platform::Text>()) {
-        title->text = &row == player ? kPlayerOneWins : kPlayerTwoWins;
-    }
+    resultScreen->faceSeats(&row == player);
     endMatch(row, {playerStack, playerStack2});
 }
 

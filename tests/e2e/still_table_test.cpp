@@ -1,10 +1,10 @@
 // On a still screen the SDL backend runs one frame per still stretch, when the engine's next
 // timed step is due, instead of a frame every 1/60 s. The game must go the same way.
 #include "cards/Card_Controller.hpp"
+#include "cards/GameNames.hpp"
 #include "platform/Scene.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
-#include "sim/SceneLookup.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerStackController.hpp"
@@ -39,10 +39,11 @@ TableRun leaveTheTableAlone(bool sleeping) {
     platform::Engine& engine = game.engine();
     zarvo::registerScenes(engine);
     engine.sceneManager().loadNow(zarvo::kMultiPlayer);
+    platform::Scene& scene = game.scene();
     auto& referee =
-        *zarvo::sim::findController<zarvo::MultiPlayerGameController>(game.scene(), "Game");
-    auto& center = *zarvo::sim::findController<zarvo::MultiPlayerCenterPlaceController>(
-        game.scene(), "Center");
+        *scene.find(zarvo::objects::kReferee)->getComponent<zarvo::MultiPlayerGameController>();
+    auto& centre = *scene.find(zarvo::objects::kCentre)
+                        ->getComponent<zarvo::MultiPlayerCenterPlaceController>();
     TableRun run;
     while (engine.clock().now() < 20.0) {
         const double still = engine.stillFor();
@@ -59,8 +60,8 @@ TableRun leaveTheTableAlone(bool sleeping) {
     const auto stackSize = [](platform::SceneObject* stack) {
         return stack->getComponent<zarvo::MultiPlayerStackController>()->getCards().size();
     };
-    run.leftStack = stackSize(center.leftStack);
-    run.rightStack = stackSize(center.rightStack);
+    run.leftStack = stackSize(centre.leftStack);
+    run.rightStack = stackSize(centre.rightStack);
     run.frames = engine.frameCount();
     return run;
 }

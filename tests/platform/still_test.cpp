@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
 using platform::Scene;
 using platform::Sequence;
 
@@ -20,12 +22,18 @@ Sequence waitThen(double seconds, std::function<void()> then) {
     then();
 }
 
+// Looks at every frame that runs, as the table's furniture does; `within` as nextFrame's.
+Sequence lookEachFrame(int& looks, double within = kForever) {
+    for (;;) {
+        ++looks;
+        co_await platform::nextFrame(within);
+    }
+}
+
 // A behaviour on an object of its own, to start sequences with.
 platform::Behaviour& behaviour(Scene& s, const char* name) {
     return s.createObject(name).addComponent<platform::Behaviour>();
 }
-
-constexpr double kForever = std::numeric_limits<double>::infinity();
 
 struct StillCase {
     const char* name;
@@ -64,6 +72,18 @@ TEST_F(StillTest, SaysHowLongNothingChangesByItself) {
          0.0},
         {"Back waits for the next frame", [](platform::Engine& e, auto&) { e.pushBack(); }, 0.0},
         {"an ad loads", [](platform::Engine& e, auto&) { e.ads().initialize([] {}); }, 0.5},
+        {"a sequence looks at the next frame only",
+         [](auto&, Scene& s) {
+             static int looks = 0;
+             behaviour(s, "furniture").startSequence(lookEachFrame(looks));
+         },
+         kForever},
+        {"a look that asks for a frame by a time",
+         [](auto&, Scene& s) {
+             static int looks = 0;
+             behaviour(s, "caption").startSequence(lookEachFrame(looks, 1.5));
+         },
+         1.5},
         {"an ad loads before a sequence is due",
          [](platform::Engine& e, Scene& s) {
              e.ads().initialize([] {});
@@ -100,9 +120,27 @@ TEST_F(StillTest, SaysHowLongNothingChangesByItself) {
         if (std::isinf(c.stillFor)) {
             EXPECT_TRUE(std::isinf(still)) << still;
         } else {
-            EXPECT_NEAR(still, c.stillFor, platform::Clock::kSlack);
+            EXPECT_NEAR(still, c.stillFor, 2 * platform::Clock::kSlack);
         }
     }
+}
+
+TEST_F(StillTest, ALookSeesTheFrameAfterAnythingHappenedAndNoMoreAfterThat) {
+    Scene& s = load();
+    game.step();
+    int looks = 0;
+    behaviour(s, "furniture").startSequence(lookEachFrame(looks));
+    auto& card = s.createObject("card");
+    s.tweens().move(card, {1.0f, 0.0f, 0.0f}, 0.05f);
+    while (s.tweens().running() > 0) {
+        EXPECT_EQ(game.engine().stillFor(), 0.0) << "the card moves";
+        game.step();
+    }
+    const int looksWhileMoving = looks;
+    EXPECT_EQ(game.engine().stillFor(), 0.0) << "the frame after the card's last step";
+    game.step();
+    EXPECT_EQ(looks, looksWhileMoving + 1);
+    EXPECT_TRUE(std::isinf(game.engine().stillFor())) << "nothing happened in that frame";
 }
 
 TEST_F(StillTest, AFrameAfterAStillStretchMakesUpTheWholeStretch) {

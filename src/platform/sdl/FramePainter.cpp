@@ -106,8 +106,8 @@ FramePainter::Output FramePainter::output() const {
 
 Vec2 FramePainter::project(const RenderList::View& view, Vec3 world) const {
     const float pixelsPerUnit = static_cast<float>(screen_.height) / (2.0f * view.orthographicSize);
-    return out_.at({screen_.width * 0.5f + (world.x - view.center.x) * pixelsPerUnit,
-                    screen_.height * 0.5f - (world.y - view.center.y) * pixelsPerUnit});
+    return out_.at({screen_.width * 0.5f + (world.x - view.centre.x) * pixelsPerUnit,
+                    screen_.height * 0.5f - (world.y - view.centre.y) * pixelsPerUnit});
 }
 
 void FramePainter::addQuad(const RenderList::View& view, const RenderList::Quad& quad) {
@@ -131,6 +131,24 @@ void FramePainter::addQuad(const RenderList::View& view, const RenderList::Quad&
         item.kind = Item::Kind::Triangles;
         item.texture = picture ? picture->texture : nullptr;
         item.blend = SDL_BLENDMODE_BLEND;
+        // Turned, a picture is drawn from a copy at about its size on screen with a clear pixel
+        // round it, on a quad grown by that pixel: the filter smooths its edges and its inside
+        // is as crisp as an upright copy.
+        const Vec2 across = p[1] - p[0];
+        const Vec2 down = p[3] - p[0];
+        const int w = static_cast<int>(std::lround(glm::length(across)));
+        const int h = static_cast<int>(std::lround(glm::length(down)));
+        if (picture && w >= 2 && h >= 2) {
+            if (SDL_Texture* copy = scaled_.at(*picture, w, h, true).texture) {
+                item.texture = copy;
+                const Vec2 u = across / static_cast<float>(w);
+                const Vec2 v = down / static_cast<float>(h);
+                p[0] += -u - v;
+                p[1] += u - v;
+                p[2] += u + v;
+                p[3] += -u + v;
+            }
+        }
         Vec2 low = p[0];
         Vec2 high = p[0];
         for (int i = 0; i < 4; ++i) {
@@ -180,6 +198,9 @@ void FramePainter::addQuad(const RenderList::View& view, const RenderList::Quad&
         item.texture = scaled.texture;
         item.src = {0, 0, item.dst.w, item.dst.h};
         item.oneToOne = item.flip == SDL_FLIP_NONE;
+        if (item.oneToOne && !scaled.clearMiddle.empty()) {
+            item.clear = placed(scaled.clearMiddle, item.dst, item.flip);
+        }
     } else {
         item.texture = picture->texture;
         item.src = {0, 0, picture->width, picture->height};
@@ -197,7 +218,7 @@ void FramePainter::addQuad(const RenderList::View& view, const RenderList::Quad&
 }
 
 void FramePainter::addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
-                           float maxWidth) {
+                           float maxWidth, bool upsideDown) {
     const TextPainter::Image* image =
         text_.image(text, pixelHeight * out_.scale, colour, maxWidth * out_.scale);
     if (!image) {
@@ -211,7 +232,10 @@ void FramePainter::addText(std::string_view text, float pixelHeight, Color colou
                          static_cast<float>(image->width), static_cast<float>(image->height));
     // The alpha is applied when drawing, so a fading label does not make a texture per step.
     item.colour = {255, 255, 255, sdlColor(colour).a};
-    item.oneToOne = true;
+    if (upsideDown) {
+        item.flip = static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+    }
+    item.oneToOne = !upsideDown;
     items_.push_back(item);
 }
 
@@ -223,9 +247,11 @@ void FramePainter::addLabel(const RenderList::View& view, const RenderList::Labe
         centre += (project(view, c) - out_.offset) / out_.scale * 0.25f;
     }
     // A text does not wrap: one too long for its rectangle is drawn smaller to fit.
-    const float width =
-        glm::length(project(view, label.corners[1]) - project(view, label.corners[0])) / out_.scale;
-    addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width);
+    const Vec2 along = project(view, label.corners[1]) - project(view, label.corners[0]);
+    const float width = glm::length(along) / out_.scale;
+    // A label turned half-way round faces someone across the table: drawn upside down.
+    const bool upsideDown = along.x < 0.0f;
+    addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width, upsideDown);
 }
 
 void FramePainter::addFill(const Rect& logical, Color c) {
@@ -294,7 +320,14 @@ void FramePainter::cull() {
     tally_.items = static_cast<int>(items_.size());
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         Item& item = *it;
-        item.sight = coverage_.visible(item.dst, scratch_);
+        if (item.clear.empty()) {
+            item.sight = coverage_.visible(item.dst, scratch_);
+        } else {
+            // A picture with a clear middle (an outline) is drawn round it, as if covered there.
+            Coverage withMiddle = coverage_;
+            withMiddle.add(item.clear);
+            item.sight = withMiddle.visible(item.dst, scratch_);
+        }
         if (item.sight == Coverage::Sight::Pieces) {
             if (item.kind == Item::Kind::Fill || item.oneToOne) {
                 item.firstPiece = pieces_.size();
@@ -434,7 +467,11 @@ void FramePainter::draw(const RenderList& list) {
         addInterstitial();
     }
     if (list.fade.a > 0.0f) {
-        addFill({0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)},
+        // The whole output, the felt round a portrait picture included: a scene change goes
+        // to black everywhere.
+        addFill({-out_.offset.x / out_.scale, -out_.offset.y / out_.scale,
+                 static_cast<float>(out_.width) / out_.scale,
+                 static_cast<float>(out_.height) / out_.scale},
                 list.fade);
     }
     cull();

@@ -54,6 +54,7 @@ private:
         bool oneToOne = false; // Copy, pixel for pixel and unflipped: drawable in pieces
         std::array<SDL_Vertex, 4> corners{}; // Triangles
         std::array<PixelRect, 2> opaque{};   // what it paints fully opaque
+        PixelRect clear{};                   // what it leaves untouched: not drawn
         Coverage::Sight sight = Coverage::Sight::Whole;
         std::size_t firstPiece = 0;
         std::size_t pieces = 0;
@@ -74,7 +75,7 @@ private:
     void addLabel(const RenderList::View& view, const RenderList::Label& label);
     // `centre` and the sizes in logical pixels.
     void addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
-                 float maxWidth = 0.0f);
+                 float maxWidth = 0.0f, bool upsideDown = false);
     void addFill(const Rect& logical, Color colour);
     void addBanner(const Rect& r);
     void addInterstitial();

@@ -1,9 +1,12 @@
 #include "platform/sdl/SdlAudio.hpp"
 
+#include "platform/sdl/QuietAlsa.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +31,10 @@ constexpr bool kThreadless = false;
 
 // Starts SDL's audio and opens its device, playing; 0 when there is none.
 SDL_AudioDeviceID openDevice(void* audio, SDL_AudioCallback fill) {
+#ifdef ZARVO_QUIET_ALSA
+    static std::once_flag quieted; // the handler stays with the library
+    std::call_once(quieted, quietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return 0;
     }

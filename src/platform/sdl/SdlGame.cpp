@@ -58,6 +58,17 @@ void SdlGame::startSound() {
     audio_.attachDevice();
 }
 
+void SdlGame::tellIfSilent() {
+    // The sound's keeper finds out when the first sound tries to open the device. Offscreen runs
+    // show nobody anything either: only a player needs to be told.
+    if (!toldSilent_ && audio_.playsSilent()) {
+        toldSilent_ = true;
+        if (!options_.offscreen) {
+            std::cerr << "zarvo: no sound device found; playing without sound" << std::endl;
+        }
+    }
+}
+
 void SdlGame::waitForNextFrame() {
     const double rate = frameRate(events_->inBackground());
     // A run of so many frames runs them all at the frame rate, still or not.
@@ -130,6 +141,7 @@ bool SdlGame::frame() {
             startSound();
         }
     }
+    tellIfSilent();
     ++frames_;
     const double elapsed = std::chrono::duration<double>(FramePacer::Clock::now() - start_).count();
     return !limitReached(frames_, elapsed);

@@ -85,12 +85,13 @@ public:
     bool watcherPlays = false;
 
     std::int64_t framesRun() const { return frames_; }
-    std::int64_t framesDrawn() const { return drawn_; }
 
 private:
     // Lets the sound use the device once the first frame is on screen, so that starting a sound
     // server does not compete with the picture; what played meanwhile starts then.
     void startSound();
+    // Says once, in one line, that there is no sound device, when the sound has found out.
+    void tellIfSilent();
     double frameRate(bool inBackground) const;
     // The desktop loop's sleep until the next frame: one frame period while anything moves; on
     // a still screen until the engine's next timed change, the end of the sound playing, an
@@ -112,6 +113,7 @@ private:
     FramePacer::Clock::time_point start_;
     std::uint64_t shown_ = 0;
     bool drewLast_ = false; // whether the latest frame changed the picture
+    bool toldSilent_ = false;
     Presses presses_;
     std::int64_t frames_ = 0;
     std::int64_t drawn_ = 0;
