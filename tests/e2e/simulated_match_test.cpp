@@ -47,7 +47,7 @@ Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0)
     }
     game.run(2.0); // the result screen comes in
     Played p{reports, game.engine().analytics().events(), game.audio().played().size()};
-    p.adsShown = game.engine().ads().interstitialsShown();
+    p.adsShown = game.ads().interstitialsShown();
     p.resultShown =
         game.scene().find("WinLoose")->getComponent<zarvo::WinLoose_Controller>()->isShown();
     return p;

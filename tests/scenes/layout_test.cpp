@@ -1,7 +1,7 @@
 #include "RuleWatch.hpp"
 #include "cards/Card_Controller.hpp"
-#include "platform/Ads.hpp"
 #include "platform/Canvas.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -71,7 +71,7 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
 
     const platform::Screen& screen = game.engine().screen();
     const float bannerTop =
-        game.engine().screenToWorld({0.0f, platform::Ads::bannerRect(screen).y}).y;
+        game.engine().screenToWorld({0.0f, platform::LocalAds::bannerRect(screen).y}).y;
     const Vec3 table =
         scene.find("Background")->getComponent<platform::SpriteRenderer>()->bounds().size();
     const Bounds face = zarvo::cardOf(*scene.find("Cards")->child(0))

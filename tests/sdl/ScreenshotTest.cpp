@@ -6,6 +6,7 @@
 // To draw the pictures again (after a deliberate change of the look):
 //     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_sdl --gtest_filter='Screens*'
 #include "platform/Engine.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/RenderList.hpp"
 #include "platform/sdl/FramePainter.hpp"
 #include "platform/sdl/MixerAudio.hpp"
@@ -85,7 +86,7 @@ public:
         platform::EngineConfig config;
         config.screen = video_.screen();
         config.dataDir = data;
-        engine_ = std::make_unique<platform::Engine>(config, assets_, audio_);
+        engine_ = std::make_unique<platform::Engine>(config, assets_, audio_, ads_);
         zarvo::registerScenes(*engine_);
     }
 
@@ -110,6 +111,7 @@ private:
     platform::sdl::Video video_;
     platform::sdl::SdlAssets assets_;
     platform::sdl::MixerAudio audio_;
+    platform::LocalAds ads_;
     platform::sdl::TextPainter text_;
     platform::sdl::FramePainter painter_;
     std::unique_ptr<platform::Engine> engine_;

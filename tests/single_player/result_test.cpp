@@ -1,8 +1,8 @@
 #include "TableFixture.hpp"
 
-#include "platform/Ads.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Clock.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SettingsStore.hpp"
@@ -37,7 +37,7 @@ protected:
         const auto& lines = game.engine().log().lines();
         return {lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end()};
     }
-    platform::Ads& ads() { return game.engine().ads(); }
+    platform::LocalAds& ads() { return game.ads(); }
 };
 
 struct EndCase {
@@ -143,7 +143,7 @@ TEST_P(PacingTest, BackWhileTheResultComesInCountsTheMatchOnce) {
     if (c.adShown) {
         game.run(1.0);
         EXPECT_EQ(scene().name(), "SinglePlayer"); // the way out waits for the ad
-        const platform::Rect close = platform::Ads::closeButtonRect(game.engine().screen());
+        const platform::Rect close = platform::LocalAds::closeButtonRect(game.engine().screen());
         game.tapScreen({close.x + close.w / 2, close.y + close.h / 2});
     }
     game.run(1.2);
@@ -167,7 +167,7 @@ TEST_F(ResultTest, AShownAdPausesTheGameAndTakesAllInputUntilClosed) {
     startWith(0);
     referee().finishedGame(true);
     game.run(1.6);
-    ASSERT_NE(ads().showingInterstitial(), nullptr);
+    ASSERT_TRUE(ads().interstitialShowing());
     const double frozen = scene().clock().now();
     game.audio().clear();
     click("RestartButton"); // eaten by the ad
@@ -177,9 +177,9 @@ TEST_F(ResultTest, AShownAdPausesTheGameAndTakesAllInputUntilClosed) {
     EXPECT_TRUE(game.audio().played().empty());
     EXPECT_FALSE(game.engine().sceneManager().fading());
 
-    const platform::Rect close = platform::Ads::closeButtonRect(game.engine().screen());
+    const platform::Rect close = platform::LocalAds::closeButtonRect(game.engine().screen());
     game.tapScreen({close.x + close.w / 2, close.y + close.h / 2});
-    EXPECT_EQ(ads().showingInterstitial(), nullptr);
+    EXPECT_FALSE(ads().interstitialShowing());
     game.run(0.1);
     EXPECT_GT(scene().clock().now(), frozen);
     EXPECT_FALSE(game.audio().paused());
