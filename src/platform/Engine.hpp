@@ -67,8 +67,8 @@ public:
     bool inputPending() const { return !pointers_.empty() || backPending_; }
 
     // Overlays over every scene. While a modal one is up, taps and Back go to the one raised
-    // last and the clock and the sound stand still, from the next frame on: the frame under way
-    // keeps the time it began with.
+    // last; the clock and the sound stand still in every frame that begins with one up (the
+    // frame under way when one goes up or down keeps the time it began with).
     void addOverlay(Overlay& overlay) override;
     void removeOverlay(Overlay& overlay) override;
     void raiseModal(ModalOverlay& overlay) override;

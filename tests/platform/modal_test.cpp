@@ -51,6 +51,11 @@ private:
     int& taps_;
 };
 
+platform::Sequence raiseNextFrame(platform::Engine& engine, platform::ModalOverlay& modal) {
+    co_await platform::wait(0.0);
+    engine.raiseModal(modal);
+}
+
 std::vector<std::string> overlayTexts(platform::Engine& engine) {
     std::vector<std::string> texts;
     for (const auto& label : platform::buildRenderList(engine).overlay.labels) {
@@ -103,6 +108,24 @@ TEST_F(ModalTest, TapsAndBackGoToTheModalAndTheClockStandsStillMeanwhile) {
     game.step();
     EXPECT_FALSE(engine().clock().paused());
     EXPECT_FALSE(game.audio().paused());
+}
+
+// What a full-screen ad shown at the end of a match's frame does: that frame runs to its end on
+// the time it began with, and the clock stops with the next one.
+TEST_F(ModalTest, AModalRaisedDuringAFrameStopsTheClockFromTheNextFrame) {
+    RecordingModal modal("modal");
+    game.scene().createObject("host").addComponent<platform::Behaviour>().startSequence(
+        raiseNextFrame(engine(), modal));
+    const double before = engine().clock().now();
+    game.step();
+    ASSERT_EQ(engine().modal(), &modal);
+    EXPECT_DOUBLE_EQ(engine().clock().now(), before + game.stepSeconds());
+    EXPECT_FALSE(engine().clock().paused());
+    EXPECT_FALSE(game.audio().paused());
+    game.step();
+    EXPECT_DOUBLE_EQ(engine().clock().now(), before + game.stepSeconds());
+    EXPECT_TRUE(engine().clock().paused());
+    EXPECT_TRUE(game.audio().paused());
 }
 
 // A finger that pressed a button before the modal went up and is lifted on the modal neither
