@@ -39,7 +39,7 @@ struct EngineConfig {
 // Everything one running game has: services, the current scene and the frame. No globals, so
 // two engines can live side by side in a test. The backend lends it the assets, the sound and
 // the ad SDK; the SDK puts its overlays up here.
-class Engine : public OverlayHost {
+class Engine final : public OverlayHost {
 public:
     Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio, Ads& ads);
     Engine(const Engine&) = delete;

@@ -59,7 +59,8 @@ void Sequences::step(std::uint64_t id) {
     entry.resuming = false;
     if (entry.handle.done() || entry.killed) {
         const std::exception_ptr error = entry.handle.promise().error;
-        const Sequence::Handle h = entry.handle;
+        // Not const: the browser build's libc++ has no const destroy().
+        Sequence::Handle h = entry.handle;
         entries_.erase(it);
         h.destroy();
         if (error) {
@@ -96,7 +97,7 @@ void Sequences::kill(std::uint64_t id) {
         it->second.killed = true; // destroying a running frame would pull it from under itself
         return;
     }
-    const Sequence::Handle h = it->second.handle;
+    Sequence::Handle h = it->second.handle; // not const, as above
     // Out of the map first: the frame's destructors may kill or start sequences themselves.
     entries_.erase(it);
     h.destroy();

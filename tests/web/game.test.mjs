@@ -197,7 +197,8 @@ describe('the page', () => {
     await page.touchscreen.tap(206, 450); // a person touches the page before Back
     await sleep(200);
     await page.goBack();
-    await waitForStatus(page, (s) => s.scene === 'MainMenu', 'the menu after Back');
+    // Back does nothing while a scene change is under way: the menu has to have faded in.
+    await waitForStatus(page, (s) => s.scene === 'MainMenu' && !s.fading, 'the menu after Back');
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => window.location.href === 'about:blank', { timeout: 10000 });
     await page.close();
