@@ -21,9 +21,10 @@ platform::sdl::SdlGameOptions windowOptions(const Options& options, const std::s
     game.video.fullscreen = options.fullscreen;
     game.offscreen = options.offscreen;
     game.assetDir = assetDir;
+    // The command line has made --data-dir already; without a preference folder (empty) the
+    // settings are kept for this run only.
     game.dataDir = options.dataDir.empty() ? platform::sdl::preferenceFolder("Zarvo", "zarvo")
                                            : std::filesystem::path(options.dataDir);
-    std::filesystem::create_directories(game.dataDir);
     game.seed = options.seed;
     game.frames = options.frames;
     game.seconds = options.seconds;

@@ -3,6 +3,7 @@
 #include "platform/Audio.hpp"
 #include "platform/Sprite.hpp"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ private:
     std::string path_;
 };
 
+// No picture of the game is larger on either side: its pixels alone would take 64 MB. Larger
+// ones are refused from their header, before they are decoded.
+constexpr int kLargestPicturePx = 4096;
+
 // Loads assets by their path relative to the asset folder. Loaded assets live as long as the
 // loader, so scenes hold plain pointers to them.
 class AssetLoader {
@@ -28,7 +33,8 @@ public:
     virtual ~AssetLoader() = default;
     virtual const Sprite& sprite(std::string_view path) = 0;
     virtual const AudioClip& clip(std::string_view path) = 0;
-    virtual std::string text(std::string_view path) = 0;
+    // A data file read whole; refused when it is larger than maxBytes.
+    virtual std::string text(std::string_view path, std::size_t maxBytes) = 0;
 };
 
 } // namespace platform

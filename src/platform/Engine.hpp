@@ -26,7 +26,8 @@ class Scene;
 
 struct EngineConfig {
     Screen screen;
-    // The preference folder: settings and analytics live here.
+    // The preference folder: settings and analytics live here. Empty when there is none: they
+    // are then kept for this run only.
     std::filesystem::path dataDir;
     std::uint32_t seed = 5489u;
     bool echoLog = false;

@@ -59,8 +59,7 @@ void Sequences::step(std::uint64_t id) {
     entry.resuming = false;
     if (entry.handle.done() || entry.killed) {
         const std::exception_ptr error = entry.handle.promise().error;
-        // Not const: the browser build's libc++ has no const destroy().
-        Sequence::Handle h = entry.handle;
+        Sequence::Handle h = entry.handle; // not const: some libraries declare destroy() non-const
         entries_.erase(it);
         h.destroy();
         if (error) {
@@ -97,7 +96,7 @@ void Sequences::kill(std::uint64_t id) {
         it->second.killed = true; // destroying a running frame would pull it from under itself
         return;
     }
-    Sequence::Handle h = it->second.handle; // not const, as above
+    Sequence::Handle h = it->second.handle;
     // Out of the map first: the frame's destructors may kill or start sequences themselves.
     entries_.erase(it);
     h.destroy();

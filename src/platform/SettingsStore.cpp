@@ -1,14 +1,12 @@
 #include "platform/SettingsStore.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
+#include "platform/FileLock.hpp"
+#include "platform/FileReplace.hpp"
+#include "platform/RegularFile.hpp"
+
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
 
 namespace platform {
 
@@ -16,48 +14,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kFileName = "settings.json";
+constexpr const char* kAsideName = "settings.json.bad";
+constexpr const char* kLockName = "settings.lock";
+
 void warn(const std::string& text) {
     std::cerr << "zarvo: settings: " << text << '\n';
 }
 
-// Writes all bytes and flushes them to the disk.
-bool writeDurably(const fs::path& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
+std::string serialise(const SettingsStore::Values& values) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        json[key] = value;
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
-
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    return json.dump() + "\n";
 }
 
 } // namespace
 
 SettingsStore::SettingsStore(fs::path folder)
-    : folder_(std::move(folder)), file_(folder_ / "settings.json") {
-    load();
+    : folder_(std::move(folder)), file_(folder_.empty() ? fs::path() : folder_ / kFileName),
+      persistent_(!folder_.empty()) {
+    if (persistent_) {
+        load();
+    }
 }
 
-bool SettingsStore::parse(std::string_view text, std::map<std::string, int, std::less<>>& out) {
+bool SettingsStore::parse(std::string_view text, Values& out) {
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded() || !json.is_object()) {
         return false;
@@ -79,32 +62,64 @@ bool SettingsStore::parse(std::string_view text, std::map<std::string, int, std:
     return true;
 }
 
-void SettingsStore::load() {
+SettingsStore::Found SettingsStore::read(Values& out, std::string_view whatNow) {
+    const FileRead file = readRegularFile(file_, kMaxFileBytes, Links::refuse);
+    if (file.fault == FileFault::missing) {
+        return Found::nothing;
+    }
+    if (file.fault == FileFault::link) {
+        return Found::link;
+    }
+    Values parsed;
+    if (file && parse(file.bytes, parsed)) {
+        out = std::move(parsed);
+        return Found::values;
+    }
+    const std::string why = file ? "is not a settings object" : file.reason;
+    const fs::path aside = folder_ / kAsideName;
     std::error_code ec;
-    if (!fs::exists(file_, ec)) {
-        return;
-    }
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buffer;
-    bool readable = false;
-    if (in && fs::is_regular_file(file_, ec)) {
-        buffer << in.rdbuf();
-        readable = !in.bad();
-    }
-    if (readable && parse(buffer.str(), values_)) {
-        return;
-    }
-    values_.clear();
-    const fs::path aside = folder_ / "settings.json.bad";
     fs::remove_all(aside, ec);
     fs::rename(file_, aside, ec);
     if (ec) {
-        warn("cannot read " + file_.string() + " and cannot move it aside (" + ec.message() +
-             "); starting with default settings");
+        warn(file_.string() + " " + why + " and cannot be moved aside (" + ec.message() + "); " +
+             std::string(whatNow));
     } else {
-        warn("cannot read " + file_.string() + "; kept it as " + aside.string() +
-             " and started with default settings");
+        warn(file_.string() + " " + why + "; kept it as " + aside.string() + " and " +
+             std::string(whatNow));
     }
+    return Found::nothing;
+}
+
+void SettingsStore::load() {
+    // Under the lock nobody else is writing, so a broken file is not another game's new one,
+    // and temporary files are what a killed writer left. A folder the game cannot write in is
+    // still read.
+    std::string error;
+    const UniqueFd lock = lockFile(folder_ / kLockName, error);
+    if (read(values_, "started with default settings") == Found::link) {
+        stopWriting();
+        return;
+    }
+    if (lock) {
+        clearTemporaryFiles();
+    }
+}
+
+void SettingsStore::clearTemporaryFiles() const {
+    const std::string prefix = temporaryPrefix(kFileName);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().starts_with(prefix)) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored); // a link is removed, never followed
+        }
+    }
+}
+
+void SettingsStore::stopWriting() {
+    persistent_ = false;
+    warn(file_.string() + " is a symbolic link, which the game neither follows nor replaces; " +
+         "settings are kept for this run only");
 }
 
 int SettingsStore::getInt(std::string_view key) const {
@@ -118,43 +133,59 @@ bool SettingsStore::hasKey(std::string_view key) const {
 
 bool SettingsStore::setInt(std::string_view key, int value) {
     values_[std::string(key)] = value;
+    unsaved_[std::string(key)] = value;
     return save();
 }
 
-bool SettingsStore::setInts(const std::map<std::string, int, std::less<>>& values) {
+bool SettingsStore::setInts(const Values& values) {
     if (values.empty()) {
         return true;
     }
     for (const auto& [key, value] : values) {
         values_.insert_or_assign(key, value);
+        unsaved_.insert_or_assign(key, value);
     }
     return save();
 }
 
 bool SettingsStore::save() {
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        json[key] = value;
+    if (!persistent_) {
+        return false;
     }
-    const std::string bytes = json.dump() + "\n";
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    const fs::path temp = folder_ / "settings.json.tmp";
-    if (!writeDurably(temp, bytes)) {
-        warn("cannot write " + temp.string() + ": " + std::strerror(errno));
-        fs::remove(temp, ec);
+    std::string error;
+    const UniqueFd lock = lockFile(folder_ / kLockName, error);
+    if (!lock) {
+        writeFailed(error);
         return false;
     }
-    // If a folder squats on the file's name, the rename fails and the old state stays intact.
-    fs::rename(temp, file_, ec);
-    if (ec) {
-        warn("cannot replace " + file_.string() + ": " + ec.message());
-        fs::remove(temp, ec);
+    // Another game may have written since: start from its file, with this game's changes.
+    Values merged = values_;
+    if (read(merged, "kept this game's settings") == Found::link) {
+        stopWriting();
         return false;
     }
-    syncFolder(folder_);
+    for (const auto& [key, value] : unsaved_) {
+        merged[key] = value;
+    }
+    const WriteResult written = replaceFile(folder_, kFileName, serialise(merged));
+    if (!written.ok) {
+        writeFailed(written.error);
+        return false;
+    }
+    values_ = std::move(merged);
+    unsaved_.clear();
+    failing_ = false;
     ++writes_;
     return true;
+}
+
+void SettingsStore::writeFailed(const std::string& why) {
+    if (!failing_) {
+        warn(why + "; settings are kept for this run until a write succeeds");
+    }
+    failing_ = true;
 }
 
 } // namespace platform

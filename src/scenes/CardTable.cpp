@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdio>
 
 namespace zarvo {
@@ -183,8 +184,9 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
 
 AdUnitIds CardTable::adUnitIds() const {
     const std::string path = "config.json";
+    constexpr std::size_t kMaxConfigBytes = 64 * 1024; // two ad unit ids
     try {
-        const auto config = nlohmann::json::parse(scene_.assets().text(path));
+        const auto config = nlohmann::json::parse(scene_.assets().text(path, kMaxConfigBytes));
         return {config.at("bannerAdUnitId").get<std::string>(),
                 config.at("interstitialAdUnitId").get<std::string>()};
     } catch (const nlohmann::json::exception& e) {

@@ -72,6 +72,24 @@ TEST_F(AppExit, FailuresSayWhatIsWrongInOneLineAndExitWith2) {
     }
 }
 
+// Without a display the display libraries SDL probes must not add lines of their own to the
+// game's one: libwayland complains of a missing or relative XDG_RUNTIME_DIR, for one.
+TEST_F(AppExit, NoDisplayIsOneLineWhateverTheEnvironment) {
+    const std::string noDisplay =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER ";
+    for (const char* runtimeDir : {"-u XDG_RUNTIME_DIR ASAN_OPTIONS=detect_leaks=0",
+                                   "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR=relative"}) {
+        SCOPED_TRACE(runtimeDir);
+        const GameRun run =
+            runGame(noDisplay + std::string(runtimeDir),
+                    "--frames 1 --data-dir '" + (folder_ / "data").string() + "'", Output::errors);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_TRUE(std::regex_match(
+            run.output, std::regex("zarvo: no display found[^\n]*--offscreen[^\n]*\n")))
+            << run.output;
+    }
+}
+
 // Every option that takes a value, given none, a wrong one, or with options it cannot go with.
 TEST_F(AppExit, BadCommandLinesSayWhatIsWrongInOneLineAndExitWith2) {
     const std::string file = (folder_ / "a-file").string();

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <regex>
 #include <string>
@@ -64,6 +67,18 @@ public:
         fs::remove(assets() / file);
         std::ofstream(assets() / file, std::ios::binary) << bytes;
     }
+    void replaceWithFifo(const std::string& file) const {
+        fs::remove(assets() / file);
+        ASSERT_EQ(::mkfifo((assets() / file).c_str(), 0644), 0);
+    }
+    void replaceWithFolder(const std::string& file) const {
+        fs::remove(assets() / file);
+        fs::create_directories(assets() / file / "inside");
+    }
+    void replaceWithLink(const std::string& file, const fs::path& target) const {
+        fs::remove(assets() / file);
+        fs::create_symlink(target, assets() / file);
+    }
 
     // Runs the scenes for a frame each on this copy until one stops: it must stop with exit
     // code 2 and one line that names `file`, for the reason matched by `why`. Scenes that do not
@@ -71,9 +86,11 @@ public:
     void expectTheSceneThatLoadsItToName(const std::string& file, const std::string& why) const {
         const std::string prefix = "zarvo: cannot load asset " + file + ": ";
         for (const char* scene : {"SinglePlayer", "MainMenu", "MultiPlayer"}) {
-            const GameRun run = runGame("", std::string("--offscreen --frames 1 --scene ") + scene +
-                                                " --asset-dir '" + assets().string() +
-                                                "' --data-dir '" + (root_ / "data").string() + "'");
+            const GameRun run =
+                runGame("",
+                        std::string("--offscreen --frames 1 --scene ") + scene + " --asset-dir '" +
+                            assets().string() + "' --data-dir '" + (root_ / "data").string() + "'",
+                        Output::errors);
             const auto lines = gameLines(run.output);
             if (run.exitCode == 0 && lines.empty()) {
                 continue;
@@ -81,6 +98,8 @@ public:
             SCOPED_TRACE(scene);
             EXPECT_EQ(run.exitCode, 2) << run.output;
             ASSERT_EQ(lines.size(), 1u) << run.output;
+            // Nothing else on stderr either: no library adds its own lines to the game's one.
+            EXPECT_EQ(run.output, lines[0] + "\n");
             ASSERT_EQ(lines[0].rfind(prefix, 0), 0u) << lines[0];
             EXPECT_TRUE(std::regex_match(lines[0].substr(prefix.size()), std::regex(why)))
                 << lines[0];
@@ -141,14 +160,40 @@ std::string noise(std::size_t count) {
     return bytes;
 }
 
+// A file that is there but broken must not be reported as missing.
+constexpr const char* kBrokenReason = "(?!missing).+";
+
 struct BrokenAsset {
     const char* name;
     std::string file;
     std::string bytes;
+    const char* why = kBrokenReason;
 };
 
-// A file that is there but broken must not be reported as missing.
-constexpr const char* kBrokenReason = "(?!missing).+";
+// A PNG header that declares a picture of width x height, then a few bytes of nothing.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            head += static_cast<char>((side >> shift) & 0xff);
+        }
+    }
+    return head + std::string("\x08\x06\0\0\0", 5) + std::string(55, '\0');
+}
+
+// A real picture, wider than any the game draws: a few kilobytes of PNG that would decode
+// into many megabytes.
+std::string wideBlankPng(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const fs::path file = fs::temp_directory_path() / ("zarvo-wide-" + std::to_string(::getpid()));
+    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    fs::remove(file);
+    return saved ? bytes : std::string();
+}
 
 std::vector<BrokenAsset> brokenAssets() {
     const std::string card = "images/cards/card_07_h.png";
@@ -159,6 +204,10 @@ std::vector<BrokenAsset> brokenAssets() {
         // Signature and header: the size is known, the picture is not.
         {"picture of only its header", "images/table.png", firstBytes("images/table.png", 33)},
         {"picture of noise", "images/gear.png", noise(4096)},
+        {"picture that declares 30000 x 30000", "images/menu_background.png",
+         pngHeader(30000, 30000), "a picture of 30000 x 30000 pixels, larger than .*"},
+        {"picture wider than the game draws", "images/button.png", wideBlankPng(6000, 4),
+         "a picture of 6000 x 4 pixels, larger than .*"},
         {"empty picture", "images/veil.png", ""},
         {"sound cut in its header", sound, firstBytes(sound, 30)},
         {"sound of noise", "sounds/shuffle.wav", noise(4096)},
@@ -173,6 +222,8 @@ std::vector<BrokenAsset> brokenAssets() {
         {"config with a number for a unit", "config.json",
          R"({"bannerAdUnitId": 3, "interstitialAdUnitId": "x"})"},
         {"config that is a list", "config.json", "[]"},
+        {"config far too large", "config.json", "{" + std::string(4 << 20, ' ') + "}",
+         "is larger than [0-9]+ bytes"},
     };
 }
 
@@ -181,7 +232,35 @@ TEST(BrokenAsset, StopsTheGameNamingIt) {
         SCOPED_TRACE(c.name);
         AssetCopy copy;
         copy.replace(c.file, c.bytes);
-        copy.expectTheSceneThatLoadsItToName(c.file, kBrokenReason);
+        copy.expectTheSceneThatLoadsItToName(c.file, c.why);
+    }
+}
+
+// What is no file at all in an asset's place: a FIFO nobody writes (the game must not wait
+// for it), a folder, a device that never ends. Each kind of asset, each of them.
+TEST(BrokenAsset, ThatIsNoFileStopsTheGameNamingIt) {
+    struct Planted {
+        const char* name;
+        std::function<void(const AssetCopy&, const std::string&)> plant;
+        const char* why;
+    };
+    const Planted planted[] = {
+        {"FIFO", [](const AssetCopy& c, const std::string& f) { c.replaceWithFifo(f); },
+         "is not a regular file"},
+        {"folder", [](const AssetCopy& c, const std::string& f) { c.replaceWithFolder(f); },
+         "is a folder, not a file"},
+        {"link to /dev/zero",
+         [](const AssetCopy& c, const std::string& f) { c.replaceWithLink(f, "/dev/zero"); },
+         "is not a regular file"},
+    };
+    for (const char* file : {"images/cards/back.png", "sounds/click.wav",
+                             "fonts/DejaVuSans-Bold.ttf", "config.json"}) {
+        for (const Planted& p : planted) {
+            SCOPED_TRACE(std::string(file) + " as a " + p.name);
+            AssetCopy copy;
+            p.plant(copy, file);
+            copy.expectTheSceneThatLoadsItToName(file, p.why);
+        }
     }
 }
 

@@ -26,7 +26,7 @@ public:
     const platform::AudioClip& clip(std::string_view path) override {
         throw platform::AssetError(std::string(path), "none");
     }
-    std::string text(std::string_view path) override {
+    std::string text(std::string_view path, std::size_t) override {
         throw platform::AssetError(std::string(path), "none");
     }
 };

@@ -14,10 +14,15 @@ struct GameRun {
     std::string output;
 };
 
+// What of the game's output a run keeps: stderr (its errors and warnings, and whatever the
+// libraries print) and stdout (its diagnostic log), or stderr alone.
+enum class Output { both, errors };
+
 // A game that should have stopped by itself but runs on is ended after a minute.
-inline GameRun runGame(const std::string& envPrefix, const std::string& args) {
-    const std::string command =
-        "timeout -k 5 60 " + envPrefix + " '" ZARVO_EXE "' " + args + " 2>&1";
+inline GameRun runGame(const std::string& envPrefix, const std::string& args,
+                       Output output = Output::both) {
+    const std::string command = "timeout -k 5 60 " + envPrefix + " '" ZARVO_EXE "' " + args +
+                                (output == Output::both ? " 2>&1" : " 2>&1 >/dev/null");
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {

@@ -1,14 +1,17 @@
 // Pictures and sounds through SDL: a missing or broken file fails with its own path.
 #include "platform/sdl/SdlAssets.hpp"
 #include "platform/sdl/MixerAudio.hpp"
+#include "platform/sdl/PngDecoder.hpp"
 #include "platform/sdl/Runtime.hpp"
 #include "platform/sdl/Video.hpp"
 
+#include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +29,11 @@ protected:
         write("truncated.png",
               std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x0a\0\0\0\x0a", 24) + "garbage");
         write("words.png", "not a picture at all");
+        // 84 bytes that promise 30000 x 30000 pixels: 3.5 GB, were they decoded.
+        write("huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30"
+                                      "\x08\x06\0\0\0",
+                                      29) +
+                              std::string(55, '\0'));
         write("noise.wav", "RIFX????WAVX and then nothing a mixer can play");
     }
     void TearDown() override {
@@ -61,6 +69,8 @@ TEST_F(SdlAssetsFixture, MissingAndBrokenFilesFailWithTheirPath) {
     const BrokenCase cases[] = {
         {"missing picture", [](auto& a) { a.sprite("images/none.png"); }, "images/none.png"},
         {"picture that is not one", [](auto& a) { a.sprite("words.png"); }, "words.png"},
+        // Refused at once, from the header: nothing of it is decoded.
+        {"picture larger than the game draws", [](auto& a) { a.sprite("huge.png"); }, "huge.png"},
         {"picture broken after its header",
          [](auto& a) {
              a.sprite("truncated.png");
@@ -69,7 +79,7 @@ TEST_F(SdlAssetsFixture, MissingAndBrokenFilesFailWithTheirPath) {
          "truncated.png"},
         {"missing sound", [](auto& a) { a.clip("sounds/none.wav"); }, "sounds/none.wav"},
         {"sound that is not one", [](auto& a) { a.clip("noise.wav"); }, "noise.wav"},
-        {"missing text", [](auto& a) { a.text("config.none"); }, "config.none"},
+        {"missing text", [](auto& a) { a.text("config.none", 1024); }, "config.none"},
     };
     // Sounds are checked with and without a mixer.
     for (const bool audio : {false, runtime_.openAudio()}) {
@@ -83,6 +93,36 @@ TEST_F(SdlAssetsFixture, MissingAndBrokenFilesFailWithTheirPath) {
                 EXPECT_EQ(e.path(), c.path);
             }
         }
+    }
+}
+
+// The game decodes its pictures itself; they must come out as SDL_image reads them.
+TEST_F(SdlAssetsFixture, PicturesDecodeToTheSamePixelsAsSdlImageReadsThem) {
+    for (const char* path :
+         {"images/cards/back.png", "images/menu_background.png", "images/gear.png"}) {
+        SCOPED_TRACE(path);
+        const std::string file = std::string(ZARVO_ASSET_DIR) + "/" + path;
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::string error;
+        SDL_Surface* ours = platform::sdl::decodePng(bytes, 4096, error);
+        ASSERT_NE(ours, nullptr) << error;
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* theirs = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(theirs, nullptr) << SDL_GetError();
+        ASSERT_EQ(ours->w, theirs->w);
+        ASSERT_EQ(ours->h, theirs->h);
+        int differing = 0;
+        for (int y = 0; y < ours->h; ++y) {
+            const auto* a = static_cast<const char*>(ours->pixels) + y * ours->pitch;
+            const auto* b = static_cast<const char*>(theirs->pixels) + y * theirs->pitch;
+            differing += std::memcmp(a, b, static_cast<std::size_t>(ours->w) * 4) != 0;
+        }
+        EXPECT_EQ(differing, 0) << "rows";
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
     }
 }
 

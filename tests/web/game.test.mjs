@@ -197,7 +197,7 @@ describe('the page', () => {
     await page.touchscreen.tap(206, 450); // a person touches the page before Back
     await sleep(200);
     await page.goBack();
-    // Back does nothing while a scene change is under way: the menu has to have faded in.
+    // Back does nothing while the menu fades in: wait for it to stand.
     await waitForStatus(page, (s) => s.scene === 'MainMenu' && !s.fading, 'the menu after Back');
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => window.location.href === 'about:blank', { timeout: 10000 });

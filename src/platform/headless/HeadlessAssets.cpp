@@ -1,29 +1,22 @@
 #include "platform/headless/HeadlessAssets.hpp"
 
-#include <array>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include "platform/PngHeader.hpp"
+#include "platform/RegularFile.hpp"
 
 namespace platform::headless {
 
 namespace {
 
-std::string readBytes(const std::filesystem::path& file, std::size_t limit) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {};
+// Opens a file of the asset folder as the game would: a regular file, or an AssetError.
+RegularFile openAsset(const std::filesystem::path& root, std::string_view path) {
+    RegularFile file = RegularFile::open(root / path);
+    if (file.fault() == FileFault::missing) {
+        throw AssetError(std::string(path), "missing or unreadable");
     }
-    std::string bytes(limit, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(limit));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
-std::uint32_t bigEndian32(const std::string& b, std::size_t at) {
-    return (std::uint32_t(std::uint8_t(b[at])) << 24) |
-           (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
-           (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint32_t(std::uint8_t(b[at + 3]));
+    if (!file) {
+        throw AssetError(std::string(path), file.reason());
+    }
+    return file;
 }
 
 } // namespace
@@ -32,21 +25,15 @@ const Sprite& HeadlessAssets::sprite(std::string_view path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) {
         return *it->second;
     }
-    const std::string bytes = readBytes(root_ / path, 24);
-    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-    if (bytes.empty()) {
-        throw AssetError(std::string(path), "missing or unreadable");
-    }
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
-        bytes.compare(12, 4, "IHDR") != 0) {
-        throw AssetError(std::string(path), "not a PNG picture");
-    }
+    const std::string head = openAsset(root_, path).head(kPngHeaderBytes);
     auto sprite = std::make_unique<Sprite>();
     sprite->name = std::string(path);
-    sprite->widthPx = static_cast<int>(bigEndian32(bytes, 16));
-    sprite->heightPx = static_cast<int>(bigEndian32(bytes, 20));
-    if (sprite->widthPx <= 0 || sprite->heightPx <= 0) {
-        throw AssetError(std::string(path), "picture has no size");
+    if (!pngSize(head, sprite->widthPx, sprite->heightPx)) {
+        throw AssetError(std::string(path), "not a PNG picture");
+    }
+    if (sprite->widthPx > kLargestPicturePx || sprite->heightPx > kLargestPicturePx) {
+        throw AssetError(std::string(path),
+                         tooLargeAPicture(sprite->widthPx, sprite->heightPx, kLargestPicturePx));
     }
     const Sprite& ref = *sprite;
     sprites_.emplace(std::string(path), std::move(sprite));
@@ -57,10 +44,7 @@ const AudioClip& HeadlessAssets::clip(std::string_view path) {
     if (auto it = clips_.find(path); it != clips_.end()) {
         return *it->second;
     }
-    const std::string bytes = readBytes(root_ / path, 12);
-    if (bytes.empty()) {
-        throw AssetError(std::string(path), "missing or unreadable");
-    }
+    const std::string bytes = openAsset(root_, path).head(12);
     const bool wav =
         bytes.size() == 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
     const bool ogg = bytes.size() >= 4 && bytes.compare(0, 4, "OggS") == 0;
@@ -73,14 +57,13 @@ const AudioClip& HeadlessAssets::clip(std::string_view path) {
     return ref;
 }
 
-std::string HeadlessAssets::text(std::string_view path) {
-    std::ifstream in(root_ / path, std::ios::binary);
-    if (!in) {
-        throw AssetError(std::string(path), "missing or unreadable");
+std::string HeadlessAssets::text(std::string_view path, std::size_t maxBytes) {
+    RegularFile file = openAsset(root_, path);
+    std::string bytes = file.readAll(maxBytes);
+    if (!file) {
+        throw AssetError(std::string(path), file.reason());
     }
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return bytes;
 }
 
 } // namespace platform::headless

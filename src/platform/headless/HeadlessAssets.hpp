@@ -17,7 +17,7 @@ public:
 
     const Sprite& sprite(std::string_view path) override;
     const AudioClip& clip(std::string_view path) override;
-    std::string text(std::string_view path) override;
+    std::string text(std::string_view path, std::size_t maxBytes) override;
 
 private:
     std::filesystem::path root_;

@@ -5,7 +5,44 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <string>
+#include <string_view>
+
 namespace platform::sdl {
+
+namespace {
+
+// libwayland prints an error line of its own when it cannot even look for a compositor: no
+// socket handed over, and a display name that is not a path while XDG_RUNTIME_DIR is unset
+// or relative. SDL would probe it all the same and the game's one line would have company.
+bool waylandCannotConnect() {
+    if (SDL_getenv("WAYLAND_SOCKET")) {
+        return false;
+    }
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    return !(display && display[0] == '/') && !(runtime && runtime[0] == '/');
+}
+
+// Leaves a video driver out of those SDL tries, where the player chose none.
+void skipVideoDriver(std::string_view skipped) {
+    std::string others;
+    bool found = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == skipped) {
+            found = true;
+        } else {
+            others += others.empty() ? "" : ",";
+            others += name;
+        }
+    }
+    if (found) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+    }
+}
+
+} // namespace
 
 Runtime::Runtime(bool offscreen) : offscreen_(offscreen) {
     if (offscreen) {
@@ -25,6 +62,9 @@ Runtime::Runtime(bool offscreen) : offscreen_(offscreen) {
 
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     const bool driverChosen = requested && *requested;
+    if (!driverChosen && waylandCannotConnect()) {
+        skipVideoDriver("wayland");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw NoDisplayError(std::string("no display found (") + SDL_GetError() +
                              "); run with --offscreen to play without a window");

@@ -1,12 +1,14 @@
 #include "platform/sdl/SdlAssets.hpp"
 
+#include "platform/PngHeader.hpp"
+#include "platform/RegularFile.hpp"
+#include "platform/sdl/PngDecoder.hpp"
 #include "platform/sdl/SpriteTexture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_mixer.h>
 
-#include <cstring>
+#include <algorithm>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -20,40 +22,53 @@ Mix_Chunk* chunkOf(const AudioClip& c) {
     return reinterpret_cast<Mix_Chunk*>(c.handle);
 }
 
-// Without a mixer a sound is only checked, so that a broken file still stops the game here
-// and not later on a machine with speakers.
-// A PNG's size from its header, so that a scene can lay out with it before the picture has
-// decoded. False when the file is not a PNG.
-bool pngSize(SDL_RWops* rw, int& width, int& height) {
-    unsigned char head[24] = {};
-    const bool read = SDL_RWread(rw, head, 1, sizeof head) == sizeof head;
-    SDL_RWseek(rw, 0, RW_SEEK_SET);
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!read || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
-        return false;
-    }
-    auto be32 = [&](int at) {
-        return static_cast<int>((Uint32(head[at]) << 24) | (Uint32(head[at + 1]) << 16) |
-                                (Uint32(head[at + 2]) << 8) | Uint32(head[at + 3]));
-    };
-    width = be32(16);
-    height = be32(20);
-    return width > 0 && height > 0;
+// Bounds of the files by kind. A font is read lazily by FreeType; this one is 700 KB.
+constexpr std::size_t kMaxSoundBytes = 16u << 20;
+constexpr std::size_t kMaxOpenedBytes = 32u << 20;
+constexpr std::size_t kSoundHeaderBytes = 12;
+// What a reader's bound sees of its file: enough for a picture's size and a sound's kind.
+constexpr std::size_t kHeadBytes = std::max(kPngHeaderBytes, kSoundHeaderBytes);
+
+// The most a PNG of this size can take: 16-bit RGBA rows stored uncompressed with their filter
+// bytes, deflate's framing, and a megabyte for the chunks around them.
+std::size_t pngFileBound(int width, int height) {
+    const std::size_t raw = static_cast<std::size_t>(height) * (1 + 8 * std::size_t(width));
+    return raw + raw / 64 + (1u << 20);
 }
 
-bool looksLikeSound(SDL_RWops* rw) {
-    char head[12] = {};
-    const bool read = SDL_RWread(rw, head, 1, sizeof head) == sizeof head;
-    SDL_RWclose(rw);
-    const std::string_view h(head, sizeof head);
-    return read &&
-           ((h.substr(0, 4) == "RIFF" && h.substr(8, 4) == "WAVE") || h.substr(0, 4) == "OggS");
+// Without a mixer a sound is only checked, so that a broken file still stops the game here
+// and not later on a machine with speakers.
+bool looksLikeSound(std::string_view head) {
+    return head.size() >= kSoundHeaderBytes &&
+           ((head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WAVE") ||
+            head.substr(0, 4) == "OggS");
+}
+
+std::function<std::size_t(std::string_view)> atMost(std::size_t maxBytes) {
+    return [maxBytes](std::string_view) { return maxBytes; };
+}
+
+// The largest picture this renderer takes as one texture, and never more than the game's own
+// bound.
+int largestPicture(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    int largest = kLargestPicturePx;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+        // 0: the renderer names no bound.
+        for (const int side : {info.max_texture_width, info.max_texture_height}) {
+            if (side > 0) {
+                largest = std::min(largest, side);
+            }
+        }
+    }
+    return largest;
 }
 
 } // namespace
 
 SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root, bool audioOpen)
-    : renderer_(renderer), root_(std::move(root)), audioOpen_(audioOpen) {}
+    : renderer_(renderer), root_(std::move(root)), audioOpen_(audioOpen),
+      largestPicture_(largestPicture(renderer)) {}
 
 SdlAssets::~SdlAssets() {
     for (const auto& d : waitForDecoders()) {
@@ -70,11 +85,50 @@ SdlAssets::~SdlAssets() {
     }
 }
 
-SDL_RWops* SdlAssets::open(std::string_view path) const {
-    const std::string file = root_.empty() ? std::string(path) : root_ + "/" + std::string(path);
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+std::string SdlAssets::read(std::string_view path,
+                            const std::function<std::size_t(std::string_view)>& bound) const {
+    const std::string name(path);
+    if (root_.empty()) {
+        // The package's assets, which only SDL can open.
+        const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> rw(SDL_RWFromFile(name.c_str(), "rb"),
+                                                                 SDL_RWclose);
+        const Sint64 size = rw ? SDL_RWsize(rw.get()) : -1;
+        if (size < 0) {
+            throw AssetError(name, "missing or unreadable");
+        }
+        std::string head(std::min<std::size_t>(kHeadBytes, size), '\0');
+        SDL_RWread(rw.get(), head.data(), 1, head.size());
+        const std::size_t maxBytes = bound(head);
+        if (static_cast<std::uint64_t>(size) > maxBytes) {
+            throw AssetError(name, "is larger than " + std::to_string(maxBytes) + " bytes");
+        }
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        if (SDL_RWseek(rw.get(), 0, RW_SEEK_SET) != 0 ||
+            SDL_RWread(rw.get(), bytes.data(), 1, bytes.size()) != bytes.size()) {
+            throw AssetError(name, "cannot be read");
+        }
+        return bytes;
+    }
+    RegularFile file = RegularFile::open(root_ + "/" + name);
+    if (!file) {
+        throw AssetError(name, file.fault() == FileFault::missing ? "missing or unreadable"
+                                                                  : file.reason());
+    }
+    std::string bytes = file.readAll(bound(file.head(kHeadBytes)));
+    if (!file) {
+        throw AssetError(name, file.reason());
+    }
+    return bytes;
+}
+
+SDL_RWops* SdlAssets::open(std::string_view path) {
+    auto it = openFiles_.find(path);
+    if (it == openFiles_.end()) {
+        it = openFiles_.emplace(std::string(path), read(path, atMost(kMaxOpenedBytes))).first;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
     if (!rw) {
-        throw AssetError(std::string(path), "missing or unreadable");
+        throw AssetError(std::string(path), std::string("cannot be read (") + SDL_GetError() + ")");
     }
     return rw;
 }
@@ -83,29 +137,27 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) {
         return *it->second;
     }
-    SDL_RWops* rw = open(path);
     auto sprite = std::make_unique<Sprite>();
     sprite->name = std::string(path);
-    if (pngSize(rw, sprite->widthPx, sprite->heightPx)) {
-        auto decoding = std::make_unique<Decoding>();
-        decoding->sprite = sprite.get();
-        decoding->file = rw;
-        decoding->thread = SDL_CreateThread(&SdlAssets::decode, "zarvo-decode", decoding.get());
-        if (!decoding->thread) {
-            decode(decoding.get()); // no thread to spare: decode here
+    std::string bytes = read(path, [&](std::string_view head) {
+        if (!pngSize(head, sprite->widthPx, sprite->heightPx)) {
+            throw AssetError(sprite->name, "not a PNG picture");
         }
-        decoding_.push_back(std::move(decoding));
-    } else {
-        // Not a PNG: another format SDL_image reads, or a broken file. Decode it now.
-        SDL_Surface* surface = IMG_Load_RW(rw, 1);
-        if (!surface) {
-            throw AssetError(std::string(path),
-                             std::string("not a readable picture (") + IMG_GetError() + ")");
+        if (sprite->widthPx > largestPicture_ || sprite->heightPx > largestPicture_) {
+            throw AssetError(sprite->name,
+                             tooLargeAPicture(sprite->widthPx, sprite->heightPx, largestPicture_));
         }
-        sprite->widthPx = surface->w;
-        sprite->heightPx = surface->h;
-        makeTexture(*sprite, surface);
+        return pngFileBound(sprite->widthPx, sprite->heightPx);
+    });
+    auto decoding = std::make_unique<Decoding>();
+    decoding->sprite = sprite.get();
+    decoding->file = std::move(bytes);
+    decoding->largest = largestPicture_;
+    decoding->thread = SDL_CreateThread(&SdlAssets::decode, "zarvo-decode", decoding.get());
+    if (!decoding->thread) {
+        decode(decoding.get()); // no thread to spare: decode here
     }
+    decoding_.push_back(std::move(decoding));
     const Sprite& ref = *sprite;
     sprites_.emplace(std::string(path), std::move(sprite));
     return ref;
@@ -148,10 +200,8 @@ void SdlAssets::makeTexture(Sprite& sprite, SDL_Surface* decoded) {
 
 int SdlAssets::decode(void* decoding) {
     auto* d = static_cast<Decoding*>(decoding);
-    d->surface = IMG_Load_RW(d->file, 1);
-    if (!d->surface) {
-        d->error = IMG_GetError();
-    }
+    d->surface = decodePng(d->file, d->largest, d->error);
+    d->file = std::string(); // the pixels are decoded: the file's bytes go now
     return 0;
 }
 
@@ -205,8 +255,13 @@ const AudioClip& SdlAssets::clip(std::string_view path) {
     auto clip = std::make_unique<AudioClip>(AudioClip{std::string(path), 0});
     if (audioOpen_) {
         loadChunk(*clip);
-    } else if (!looksLikeSound(open(path))) {
-        throw AssetError(std::string(path), "not a WAV or OGG sound");
+    } else {
+        read(path, [&](std::string_view head) {
+            if (!looksLikeSound(head)) {
+                throw AssetError(std::string(path), "not a WAV or OGG sound");
+            }
+            return kMaxSoundBytes;
+        });
     }
     const AudioClip& ref = *clip;
     clips_.emplace(std::string(path), std::move(clip));
@@ -214,7 +269,10 @@ const AudioClip& SdlAssets::clip(std::string_view path) {
 }
 
 void SdlAssets::loadChunk(AudioClip& clip) {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(open(clip.name), 1);
+    const std::string bytes = read(clip.name, atMost(kMaxSoundBytes));
+    // The mixer decodes the whole sound into its chunk: the bytes can go after.
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) {
         throw AssetError(clip.name, std::string("not a readable sound (") + Mix_GetError() + ")");
     }
@@ -230,16 +288,8 @@ void SdlAssets::attachMixer() {
     }
 }
 
-std::string SdlAssets::text(std::string_view path) {
-    SDL_RWops* rw = open(path);
-    const Sint64 size = SDL_RWsize(rw);
-    std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    const bool ok = size >= 0 && SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
-    SDL_RWclose(rw);
-    if (!ok) {
-        throw AssetError(std::string(path), "cannot be read");
-    }
-    return bytes;
+std::string SdlAssets::text(std::string_view path, std::size_t maxBytes) {
+    return read(path, atMost(maxBytes));
 }
 
 } // namespace platform::sdl
