@@ -25,7 +25,7 @@ struct RenderList {
     struct Label {
         std::string text;
         std::array<Vec3, 4> corners{}; // the label's rectangle
-        float fontHeight = 0.0f;       // world units
+        float fontHeight = 0.0f;       // world units (pixels on the overlay)
         Color color = kWhite;
     };
     // Images and labels interleaved in drawing order.
