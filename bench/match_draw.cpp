@@ -59,8 +59,8 @@ void writeFloor(const platform::RenderList& list, platform::Screen screen, const
     for (const auto& q : list.world) {
         float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
         for (const auto& c : q.corners) {
-            const float x = screen.width * 0.5f + (c.x - list.view.center.x) * ppu;
-            const float y = screen.height * 0.5f - (c.y - list.view.center.y) * ppu;
+            const float x = screen.width * 0.5f + (c.x - list.view.centre.x) * ppu;
+            const float y = screen.height * 0.5f - (c.y - list.view.centre.y) * ppu;
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
         const auto* texture =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/headless/HeadlessGame.hpp"
+#include "scenes/LoadedTable.hpp"
 #include "sim/InvariantWatch.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 class RuleWatch {
 public:
     explicit RuleWatch(platform::headless::HeadlessGame& game)
-        : game_(game), watch_(game.engine()) {
+        : game_(game), table_(game.engine()), watch_(game.engine(), table_) {
         game.afterFrame = [this] {
             if (auto broken = watch_.afterFrame(); broken && !failed_) {
                 failed_ = true;
@@ -24,6 +25,7 @@ public:
 
 private:
     platform::headless::HeadlessGame& game_;
+    zarvo::LoadedTable table_;
     zarvo::sim::InvariantWatch watch_;
     bool failed_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/sdl/BrowserStorage.hpp"
 #include "platform/sdl/SdlGame.hpp"
 #include "platform/sdl/SdlMain.hpp"
+#include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/InvariantWatch.hpp"
 #include "sim/Simulation.hpp"
@@ -49,9 +50,11 @@ const char* refusedInBrowser(const Options& o) {
 
 // Everything one page's game is made of; it lives as long as the page.
 struct BrowserGame {
-    explicit BrowserGame(platform::sdl::SdlGameOptions options) : sdl(std::move(options)) {}
+    explicit BrowserGame(platform::sdl::SdlGameOptions options)
+        : sdl(std::move(options)), table(sdl.engine()) {}
 
     platform::sdl::SdlGame sdl;
+    zarvo::LoadedTable table;
     std::optional<zarvo::sim::Simulation> simulation;
     std::optional<zarvo::sim::InvariantWatch> watch;
     std::string status;
@@ -87,7 +90,7 @@ int start(const Options& options) {
         engine.sceneManager().loadNow(options.scene);
     }
     if (options.checkInvariants) {
-        game->watch.emplace(engine);
+        game->watch.emplace(engine, game->table);
     }
     game->sdl.afterFrame = [] {
         if (game->simulation) {
@@ -112,7 +115,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zarvo_status() {
         return "{}";
     }
     const auto& presses = game->sdl.lastPresses();
-    game->status = gameStatus(game->sdl.engine(), presses.frame, presses.points, presses.total);
+    game->status = gameStatus(game->sdl.engine(), game->table.view(), presses.frame, presses.points,
+                              presses.total);
     return game->status.c_str();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@ namespace zarvo::app {
 
 // Everything the command line can ask for. New flags go here and in CommandLine.cpp.
 struct Options {
-    std::string scene = "MainMenu";
+    std::string scene = kMainMenu;
     bool headless = false;
     bool offscreen = false;
     int windowWidth = 540;

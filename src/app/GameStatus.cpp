@@ -7,6 +7,8 @@
 #include "platform/RenderList.hpp"
 #include "platform/Scene.hpp"
 #include "replay/StateHash.hpp"
+#include "table/ResultScreen.hpp"
+#include "table/TableView.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -87,9 +89,27 @@ json targets(platform::Engine& engine) {
     return out;
 }
 
+json tableStatus(const TableView* table) {
+    if (!table) {
+        return nullptr;
+    }
+    json tops = json::array();
+    for (const Pile pile : {Pile::Left, Pile::Right}) {
+        const platform::SceneObject* top = table->pileTop(pile);
+        tops.push_back(top ? json(cardOf(*top).getValue()) : json(nullptr));
+    }
+    const std::optional<Seat> winner = table->winner();
+    return {{"running", table->running()},
+            {"reshuffling", table->reshuffling()},
+            {"pileTops", tops},
+            {"cardsLeft", {table->cardsLeft(Seat::Near), table->cardsLeft(Seat::Far)}},
+            {"winner", winner ? json(*winner == Seat::Near ? "near" : "far") : json(nullptr)},
+            {"resultShown", table->resultScreen().isShown()}};
+}
+
 } // namespace
 
-std::string gameStatus(platform::Engine& engine, std::uint64_t pressFrame,
+std::string gameStatus(platform::Engine& engine, const TableView* table, std::uint64_t pressFrame,
                        const std::vector<platform::Vec2>& presses, std::uint64_t pressesInAll) {
     json points = json::array();
     for (const platform::Vec2 p : presses) {
@@ -102,9 +122,10 @@ std::string gameStatus(platform::Engine& engine, std::uint64_t pressFrame,
         {"clock", engine.clock().now()},
         {"paused", engine.clock().paused()},
         {"fading", engine.sceneManager().fading()},
-        {"hash", hex(replay::stateHash(engine))},
+        {"hash", hex(replay::stateHash(engine, table))},
         {"screen", {engine.screen().width, engine.screen().height}},
         {"settings", engine.settings().values()},
+        {"table", tableStatus(table)},
         {"drawn", drawn(engine)},
         {"targets", targets(engine)},
         {"presses", {{"frame", pressFrame}, {"points", points}, {"total", pressesInAll}}},

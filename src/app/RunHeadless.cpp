@@ -2,6 +2,7 @@
 #include "app/SceneCheck.hpp"
 
 #include "platform/headless/HeadlessGame.hpp"
+#include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/InvariantWatch.hpp"
 
@@ -36,9 +37,10 @@ int runHeadless(const Options& options, const std::string& assetDir) {
         options.frames ? *options.frames
                        : static_cast<std::int64_t>(
                              options.seconds.value_or(kDefaultSeconds) / game.stepSeconds() + 0.5);
+    LoadedTable table(game.engine());
     std::optional<sim::InvariantWatch> watch;
     if (options.checkInvariants) {
-        watch.emplace(game.engine());
+        watch.emplace(game.engine(), table);
     }
     for (std::int64_t i = 0;
          i < frames && !game.engine().application().quitRequested() && !stop.requested(); ++i) {

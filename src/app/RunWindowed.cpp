@@ -4,6 +4,7 @@
 
 #include "platform/sdl/Paths.hpp"
 #include "platform/sdl/SdlGame.hpp"
+#include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/InvariantWatch.hpp"
 
@@ -42,9 +43,10 @@ int runWindowed(const Options& options, const std::string& assetDir) {
     }
     auto recorder = startRecording(options, sdl.engine(), options.scene);
     sdl.engine().sceneManager().loadNow(options.scene);
+    LoadedTable table(sdl.engine());
     std::optional<sim::InvariantWatch> watch;
     if (options.checkInvariants) {
-        watch.emplace(sdl.engine());
+        watch.emplace(sdl.engine(), table);
     }
     std::string broken;
     sdl.afterFrame = [&] {
@@ -62,7 +64,8 @@ int runWindowed(const Options& options, const std::string& assetDir) {
     if (!options.status.empty()) {
         const auto& presses = sdl.lastPresses();
         std::ofstream file(options.status);
-        file << gameStatus(sdl.engine(), presses.frame, presses.points, presses.total) << '\n';
+        file << gameStatus(sdl.engine(), table.view(), presses.frame, presses.points, presses.total)
+             << '\n';
         if (!file.flush()) {
             std::cerr << "zarvo: cannot write the status to " << options.status << '\n';
             return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SettingsStore.hpp"
@@ -8,7 +9,7 @@ namespace zarvo {
 
 // The player's sound switch: "mute" at 0 (or absent) means sound effects on.
 inline bool soundIsOn(platform::Scene& scene) {
-    return scene.settings().getInt("mute") == 0;
+    return scene.settings().getInt(keys::kMute) == 0;
 }
 
 // Plays a sound effect unless the player has switched sound off.

@@ -30,8 +30,8 @@ void Canvas::fitToView(const Camera& camera, const Screen& screen) {
         rect_ = &object().addComponent<RectTransform>();
     }
     rect_->size = {referenceHeight_ * aspect, referenceHeight_};
-    unitsScale_ = 2.0f * camera.orthographicSize / referenceHeight_;
-    object().setLocalScale({unitsScale_, unitsScale_, 1.0f});
+    const float unitsPerPixel = 2.0f * camera.orthographicSize / referenceHeight_;
+    object().setLocalScale({unitsPerPixel, unitsPerPixel, 1.0f});
     const Vec3 c = camera.object().position();
     object().setPosition({c.x, c.y, 0.0f});
 }

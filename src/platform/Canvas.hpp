@@ -33,14 +33,12 @@ public:
 
     // Sizes the canvas to the screen's aspect and centres it on the camera.
     void fitToView(const Camera& camera, const Screen& screen);
-    float unitsScale() const { return unitsScale_; }
 
 protected:
     void onAttach() override;
 
 private:
     float referenceHeight_;
-    float unitsScale_ = 1.0f;
     RectTransform* rect_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 namespace platform {
 
 // Easing curves map progress 0..1 to eased progress 0..1.
-enum class Ease { Linear, OutQuad, InOutQuad };
+enum class Ease { Linear, OutQuad };
 
 inline float ease(Ease e, float t) {
     switch (e) {
@@ -11,8 +11,6 @@ inline float ease(Ease e, float t) {
         return t;
     case Ease::OutQuad:
         return t * (2.0f - t);
-    case Ease::InOutQuad:
-        return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
     }
     return t;
 }

@@ -28,10 +28,9 @@ public:
     }
     // The kept lines, oldest first.
     std::vector<std::string> lines() const { return {kept_.begin(), kept_.end()}; }
-    void setEcho(bool echo) { echo_ = echo; }
 
 private:
-    bool echo_;
+    const bool echo_;
     std::deque<std::string> kept_;
 };
 

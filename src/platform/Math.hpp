@@ -35,7 +35,7 @@ struct Bounds {
     Vec3 min{0.0f};
     Vec3 max{0.0f};
     Vec3 size() const { return max - min; }
-    Vec3 center() const { return (min + max) * 0.5f; }
+    Vec3 centre() const { return (min + max) * 0.5f; }
 };
 
 struct Rect {

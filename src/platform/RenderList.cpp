@@ -137,7 +137,7 @@ RenderList buildRenderList(Engine& engine) {
 
 std::uint64_t RenderList::digest() const {
     std::uint64_t h = 14695981039346656037ull;
-    mix(h, view.center);
+    mix(h, view.centre);
     mix(h, view.orthographicSize);
     for (const Quad& q : world) {
         mixQuad(h, q);

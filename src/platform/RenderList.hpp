@@ -45,7 +45,7 @@ struct RenderList {
         }
     };
     struct View {
-        Vec2 center{0.0f};
+        Vec2 centre{0.0f};
         float orthographicSize = 5.0f;
         Color clearColor = kBlack;
     };

@@ -24,7 +24,6 @@ public:
     ~SceneObject();
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
     Scene& scene() const { return *scene_; }
     std::uint64_t creationIndex() const { return creationIndex_; }
 

@@ -43,7 +43,7 @@ public:
     bool persistent() const { return persistent_; }
     const std::filesystem::path& file() const { return file_; }
     const Values& values() const { return values_; }
-    // How many writes reached the disk; tests use it to see that only writers write.
+    // How many writes reached the disk: the browser flushes its storage after each one.
     int writeCount() const { return writes_; }
 
     // Parses settings text; returns false when it is not a settings object.

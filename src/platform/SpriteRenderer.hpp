@@ -23,7 +23,6 @@ public:
     const std::string& sortingLayerName() const { return layerName_; }
     // Throws on a layer the game never defined: a typo there would silently misdraw.
     void setSortingLayerName(const std::string& name);
-    int sortingLayerIndex() const { return layerIndex_; }
 
     // The sprite's four corners in world space (bottom-left, bottom-right, top-right, top-left),
     // through the object's full 3D transform.

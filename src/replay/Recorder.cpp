@@ -27,7 +27,7 @@ Recording startOf(platform::Engine& engine, std::uint32_t seed, const std::strin
 
 Recorder::Recorder(platform::Engine& engine, const std::filesystem::path& file, std::uint32_t seed,
                    const std::string& startScene)
-    : engine_(engine), writer_(file, startOf(engine, seed, startScene)) {
+    : engine_(engine), table_(engine), writer_(file, startOf(engine, seed, startScene)) {
     engine_.setObserver(this);
 }
 
@@ -41,8 +41,8 @@ bool Recorder::finish() {
     }
     finished_ = true;
     engine_.setObserver(nullptr);
-    return writer_.end(lastFrame_,
-                       background_.empty() ? stateHash(engine_) : stateBeforeBackground_);
+    return writer_.end(lastFrame_, background_.empty() ? stateHash(engine_, table_.view())
+                                                       : stateBeforeBackground_);
 }
 
 void Recorder::backgroundChanged(std::uint64_t nextFrame, bool inBackground) {
@@ -63,7 +63,8 @@ void Recorder::focusChanged(std::uint64_t nextFrame, bool focused) {
 
 void Recorder::pauseChanged(const ReplayEvent& e) {
     if (background_.empty()) {
-        stateBeforeBackground_ = stateHash(engine_); // the engine tells before it pauses
+        stateBeforeBackground_ =
+            stateHash(engine_, table_.view()); // the engine tells before it pauses
     }
     background_.push_back(e);
 }
@@ -97,7 +98,7 @@ void Recorder::frameHandled(std::uint64_t frame, double delta,
         hashedSecond_ = second;
         e.kind = ReplayEvent::Kind::Hash;
         e.second = second;
-        e.hash = stateHash(engine_);
+        e.hash = stateHash(engine_, table_.view());
         writer_.write(e);
     }
     lastFrame_ = frame;

@@ -2,6 +2,7 @@
 
 #include "platform/EngineObserver.hpp"
 #include "replay/ReplayFile.hpp"
+#include "scenes/LoadedTable.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -43,6 +44,7 @@ private:
     void pauseChanged(const ReplayEvent& e);
 
     platform::Engine& engine_;
+    LoadedTable table_;
     RecordingWriter writer_;
     // Written with the frame they come before: a change after the last frame is not part of
     // the run.

@@ -18,7 +18,7 @@ platform::headless::HeadlessOptions headlessOptionsFor(const Recording& recordin
 }
 
 ReplayDriver::ReplayDriver(platform::Engine& engine, const Recording& recording)
-    : engine_(engine), recording_(recording) {
+    : engine_(engine), recording_(recording), table_(engine) {
     if (!engine_.sceneManager().hasScene(recording_.scene)) {
         throw ReplayFileError("the replay starts in scene " + quotedWord(recording_.scene) +
                               ", which this game does not have");
@@ -87,7 +87,7 @@ bool ReplayDriver::step() {
 }
 
 void ReplayDriver::check(std::uint64_t recorded, const std::string& when) {
-    const std::uint64_t now = stateHash(engine_);
+    const std::uint64_t now = stateHash(engine_, table_.view());
     if (now == recorded) {
         ++matched_;
         return;

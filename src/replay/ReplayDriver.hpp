@@ -2,6 +2,7 @@
 
 #include "platform/headless/HeadlessGame.hpp"
 #include "replay/ReplayFile.hpp"
+#include "scenes/LoadedTable.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,7 @@ private:
 
     platform::Engine& engine_;
     const Recording& recording_;
+    LoadedTable table_;
     std::size_t next_ = 0;
     std::uint64_t frame_ = 0;
     double delta_ = 0.0;

@@ -6,8 +6,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
-#include "single_player/Game_Controller.hpp"
-#include "two_player/MultiPlayerGameController.hpp"
+#include "table/TableView.hpp"
 
 #include <cmath>
 #include <string_view>
@@ -92,18 +91,15 @@ void addObject(Digest& d, const platform::SceneObject& o) {
     }
 }
 
-template <class Referee> void addTops(Digest& d, const platform::Scene& scene) {
-    const platform::SceneObject* game = scene.find("Game");
-    if (const auto* referee = game ? game->getComponent<Referee>() : nullptr) {
-        d.add(indexOf(referee->getLeftCard()));
-        d.add(indexOf(referee->getRightCard()));
-        d.add(referee->isGameRunning());
-    }
+void addTops(Digest& d, const TableView& table) {
+    d.add(indexOf(table.pileTop(Pile::Left)));
+    d.add(indexOf(table.pileTop(Pile::Right)));
+    d.add(table.running());
 }
 
 } // namespace
 
-std::uint64_t stateHash(platform::Engine& engine) {
+std::uint64_t stateHash(platform::Engine& engine, const TableView* table) {
     Digest d;
     platform::Engine& e = engine;
     d.add(e.clock().now());
@@ -119,8 +115,9 @@ std::uint64_t stateHash(platform::Engine& engine) {
         for (const auto& o : scene->objects()) {
             addObject(d, *o);
         }
-        addTops<Game_Controller>(d, *scene);
-        addTops<MultiPlayerGameController>(d, *scene);
+        if (table) {
+            addTops(d, *table);
+        }
     }
     return d.value();
 }

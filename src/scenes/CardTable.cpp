@@ -1,6 +1,7 @@
 #include "scenes/CardTable.hpp"
 
 #include "cards/Card_Controller.hpp"
+#include "cards/GameNames.hpp"
 #include "platform/Assets.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
@@ -103,18 +104,18 @@ std::array<const platform::Sprite*, 52> CardTable::faces() const {
 }
 
 platform::SceneObject& CardTable::cardsParent() {
-    return scene_.createObject("Cards");
+    return scene_.createObject(objects::kCards);
 }
 
 platform::SceneObject& CardTable::countdownVeil() {
-    auto& veil = SceneKit(scene_).sprite("GreyOverlay", "images/veil.png", "Overlay", 0);
+    auto& veil = SceneKit(scene_).sprite(objects::kCountdownVeil, "images/veil.png", "Overlay", 0);
     veil.getComponent<platform::SpriteRenderer>()->color = kCountdownVeil;
     return veil;
 }
 
 platform::SceneObject& CardTable::countdownIcon() {
-    auto& icon =
-        SceneKit(scene_).sprite("CountDownIcon", "images/countdown_3.png", "OverlayIcons", 0);
+    auto& icon = SceneKit(scene_).sprite(objects::kCountdownIcon, "images/countdown_3.png",
+                                         "OverlayIcons", 0);
     icon.getComponent<platform::SpriteRenderer>()->enabled = false;
     return icon;
 }
@@ -140,7 +141,7 @@ platform::Vec2 CardTable::cardSize(const platform::Camera& camera) const {
 
 WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
     SceneKit kit(scene_);
-    auto& veil = kit.sprite("ResultVeil", "images/veil.png", "Overlay", 10);
+    auto& veil = kit.sprite(objects::kResultVeil, "images/veil.png", "Overlay", 10);
     veil.getComponent<platform::SpriteRenderer>()->color = kResultVeil;
 
     auto& canvasObject = scene_.createObject("ResultCanvas");
@@ -150,20 +151,20 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
     const float canvasWidth = canvasObject.getComponent<platform::RectTransform>()->width();
     const platform::Vec2 titleSize{0.8f * canvasWidth, 0.25f * canvasWidth};
     const float titleFont = 0.13f * canvasWidth;
-    auto& winText =
-        label(scene_, canvasObject, "WinText", "You win!", titleFont, kTitleColour, titleSize);
-    auto& lostText =
-        label(scene_, canvasObject, "LostText", "You lose", titleFont, kTitleColour, titleSize);
-    auto& restart = button(scene_, canvasObject, "RestartButton", "Play again");
-    auto& mainMenu = button(scene_, canvasObject, "MainMenuButton", "Main menu");
+    auto& winText = label(scene_, canvasObject, objects::kWinText, "You win!", titleFont,
+                          kTitleColour, titleSize);
+    auto& lostText = label(scene_, canvasObject, objects::kLostText, "You lose", titleFont,
+                           kTitleColour, titleSize);
+    auto& restart = button(scene_, canvasObject, objects::kRestartButton, "Play again");
+    auto& mainMenu = button(scene_, canvasObject, objects::kMainMenuButton, "Main menu");
 
-    auto& winIcon = kit.sprite("WinIcon", "images/win_icon.png", "OverlayIcons", 0);
-    auto& lostIcon = kit.sprite("LostIcon", "images/lose_icon.png", "OverlayIcons", 0);
+    auto& winIcon = kit.sprite(objects::kWinIcon, "images/win_icon.png", "OverlayIcons", 0);
+    auto& lostIcon = kit.sprite(objects::kLostIcon, "images/lose_icon.png", "OverlayIcons", 0);
     for (auto* icon : {&winIcon, &lostIcon}) {
         icon->getComponent<platform::SpriteRenderer>()->color = kClear;
     }
 
-    auto& host = scene_.createObject("WinLoose");
+    auto& host = scene_.createObject(objects::kResultScreen);
     auto& screen = host.addComponent<WinLoose_Controller>();
     screen.greyOverlay = &veil;
     screen.canvas = canvasObject.getComponent<platform::RectTransform>();

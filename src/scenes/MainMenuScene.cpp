@@ -1,3 +1,4 @@
+#include "cards/GameNames.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
@@ -8,7 +9,6 @@
 #include "screens/MultiPlayerButton_Controller.hpp"
 #include "screens/SinglePlayerButton_Controller.hpp"
 #include "screens/VolumeController.hpp"
-
 namespace zarvo {
 
 namespace {
@@ -93,12 +93,12 @@ void buildMainMenu(platform::Scene& scene) {
 
     const float cardWidth = viewWidth(scene, orthographicSize) / 7.0f;
     SceneObject& singleStack = modeStack<SinglePlayerButton_Controller>(
-        kit, "SinglePlayerStack", "images/menu_stack_single.png", cardWidth, click);
+        kit, objects::kSinglePlayerStack, "images/menu_stack_single.png", cardWidth, click);
     SceneObject& multiStack = modeStack<MultiPlayerButton_Controller>(
-        kit, "MultiPlayerStack", "images/menu_stack_multi.png", cardWidth, click);
+        kit, objects::kMultiPlayerStack, "images/menu_stack_multi.png", cardWidth, click);
 
     // The settings button and the overlay it opens.
-    SceneObject& menuButton = kit.sprite("MenuButton", "images/gear.png", "Default", 5);
+    SceneObject& menuButton = kit.sprite(objects::kMenuButton, "images/gear.png", "Default", 5);
     menuButton.addComponent<platform::BoxCollider2D>();
     auto& overlay = menuButton.addComponent<MenuButtonController>();
     overlay.audio = &menuButton.addComponent<platform::AudioSource>();
@@ -106,35 +106,36 @@ void buildMainMenu(platform::Scene& scene) {
     overlay.singlePlayerStack = &singleStack;
     overlay.multiPlayerStack = &multiStack;
 
-    SceneObject& veil = kit.sprite("GreyOverlay", "images/veil.png", "Overlay", 0);
+    SceneObject& veil = kit.sprite(objects::kSettingsVeil, "images/veil.png", "Overlay", 0);
     veil.getComponent<platform::SpriteRenderer>()->color = kVeil;
     overlay.greyOverlay = &veil;
-    overlay.volumeIcon = &soundIcon(kit, "VolumeIcon", "images/volume.png", overlay);
-    overlay.muteIcon = &soundIcon(kit, "MuteIcon", "images/mute.png", overlay);
+    overlay.volumeIcon = &soundIcon(kit, objects::kVolumeIcon, "images/volume.png", overlay);
+    overlay.muteIcon = &soundIcon(kit, objects::kMuteIcon, "images/mute.png", overlay);
 
     // The canvas with the titles and the close button.
-    SceneObject& canvasObject = scene.createObject("Canvas");
+    SceneObject& canvasObject = scene.createObject(objects::kMenuCanvas);
     auto& canvasRect = canvasObject.addComponent<platform::RectTransform>();
     auto& canvas = canvasObject.addComponent<platform::Canvas>();
     overlay.canvas = &canvas;
 
-    platform::RectTransform& zarvoTitle = shadowedLabel(
-        scene, canvasObject, "ZarvoTitle", "Zarvo", {1000.0f, 340.0f}, 300.0f, kTitleGold, 14.0f);
+    platform::RectTransform& zarvoTitle =
+        shadowedLabel(scene, canvasObject, objects::kGameTitle, "Zarvo", {1000.0f, 340.0f}, 300.0f,
+                      kTitleGold, 14.0f);
     platform::RectTransform& singleTitle =
-        shadowedLabel(scene, canvasObject, "SinglePlayerTitle", "Single player", {1000.0f, 170.0f},
-                      125.0f, kCaptionCream, 8.0f);
+        shadowedLabel(scene, canvasObject, objects::kSinglePlayerTitle, "Single player",
+                      {1000.0f, 170.0f}, 125.0f, kCaptionCream, 8.0f);
     platform::RectTransform& multiTitle =
-        shadowedLabel(scene, canvasObject, "MultiPlayerTitle", "Two players", {1000.0f, 170.0f},
-                      125.0f, kCaptionCream, 8.0f);
+        shadowedLabel(scene, canvasObject, objects::kMultiPlayerTitle, "Two players",
+                      {1000.0f, 170.0f}, 125.0f, kCaptionCream, 8.0f);
 
-    SceneObject& closeButton = scene.createObject("CloseButton", &canvasObject);
+    SceneObject& closeButton = scene.createObject(objects::kCloseButton, &canvasObject);
     closeButton.addComponent<platform::RectTransform>().size = {600.0f, 160.0f};
     auto& closeImage = closeButton.addComponent<platform::Image>();
     closeImage.sprite = &assets.sprite("images/button.png");
     closeImage.color = kHidden;
     // Live only while the overlay is up; the overlay switches it.
     closeButton.addComponent<platform::Button>().interactable = false;
-    SceneObject& closeText = scene.createObject("CloseButtonText", &closeButton);
+    SceneObject& closeText = scene.createObject(objects::kCloseButtonText, &closeButton);
     closeText.addComponent<platform::RectTransform>().size = {600.0f, 160.0f};
     auto& closeLabel = closeText.addComponent<platform::Text>();
     closeLabel.text = "Close";
@@ -145,7 +146,7 @@ void buildMainMenu(platform::Scene& scene) {
     overlay.closeButtonText = &closeText;
 
     // The menu itself, which runs the opening.
-    SceneObject& menu = scene.createObject("MainMenu");
+    SceneObject& menu = scene.createObject(objects::kMenu);
     auto& controller = menu.addComponent<MainMenu_Controller>();
     controller.cardBackImage = &assets.sprite("images/cards/back.png");
     controller.background = &background;

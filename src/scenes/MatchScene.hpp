@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/Assets.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Camera.hpp"
@@ -8,7 +9,7 @@
 #include "scenes/SceneKit.hpp"
 #include "scenes/TableSeats.hpp"
 #include "screens/WinLoose_Controller.hpp"
-#include "single_player/GreyOverlay_Controller.hpp"
+#include "table/GreyOverlay_Controller.hpp"
 
 #include <string>
 
@@ -21,12 +22,12 @@ public:
     using Referee = typename Table::Referee;
     using Row = typename Table::Row;
     using Stack = typename Table::Stack;
-    using Center = typename Table::Center;
+    using Centre = typename Table::Centre;
 
     explicit MatchScene(platform::Scene& scene)
         : scene_(scene), table_(scene), camera_(SceneKit(scene).camera()),
           background_(table_.background()), cards_(table_.cardsParent()), ads_(table_.adUnitIds()),
-          referee_(scene.createObject("Game").addComponent<Referee>()) {}
+          referee_(scene.createObject(objects::kReferee).addComponent<Referee>()) {}
 
     CardTable& table() { return table_; }
     Referee& referee() { return referee_; }
@@ -38,14 +39,15 @@ public:
     }
 
     // A row with its draw stack; the stack's tap area waits, switched off, for play to start.
-    Row& row(const std::string& name, const RowSeat& seat, bool isPlayer, bool stackTakesTaps) {
-        Stack& drawStack = stack(name + "Stack");
+    Row& row(const objects::SeatObjects& names, const RowSeat& seat, bool isPlayer,
+             bool stackTakesTaps) {
+        Stack& drawStack = stack(names.stack);
         if (stackTakesTaps) {
             auto& area = drawStack.object().template addComponent<platform::BoxCollider2D>();
             area.size = table_.cardSize(*camera_.template getComponent<platform::Camera>());
             area.enabled = false;
         }
-        auto& row = scene_.createObject(name + "Place").template addComponent<Row>();
+        auto& row = scene_.createObject(names.row).template addComponent<Row>();
         row.y = seat.y;
         row.stackTop = seat.stackTop;
         row.isPlayer = isPlayer;
@@ -56,19 +58,19 @@ public:
     }
 
     // The piles and their side stacks, which have no row and so no tap area.
-    Center& centre() {
-        auto& object = scene_.createObject("Center");
-        auto& center = object.template addComponent<Center>();
-        center.y = kCentreY;
-        center.leftStack = &stack("LeftStack").object();
-        center.rightStack = &stack("RightStack").object();
-        center.background = &background_;
-        center.game_Controller = &referee_;
-        center.audio = &object.template addComponent<platform::AudioSource>();
-        center.moveCardAudio = &scene_.assets().clip("sounds/card_move.wav");
-        center.shuffleAudio = &scene_.assets().clip("sounds/shuffle.wav");
-        referee_.center_Place_Controller = &center;
-        return center;
+    Centre& centre() {
+        auto& object = scene_.createObject(objects::kCentre);
+        auto& centre = object.template addComponent<Centre>();
+        centre.y = kCentreY;
+        centre.leftStack = &stack(objects::kLeftStack).object();
+        centre.rightStack = &stack(objects::kRightStack).object();
+        centre.background = &background_;
+        centre.game_Controller = &referee_;
+        centre.audio = &object.template addComponent<platform::AudioSource>();
+        centre.moveCardAudio = &scene_.assets().clip("sounds/card_move.wav");
+        centre.shuffleAudio = &scene_.assets().clip("sounds/shuffle.wav");
+        referee_.center_Place_Controller = &centre;
+        return centre;
     }
 
     // The veil with its countdown, the result screen, and the set-up that deals the cards.
@@ -85,11 +87,11 @@ public:
         referee_.greyOverlay = &veil;
         referee_.player = &near;
         referee_.computer = &far;
-        referee_.winLoose_Controller = &result;
+        referee_.resultScreen = &result;
         referee_.cardsParent = &cards_;
         referee_.playerStack = near.stack;
 
-        auto& init = scene_.createObject("Init").template addComponent<SetUp>();
+        auto& init = scene_.createObject(objects::kSetUp).template addComponent<SetUp>();
         init.background = &background_;
         init.camera = &camera_;
         init.cardPreFab = table_.cardTemplate();
@@ -101,7 +103,7 @@ public:
         init.player = &near;
         init.computer = &far;
         init.center = referee_.center_Place_Controller;
-        init.winLoose_Controller = &result;
+        init.resultScreen = &result;
         init.bannerAdUnitId = ads_.banner;
         return init;
     }

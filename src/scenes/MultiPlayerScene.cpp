@@ -12,8 +12,8 @@ void buildMultiPlayer(platform::Scene& scene) {
     MatchScene<TwoPlayerTable> match(scene);
     // Both people play the cards they draw at once, so both rows carry the flag; the referee
     // names the winner on the result screen. Player one sits near, player two far.
-    auto& playerOne = match.row("PlayerOne", kNearSeat, true, true);
-    auto& playerTwo = match.row("PlayerTwo", kFarSeat, true, true);
+    auto& playerOne = match.row(objects::kTwoPlayerSeats[0], kNearSeat, true, true);
+    auto& playerTwo = match.row(objects::kTwoPlayerSeats[1], kFarSeat, true, true);
     match.centre();
     match.finish<MultiPlayerInitController>(playerOne, playerTwo);
     match.referee().playerStack2 = playerTwo.stack;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/Assets.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Scene.hpp"
@@ -16,7 +17,7 @@ public:
 
     // The main camera, orthographic size 5, at the usual depth.
     platform::SceneObject& camera() {
-        auto& o = scene_.createObject("Main Camera");
+        auto& o = scene_.createObject(objects::kCamera);
         auto& c = o.addComponent<platform::Camera>();
         c.orthographicSize = 5.0f;
         o.setPosition({0.0f, 0.0f, -10.0f});
@@ -36,7 +37,7 @@ public:
     }
 
     platform::SceneObject& background(const std::string& picture) {
-        return sprite("Background", picture, "Background", 0);
+        return sprite(objects::kBackground, picture, "Background", 0);
     }
 
 private:

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
+
 namespace platform {
 class Engine;
 class Scene;
 } // namespace platform
 
 namespace zarvo {
-
-// Scene names, as the game loads them.
-inline constexpr const char* kMainMenu = "MainMenu";
-inline constexpr const char* kSinglePlayer = "SinglePlayer";
-inline constexpr const char* kMultiPlayer = "MultiPlayer";
 
 // Defines the sorting layers and registers the game's three scenes with the engine.
 void registerScenes(platform::Engine& engine);

@@ -20,8 +20,8 @@ constexpr float kComputerPace = 1.0f;
 void buildSinglePlayer(platform::Scene& scene) {
     MatchScene<SinglePlayerTable> match(scene);
     // The human sits near; only the human's stack takes taps, and only once play starts.
-    auto& player = match.row("Player", kNearSeat, true, true);
-    auto& computer = match.row("Computer", kFarSeat, false, false);
+    auto& player = match.row(objects::kSinglePlayerSeats[0], kNearSeat, true, true);
+    auto& computer = match.row(objects::kSinglePlayerSeats[1], kFarSeat, false, false);
     computer.animSpeed = kComputerPace;
     match.centre();
     match.finish<Init_Controller>(player, computer);

@@ -1,5 +1,6 @@
 #include "screens/MainMenu_Controller.hpp"
 
+#include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
 #include "cards/WorldFit.hpp"
 #include "platform/Ads.hpp"
@@ -21,7 +22,6 @@ namespace zarvo {
 namespace {
 
 // Matches played before the first full-screen ad; the result screen counts it down.
-constexpr const char* kNextAdKey = "nextAd";
 
 } // namespace
 
@@ -134,16 +134,17 @@ void MainMenu_Controller::setUpWorld() {
 void MainMenu_Controller::initNextAd() {
     platform::SettingsStore& settings = scene().settings();
     // Only exactly 0 (or absent) is a first launch; the result screen owns every other value.
-    if (settings.getInt(kNextAdKey) == 0) {
+    if (settings.getInt(keys::kNextAd) == 0) {
         const int nextAd = scene().random().range(2, 5);
-        settings.setInt(kNextAdKey, nextAd);
+        settings.setInt(keys::kNextAd, nextAd);
         scene().log().line(std::to_string(nextAd));
     }
 }
 
 void MainMenu_Controller::createCardBacks() {
     for (std::size_t i = 0; i < cardBacks.size(); ++i) {
-        platform::SceneObject& cardBack = scene().createObject("cardBack" + std::to_string(i));
+        platform::SceneObject& cardBack =
+            scene().createObject(objects::kCardBackPrefix + std::to_string(i));
         cardBack.setLocalScale({1.0f, 1.0f, 0.0f});
         auto& renderer = cardBack.addComponent<platform::SpriteRenderer>();
         renderer.sprite = cardBackImage;

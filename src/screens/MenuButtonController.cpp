@@ -1,5 +1,6 @@
 #include "screens/MenuButtonController.hpp"
 
+#include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Scene.hpp"
@@ -11,7 +12,6 @@ namespace zarvo {
 namespace {
 
 // The sound switch in the settings store: 0 sound effects on, 1 off. Written only here.
-constexpr const char* kMuteKey = "mute";
 
 void setColliderEnabled(const platform::SceneObject& object, bool enabled) {
     object.getComponent<platform::BoxCollider2D>()->enabled = enabled;
@@ -46,7 +46,7 @@ bool MenuButtonController::onTap() {
 
 platform::Sequence MenuButtonController::showMenu() {
     tweens().fade(platform::rendererOf(*greyOverlay), 0.6f, 0.5f);
-    const int mute = scene().settings().getInt(kMuteKey);
+    const int mute = scene().settings().getInt(keys::kMute);
     if (mute == 0) {
         tweens().fade(platform::rendererOf(*volumeIcon), 1.0f, 0.5f);
         setColliderEnabled(*volumeIcon, true);
@@ -103,7 +103,7 @@ void MenuButtonController::setVolumeIcons() {
 }
 
 void MenuButtonController::changeVolume() {
-    const int mute = scene().settings().getInt(kMuteKey);
+    const int mute = scene().settings().getInt(keys::kMute);
     playEffect(scene(), audio, buttonClickAudio);
     // Set at once; a zero-length fade also stops the opening's fade-in of the icon, which would
     // otherwise bring a hidden icon back.
@@ -112,13 +112,13 @@ void MenuButtonController::changeVolume() {
         tweens().fade(platform::rendererOf(*muteIcon), 1.0f, 0.0f);
         setColliderEnabled(*muteIcon, true);
         setColliderEnabled(*volumeIcon, false);
-        scene().settings().setInt(kMuteKey, 1);
+        scene().settings().setInt(keys::kMute, 1);
     } else if (mute == 1) {
         tweens().fade(platform::rendererOf(*volumeIcon), 1.0f, 0.0f);
         tweens().fade(platform::rendererOf(*muteIcon), 0.0f, 0.0f);
         setColliderEnabled(*volumeIcon, true);
         setColliderEnabled(*muteIcon, false);
-        scene().settings().setInt(kMuteKey, 0);
+        scene().settings().setInt(keys::kMute, 0);
     }
 }
 

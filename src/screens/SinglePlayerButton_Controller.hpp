@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "screens/ModeStackButton.hpp"
 
 namespace zarvo {
@@ -7,7 +8,7 @@ namespace zarvo {
 // The menu's single-player stack: a tap starts a match against the computer.
 class SinglePlayerButton_Controller final : public ModeStackButton {
 public:
-    SinglePlayerButton_Controller() : ModeStackButton("SinglePlayer") {}
+    SinglePlayerButton_Controller() : ModeStackButton(kSinglePlayer) {}
 };
 
 } // namespace zarvo

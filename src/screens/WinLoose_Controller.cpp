@@ -1,5 +1,6 @@
 #include "screens/WinLoose_Controller.hpp"
 
+#include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/Canvas.hpp"
@@ -101,7 +102,7 @@ void WinLoose_Controller::onSceneStart() {
     // Invisible during play, the buttons would catch taps meant for the cards below them (and
     // drop the banner): they take clicks from the end of the match on.
     setButtonsInteractable(false);
-    if (scene().settings().getInt("nextAd") > 0) {
+    if (scene().settings().getInt(keys::kNextAd) > 0) {
         return;
     }
     interstitial = std::make_unique<platform::InterstitialAd>(scene().ads(), interstitialAdUnitId);
@@ -114,7 +115,7 @@ void WinLoose_Controller::restartButtonClicked() {
 }
 
 void WinLoose_Controller::mainMenuButtonClicked() {
-    buttonClicked("MainMenu");
+    buttonClicked(kMainMenu);
 }
 
 void WinLoose_Controller::buttonClicked(const char* sceneName, bool onlyOnceShown) {
@@ -133,7 +134,7 @@ void WinLoose_Controller::leaveForMainMenu() {
     if (presenting) {
         checkInterstitial();
     }
-    buttonClicked("MainMenu", false);
+    buttonClicked(kMainMenu, false);
 }
 
 platform::Sequence WinLoose_Controller::PlayerWon() {
@@ -142,6 +143,12 @@ platform::Sequence WinLoose_Controller::PlayerWon() {
 
 void WinLoose_Controller::setEndReason(std::string reason) {
     endReason = std::move(reason);
+}
+
+void WinLoose_Controller::setWinTitle(std::string title) {
+    if (auto* text = winText->getComponent<platform::Text>()) {
+        text->text = std::move(title);
+    }
 }
 
 void WinLoose_Controller::setBannerView(std::unique_ptr<platform::BannerView> newBannerView) {
@@ -183,7 +190,7 @@ platform::Text& WinLoose_Controller::makeEndReasonLine(const platform::SceneObje
     // icon begins a fifth of it above the canvas centre: the line sits in that gap.
     const platform::Text& titleText = *title.getComponent<platform::Text>();
     const float t = rectOf(&title).height();
-    auto& line = scene().createObject("EndReason", &canvas->object());
+    auto& line = scene().createObject(objects::kEndReason, &canvas->object());
     line.addComponent<platform::RectTransform>().size = {0.9f * canvas->width(), 0.3f * t};
     line.setLocalPosition({0.0f, 0.37f * t, 0.0f});
     auto& text = line.addComponent<platform::Text>();
@@ -206,18 +213,18 @@ void WinLoose_Controller::checkInterstitial() {
     }
     paced = true;
     platform::SettingsStore& settings = scene().settings();
-    const int nextAd = settings.getInt("nextAd");
+    const int nextAd = settings.getInt(keys::kNextAd);
     scene().log().line("CHECKING");
     scene().log().line(std::to_string(nextAd));
     if (nextAd > 0) {
-        settings.setInt("nextAd", nextAd - 1);
+        settings.setInt(keys::kNextAd, nextAd - 1);
         return;
     }
     scene().log().line("ShoW AD");
     // Without an ad (the settings changed during the match) there is nothing loaded to show.
     if (interstitial && interstitial->isLoaded()) {
         interstitial->show();
-        settings.setInt("nextAd", scene().random().range(2, 5));
+        settings.setInt(keys::kNextAd, scene().random().range(2, 5));
     }
 }
 

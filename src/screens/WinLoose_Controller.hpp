@@ -4,6 +4,7 @@
 #include "platform/Audio.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sequence.hpp"
+#include "table/ResultScreen.hpp"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ namespace zarvo {
 
 // The result screen of a match: invisible during play, then the win or loss presentation, the
 // pacing of the full-screen ad, and the way to a new match or to the main menu.
-class WinLoose_Controller : public platform::Behaviour {
+class WinLoose_Controller final : public platform::Behaviour, public ResultScreen {
 public:
     platform::SceneObject* greyOverlay = nullptr;
     platform::RectTransform* canvas = nullptr;
@@ -35,23 +36,20 @@ public:
     const platform::AudioClip* buttonClickedAudio = nullptr;
     std::string interstitialAdUnitId;
 
-    // Lays the screen out over the table.
-    void setBackground(platform::SceneObject* newBackground);
+    void setBackground(platform::SceneObject* newBackground) override;
     void onSceneStart() override;
     void restartButtonClicked();
     void mainMenuButtonClicked();
     // Back during a match: like the main-menu button, but without waiting for a result; a
     // result still coming in gets its pacing check first.
     void leaveForMainMenu();
-    platform::Sequence PlayerWon();
-    // Takes over the banner shown during play; it goes when a button is pressed.
-    void setBannerView(std::unique_ptr<platform::BannerView> newBannerView);
-    platform::Sequence PlayerLost();
-    // A match that ended other than by a side running out of cards says why, in one short line
-    // under the title; called before the presentation starts.
-    void setEndReason(std::string reason);
+    platform::Sequence PlayerWon() override;
+    void setBannerView(std::unique_ptr<platform::BannerView> newBannerView) override;
+    platform::Sequence PlayerLost() override;
+    void setEndReason(std::string reason) override;
+    void setWinTitle(std::string title) override;
 
-    bool isShown() const { return show; }
+    bool isShown() const override { return show; }
 
 private:
     void checkInterstitial();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace platform {
 class Engine;
+}
+
+namespace zarvo {
+class LoadedTable;
 }
 
 namespace zarvo::sim {
@@ -15,19 +18,14 @@ namespace zarvo::sim {
 // Cheap enough to leave on: the simulator always runs it, `--check-invariants` adds it to play.
 class InvariantWatch {
 public:
-    explicit InvariantWatch(platform::Engine& engine);
-    ~InvariantWatch();
+    InvariantWatch(const platform::Engine& engine, LoadedTable& table);
 
     // The first broken rule, naming the card and the frame; nothing while all is well.
     std::optional<std::string> afterFrame();
 
-    // One table's rules, whichever the table.
-    struct Rules;
-
 private:
-    platform::Engine& engine_;
-    int loadsSeen_ = -1;
-    std::unique_ptr<Rules> rules_;
+    const platform::Engine& engine_;
+    LoadedTable& table_;
 };
 
 // Says which rule broke, on stderr, and gives the exit code for it: 3.

@@ -26,12 +26,19 @@ void count(std::vector<std::pair<std::string, int>>& outcomes, const std::string
 
 } // namespace
 
+std::string MatchReport::outcome() const {
+    if (left) {
+        return "left";
+    }
+    return winner ? sides[static_cast<std::size_t>(indexOf(*winner))] : "none";
+}
+
 void RunSummary::add(const MatchReport& m) {
     ++matches;
     // Both sides are named even when one never wins.
     count(outcomes, m.sides[0], 0);
     count(outcomes, m.sides[1], 0);
-    count(outcomes, m.winner, 1);
+    count(outcomes, m.outcome(), 1);
     totalGameSeconds += m.gameSeconds;
     longestGameSeconds = std::max(longestGameSeconds, m.gameSeconds);
     renewals += m.renewals;
@@ -47,10 +54,10 @@ ReportWriter::ReportWriter(std::ostream& out, std::uint32_t seed) : out_(out) {
 void ReportWriter::add(const MatchReport& m) {
     const nlohmann::ordered_json match = {
         {"match", m.match},
-        {"winner", m.winner},
+        {"winner", m.outcome()},
         {"gameSeconds", millis(m.gameSeconds)},
-        {"plays", {{m.sides[0], m.playerPlays}, {m.sides[1], m.computerPlays}}},
-        {"draws", {{m.sides[0], m.playerDraws}, {m.sides[1], m.computerDraws}}},
+        {"plays", {{m.sides[0], m.plays[0]}, {m.sides[1], m.plays[1]}}},
+        {"draws", {{m.sides[0], m.draws[0]}, {m.sides[1], m.draws[1]}}},
         {"renewals", m.renewals},
         {"reshuffles", m.reshuffles}};
     // Flushed: a run stopped midway leaves the matches it finished on the disk.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "table/TableView.hpp"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,19 +17,22 @@ namespace zarvo::sim {
 struct MatchReport {
     // Its place in the run, from 0.
     int match = 0;
-    // The two sides' names: "player" and "computer", or "player1" and "player2".
+    // The seats' names in the report, the near seat's first: "player" and "computer", or
+    // "player1" and "player2".
     std::array<std::string, 2> sides{"player", "computer"};
-    // One of the sides; "none" for a match called off at the time limit, "left" for one left
-    // with Back before its end.
-    std::string winner;
+    // The seat that won; none for a match called off at the time limit or left before its end.
+    std::optional<Seat> winner;
+    // Left with Back before its end.
+    bool left = false;
     double gameSeconds = 0.0;
-    // The near seat's (the human's, player one's) and the far seat's.
-    int playerPlays = 0;
-    int computerPlays = 0;
-    int playerDraws = 0;
-    int computerDraws = 0;
+    // Cards played and drawn, by seat (indexOf(seat)).
+    std::array<int, 2> plays{};
+    std::array<int, 2> draws{};
     int renewals = 0;
     int reshuffles = 0;
+
+    // The report's word for the end: the winning seat's name, "left", or "none".
+    std::string outcome() const;
 };
 
 // What a whole run came to, added up match by match: its size does not grow with the run.

@@ -1,22 +1,13 @@
 #include "sim/Simulation.hpp"
 
+#include "cards/GameNames.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/LocalAds.hpp"
 #include "platform/Scene.hpp"
-#include "screens/WinLoose_Controller.hpp"
-#include "sim/SceneLookup.hpp"
-#include "sim/SeatNames.hpp"
-#include "sim/TableInvariants.hpp"
-#include "single_player/Center_Place_Controller.hpp"
-#include "single_player/Game_Controller.hpp"
-#include "single_player/Player_Place_Controller.hpp"
-#include "single_player/Stack_Controller.hpp"
-#include "two_player/MultiPlayerCenterPlaceController.hpp"
-#include "two_player/MultiPlayerGameController.hpp"
-#include "two_player/MultiPlayerPlayerPlaceController.hpp"
-#include "two_player/MultiPlayerStackController.hpp"
+#include "sim/SideNames.hpp"
+#include "table/ResultScreen.hpp"
 
 #include <vector>
 
@@ -30,45 +21,22 @@ constexpr std::uint32_t kBotSeedMix = 0x9e3779b9u;
 } // namespace
 
 struct Simulation::Match {
-    virtual ~Match() = default;
-    virtual bool running() const = 0;
-    // Counts renewals and reshuffles and lets the bots look at the table.
-    virtual void observe() = 0;
-    virtual void fill(MatchReport& report) const = 0;
-
-    Match(WinLoose_Controller& result, double startedAt) : result(result), startedAt(startedAt) {}
-    WinLoose_Controller& result;
-    double startedAt;
-    bool over = false;
-    // Frames since the match started, then since it ended.
-    long frames = 0;
-    MatchReport report;
-};
-
-namespace {
-
-template <class Table> struct TableMatch final : Simulation::Match {
-    using Referee = typename Table::Referee;
-    using Row = typename Table::Row;
-    using Stack = typename Table::Stack;
-
-    TableMatch(platform::Engine& engine, WinLoose_Controller& result, Referee& referee, Row& near,
-               Row& far, Stack& leftStack, const SeatNames& seats, bool botInFarSeat,
-               std::uint32_t seed)
-        : Match(result, engine.clock().now()), referee(referee), near(near), far(far),
-          leftStack(leftStack), seats(seats), leftStackCards(leftStack.getCards().size()) {
-        bots.emplace_back(engine, referee, near, seed ^ kBotSeedMix, 1);
-        if (botInFarSeat) {
-            bots.emplace_back(engine, referee, far, (seed ^ kBotSeedMix) * 2654435761u, 2);
+    Match(platform::Engine& engine, const TableView& table, const SideNames& sides,
+          std::uint32_t seed)
+        : table(table), startedAt(engine.clock().now()),
+          leftStackCards(table.sideStackCards(Pile::Left)) {
+        report.sides = {sides[0], sides[1]};
+        bots.emplace_back(engine, table, Seat::Near, seed ^ kBotSeedMix, 1);
+        if (table.takesTaps(Seat::Far)) {
+            bots.emplace_back(engine, table, Seat::Far, (seed ^ kBotSeedMix) * 2654435761u, 2);
         }
     }
 
-    bool running() const override { return referee.isGameRunning(); }
-
-    void observe() override {
+    // Counts renewals and reshuffles and lets the bots look at the table.
+    void observe() {
         // A renewal takes one card off each side stack.
-        const std::size_t left = leftStack.getCards().size();
-        const bool shuffling = reshuffling<Table>(referee);
+        const int left = table.sideStackCards(Pile::Left);
+        const bool shuffling = table.reshuffling();
         if (left + 1 == leftStackCards && !shuffling) {
             ++report.renewals;
         }
@@ -82,53 +50,40 @@ template <class Table> struct TableMatch final : Simulation::Match {
         }
     }
 
-    void fill(MatchReport& r) const override {
-        const int nearLeft = near.cardsLeft();
-        const int farLeft = far.cardsLeft();
-        const Row* winner = referee.getWinner();
-        r.winner = !winner ? "none" : (winner == &near ? seats.nearSide : seats.farSide);
-        r.sides = {seats.nearSide, seats.farSide};
-        r.playerPlays = 20 - nearLeft;
-        r.computerPlays = 20 - farLeft;
-        r.playerDraws = 15 - static_cast<int>(near.getStackCards().size());
-        r.computerDraws = 15 - static_cast<int>(far.getStackCards().size());
+    // The table as it is now: who won, and what each seat played and drew.
+    void fill() {
+        report.winner = table.winner();
+        for (const Seat seat : kSeats) {
+            const auto i = static_cast<std::size_t>(indexOf(seat));
+            report.plays[i] = 20 - table.cardsLeft(seat);
+            report.draws[i] = 15 - table.stackCards(seat);
+        }
     }
 
-    Referee& referee;
-    Row& near;
-    Row& far;
-    Stack& leftStack;
-    const SeatNames& seats;
-    std::vector<TableBot<Table>> bots;
-    std::size_t leftStackCards;
+    // Valid until the next scene load, which ends the match.
+    const TableView& table;
+    double startedAt;
+    bool over = false;
+    // Frames since the match started, then since it ended.
+    long frames = 0;
+    MatchReport report;
+    std::vector<TableBot> bots;
+    int leftStackCards;
     bool wasShuffling = false;
 };
 
-template <class Table>
-std::unique_ptr<Simulation::Match> tableMatch(platform::Engine& engine, platform::Scene& scene,
-                                              const SeatNames& seats, bool botInFarSeat,
-                                              std::uint32_t seed) {
-    auto* referee = findController<typename Table::Referee>(scene, "Game");
-    auto* near = findController<typename Table::Row>(scene, seats.nearRow);
-    auto* far = findController<typename Table::Row>(scene, seats.farRow);
-    auto* leftStack = findController<typename Table::Stack>(scene, "LeftStack");
-    auto* result = findController<WinLoose_Controller>(scene, "WinLoose");
-    if (!referee || !near || !far || !leftStack || !result) {
-        return nullptr; // not this table
-    }
-    return std::make_unique<TableMatch<Table>>(engine, *result, *referee, *near, *far, *leftStack,
-                                               seats, botInFarSeat, seed);
-}
+namespace {
 
 const char* sceneOf(Mode mode) {
-    return mode == Mode::Single ? "SinglePlayer" : "MultiPlayer";
+    return mode == Mode::Single ? kSinglePlayer : kMultiPlayer;
 }
 
 } // namespace
 
 Simulation::Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode,
                        bool storm)
-    : engine_(engine), matches_(matches), seed_(seed), mode_(mode), invariants_(engine) {
+    : engine_(engine), matches_(matches), seed_(seed), mode_(mode), table_(engine),
+      invariants_(engine, table_) {
     if (storm) {
         storm_ = std::make_unique<TapStorm>(engine, seed * 2246822519u + kBotSeedMix);
     }
@@ -149,11 +104,10 @@ void Simulation::begin() {
 void Simulation::startMatch(platform::Scene& scene) {
     // Whichever table the menu led to: a careless tap may pick the other one.
     const std::uint32_t botSeed = seed_ + static_cast<std::uint32_t>(summary_.matches);
-    match_ = tableMatch<SinglePlayerTable>(engine_, scene, kSingleSeats, false, botSeed);
-    if (!match_) {
-        match_ = tableMatch<TwoPlayerTable>(engine_, scene, kMultiSeats, true, botSeed);
-    }
-    if (match_) {
+    match_.reset();
+    if (const TableView* table = table_.view()) {
+        const SideNames& sides = scene.name() == kSinglePlayer ? kSingleSides : kTwoSides;
+        match_ = std::make_unique<Match>(engine_, *table, sides, botSeed);
         match_->report.match = summary_.matches;
     }
 }
@@ -198,7 +152,7 @@ void Simulation::afterFrame() {
         leaveResultScreen();
         return;
     }
-    if (!m.running() || stuck) {
+    if (!m.table.running() || stuck) {
         finishMatch(stuck ? Ending::CalledOff : Ending::Played);
         if (stuck) {
             pressBack();
@@ -206,7 +160,7 @@ void Simulation::afterFrame() {
         return;
     }
     m.observe();
-    m.fill(m.report);
+    m.fill();
 }
 
 void Simulation::finishMatch(Ending ending) {
@@ -215,11 +169,11 @@ void Simulation::finishMatch(Ending ending) {
     MatchReport& r = m.report;
     if (ending == Ending::Left) {
         // The table is gone already; its look in the last frame is what is reported.
-        r.winner = "left";
+        r.left = true;
     } else {
-        m.fill(r);
+        m.fill();
         if (ending == Ending::CalledOff) {
-            r.winner = "none";
+            r.winner.reset();
         }
     }
     r.gameSeconds = engine_.clock().now() - m.startedAt;
@@ -257,14 +211,14 @@ void Simulation::chooseTableOnMenu() {
     if (!scene || engine_.sceneManager().fading()) {
         return;
     }
-    const platform::SceneObject* close = scene->find("CloseButton");
+    const platform::SceneObject* close = scene->find(objects::kCloseButton);
     const auto* closeButton = close ? close->getComponent<platform::Button>() : nullptr;
     if (closeButton && closeButton->interactable) {
         pressBack();
         return;
     }
-    const platform::SceneObject* stack =
-        scene->find(mode_ == Mode::Single ? "SinglePlayerStack" : "MultiPlayerStack");
+    const platform::SceneObject* stack = scene->find(
+        mode_ == Mode::Single ? objects::kSinglePlayerStack : objects::kMultiPlayerStack);
     const auto* collider = stack ? stack->getComponent<platform::BoxCollider2D>() : nullptr;
     if (collider && collider->enabled && calmedDown()) {
         const platform::Vec3 at = stack->position();
@@ -285,19 +239,21 @@ void Simulation::leaveResultScreen() {
         }
         return;
     }
-    if (!match_->result.isShown() || !calmedDown()) {
+    if (!match_->table.resultScreen().isShown() || !calmedDown()) {
         return;
     }
     // "Play again" where a person would press it. A match on the other table, which a careless
     // tap on the menu chose, goes back through the menu instead.
     const bool again = engine_.scene()->name() == sceneOf(mode_);
     const platform::Vec3 button =
-        engine_.scene()->find(again ? "RestartButton" : "MainMenuButton")->position();
+        engine_.scene()
+            ->find(again ? objects::kRestartButton : objects::kMainMenuButton)
+            ->position();
     tapScreen(engine_.worldToScreen({button.x, button.y}));
 }
 
 bool Simulation::resultShown() const {
-    return finished() && match_ && match_->result.isShown();
+    return finished() && match_ && match_->table.resultScreen().isShown();
 }
 
 } // namespace zarvo::sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/LoadedTable.hpp"
 #include "sim/InvariantWatch.hpp"
 #include "sim/MatchReport.hpp"
 #include "sim/TableBot.hpp"
@@ -75,6 +76,7 @@ private:
     int matches_;
     std::uint32_t seed_;
     Mode mode_;
+    LoadedTable table_;
     std::unique_ptr<Match> match_;
     InvariantWatch invariants_;
     std::unique_ptr<TapStorm> storm_;

@@ -4,41 +4,39 @@
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
-#include "single_player/Game_Controller.hpp"
-#include "single_player/Player_Place_Controller.hpp"
-#include "two_player/MultiPlayerGameController.hpp"
-#include "two_player/MultiPlayerPlayerPlaceController.hpp"
 
 #include <vector>
 
 namespace zarvo::sim {
 
-template <class Table>
-TableBot<Table>::TableBot(platform::Engine& engine, Referee& referee, Row& row, std::uint32_t seed,
-                          int finger)
-    : engine_(engine), referee_(referee), row_(row), random_(seed), finger_(finger) {}
+TableBot::TableBot(platform::Engine& engine, const TableView& table, Seat seat, std::uint32_t seed,
+                   int finger)
+    : engine_(engine), table_(table), seat_(seat), random_(seed), finger_(finger) {}
 
-template <class Table> double TableBot<Table>::unit() {
+double TableBot::unit() {
     // Our own draw: the standard distributions differ between standard libraries.
     return static_cast<double>(random_()) / 4294967296.0;
 }
 
-template <class Table> double TableBot<Table>::reaction() {
+double TableBot::reaction() {
     return kFastestReaction + (kSlowestReaction - kFastestReaction) * unit();
 }
 
-template <class Table> std::optional<platform::Vec3> TableBot<Table>::chooseTarget() {
+std::optional<platform::Vec3> TableBot::chooseTarget() {
     // While the centre is dealt again there is no top card to look at.
-    if (!referee_.isGameRunning() || !referee_.getLeftCard() || !referee_.getRightCard() ||
-        !row_.stack->template getComponent<platform::BoxCollider2D>()->enabled) {
+    const platform::SceneObject* leftTop = table_.pileTop(Pile::Left);
+    const platform::SceneObject* rightTop = table_.pileTop(Pile::Right);
+    const platform::SceneObject& stack = table_.drawStack(seat_);
+    if (!table_.running() || !leftTop || !rightTop ||
+        !stack.getComponent<platform::BoxCollider2D>()->enabled) {
         return std::nullopt;
     }
-    const int left = cardOf(*referee_.getLeftCard()).getValue();
-    const int right = cardOf(*referee_.getRightCard()).getValue();
+    const int left = cardOf(*leftTop).getValue();
+    const int right = cardOf(*rightTop).getValue();
     std::vector<platform::SceneObject*> fitting;
     std::vector<platform::SceneObject*> others;
     bool freeSlot = false;
-    for (platform::SceneObject* card : row_.getCards()) {
+    for (platform::SceneObject* card : table_.row(seat_)) {
         if (!card) {
             freeSlot = true;
             continue;
@@ -57,13 +55,13 @@ template <class Table> std::optional<platform::Vec3> TableBot<Table>::chooseTarg
         }
         return pick(fitting);
     }
-    if (freeSlot && !row_.getStackCards().empty()) {
-        return row_.stack->position();
+    if (freeSlot && table_.stackCards(seat_) > 0) {
+        return stack.position();
     }
     return std::nullopt;
 }
 
-template <class Table> void TableBot<Table>::update() {
+void TableBot::update() {
     const double now = engine_.clock().now();
     if (!actAt_) {
         // A move has just become possible: the finger follows a reaction time later.
@@ -83,13 +81,10 @@ template <class Table> void TableBot<Table>::update() {
     }
 }
 
-template <class Table> void TableBot<Table>::tapAt(platform::Vec3 world) {
+void TableBot::tapAt(platform::Vec3 world) {
     const platform::Vec2 screen = engine_.worldToScreen({world.x, world.y});
     engine_.pushPointer({finger_, screen, platform::PointerEvent::Phase::Down});
     engine_.pushPointer({finger_, screen, platform::PointerEvent::Phase::Up});
 }
-
-template class TableBot<SinglePlayerTable>;
-template class TableBot<TwoPlayerTable>;
 
 } // namespace zarvo::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Math.hpp"
+#include "table/TableView.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -15,16 +16,13 @@ namespace zarvo::sim {
 // A simulated person in one seat of a table. It looks at the table, and a reaction time after a
 // move has become possible it taps the screen where that card or the stack is, with its own
 // finger, like a person would; now and then it taps a card that does not fit.
-template <class Table> class TableBot {
+class TableBot {
 public:
-    using Referee = typename Table::Referee;
-    using Row = typename Table::Row;
-
     static constexpr double kFastestReaction = 0.3;
     static constexpr double kSlowestReaction = 0.9;
     static constexpr double kWrongTapChance = 0.05;
 
-    TableBot(platform::Engine& engine, Referee& referee, Row& row, std::uint32_t seed,
+    TableBot(platform::Engine& engine, const TableView& table, Seat seat, std::uint32_t seed,
              int finger = 0);
 
     // Looks at the table once; call after every frame.
@@ -39,8 +37,8 @@ private:
     double unit();
 
     platform::Engine& engine_;
-    Referee& referee_;
-    Row& row_;
+    const TableView& table_;
+    Seat seat_;
     std::mt19937 random_;
     int finger_;
     std::optional<double> actAt_;

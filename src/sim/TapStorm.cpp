@@ -1,5 +1,6 @@
 #include "sim/TapStorm.hpp"
 
+#include "cards/GameNames.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
@@ -136,8 +137,8 @@ void TapStorm::doubleTapSomethingPressable() {
 void TapStorm::pressBack() {
     // Back on the bare menu closes the app; that ends the run rather than testing it.
     platform::Scene* scene = engine_.scene();
-    if (scene && scene->name() == "MainMenu") {
-        const platform::SceneObject* close = scene->find("CloseButton");
+    if (scene && scene->name() == kMainMenu) {
+        const platform::SceneObject* close = scene->find(objects::kCloseButton);
         const auto* button = close ? close->getComponent<platform::Button>() : nullptr;
         if (!button || !button->interactable) {
             return;

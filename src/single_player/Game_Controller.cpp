@@ -2,7 +2,7 @@
 
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
-#include "single_player/Referee.ipp"
+#include "table/Referee.ipp"
 
 namespace zarvo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Sequence.hpp"
-#include "single_player/Referee.hpp"
 #include "single_player/SinglePlayerTable.hpp"
+#include "table/Referee.hpp"
 
 namespace zarvo {
 
@@ -14,18 +14,19 @@ public:
     bool cardGotClicked(Card_Controller& card_Controller) {
         return cardCanMove && judge(card_Controller);
     }
-    // After the countdown the computer opponent watches the table: nothing more to do here.
-    void playStarted() {}
     bool getCardCanMove() const { return cardCanMove; }
     void setcardCanMove(bool newCardCanMove) { cardCanMove = newCardCanMove; }
     // Whether the human has a card that fits, or a free slot and a card to draw.
     bool canPlayerMakeMove() const { return canRowMove(*player); }
     // Ends the match as won by the row with this flag.
     void finishedGame(bool isPlayer) { rowWon(isPlayer ? *player : *computer); }
-    // Ends the match as won by this row; the computer stops playing.
-    void rowWon(const Player_Place_Controller& row);
+    // The computer stops playing.
+    void rowWon(const Player_Place_Controller& row) override;
 
 private:
+    // After the countdown the computer opponent watches the table: nothing more to do here.
+    void onPlayStarted() override {}
+
     bool cardCanMove = true;
 };
 

@@ -1,10 +1,10 @@
 #include "single_player/Init_Controller.hpp"
 
-#include "screens/WinLoose_Controller.hpp"
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
-#include "single_player/TableSetUp.ipp"
+#include "table/ResultScreen.hpp"
+#include "table/TableSetUp.ipp"
 
 namespace zarvo {
 
@@ -17,12 +17,12 @@ void Init_Controller::onSceneStart() {
     shuffleCardsArray();
     distributeCards();
     startSequence(gameController->startGame());
-    winLoose_Controller->setBackground(background);
+    resultScreen->setBackground(background);
     showAd();
 }
 
 void Init_Controller::showAd() {
-    winLoose_Controller->setBannerView(makeBanner());
+    resultScreen->setBannerView(makeBanner());
 }
 
 } // namespace zarvo

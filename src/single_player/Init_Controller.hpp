@@ -1,7 +1,7 @@
 #pragma once
 
 #include "single_player/SinglePlayerTable.hpp"
-#include "single_player/TableSetUp.hpp"
+#include "table/TableSetUp.hpp"
 
 namespace zarvo {
 

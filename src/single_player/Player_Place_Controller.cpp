@@ -1,9 +1,9 @@
 #include "single_player/Player_Place_Controller.hpp"
 
 #include "platform/Clock.hpp"
-#include "single_player/CardRow.ipp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "table/CardRow.ipp"
 
 namespace zarvo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Sequence.hpp"
-#include "single_player/CardRow.hpp"
 #include "single_player/SinglePlayerTable.hpp"
+#include "table/CardRow.hpp"
 
 namespace zarvo {
 

@@ -12,9 +12,11 @@ struct SinglePlayerTable {
     using Referee = Game_Controller;
     using Row = Player_Place_Controller;
     using Stack = Stack_Controller;
-    using Center = Center_Place_Controller;
+    using Centre = Center_Place_Controller;
     // The referee refuses every card for the whole of a centre reshuffle.
-    static constexpr bool moveLock = true;
+    static constexpr bool reshuffleLocksMoves = true;
+    // The far row is the computer's: nobody taps its cards or its stack.
+    static constexpr bool computerInFarSeat = true;
 };
 
 } // namespace zarvo

@@ -1,8 +1,8 @@
 #include "single_player/Stack_Controller.hpp"
 
-#include "single_player/DrawStack.ipp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
+#include "table/DrawStack.ipp"
 
 namespace zarvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "single_player/DrawStack.hpp"
 #include "single_player/SinglePlayerTable.hpp"
+#include "table/DrawStack.hpp"
 
 namespace zarvo {
 

@@ -1,11 +1,11 @@
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 
-#include "single_player/CenterPiles.ipp"
+#include "table/CentrePiles.ipp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerStackController.hpp"
 
 namespace zarvo {
 
-template class CenterPiles<TwoPlayerTable>;
+template class CentrePiles<TwoPlayerTable>;
 
 } // namespace zarvo

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "single_player/CenterPiles.hpp"
+#include "table/CentrePiles.hpp"
 #include "two_player/TwoPlayerTable.hpp"
 
 namespace zarvo {
 
 // The centre of the two-player table. Its reshuffle has no move lock and ends as soon as the
-// new top cards are set (TwoPlayerTable::moveLock).
-class MultiPlayerCenterPlaceController final : public CenterPiles<TwoPlayerTable> {};
+// new top cards are set (TwoPlayerTable::reshuffleLocksMoves).
+class MultiPlayerCenterPlaceController final : public CentrePiles<TwoPlayerTable> {};
 
 } // namespace zarvo

@@ -1,11 +1,10 @@
 #include "two_player/MultiPlayerGameController.hpp"
 
-#include "single_player/Referee.ipp"
+#include "table/Referee.ipp"
+#include "table/ResultScreen.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
 #include "two_player/WinnerTitles.hpp"
-
-#include "platform/Canvas.hpp"
 
 namespace zarvo {
 
@@ -16,9 +15,7 @@ void MultiPlayerGameController::finishedGame(bool /*isPlayer*/) {
 }
 
 void MultiPlayerGameController::rowWon(const MultiPlayerPlayerPlaceController& row) {
-    if (auto* title = winLoose_Controller->winText->getComponent<platform::Text>()) {
-        title->text = &row == player ? kPlayerOneWins : kPlayerTwoWins;
-    }
+    resultScreen->setWinTitle(&row == player ? kPlayerOneWins : kPlayerTwoWins);
     endMatch(row, {playerStack, playerStack2});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Sequence.hpp"
-#include "single_player/Referee.hpp"
+#include "table/Referee.hpp"
 #include "two_player/TwoPlayerTable.hpp"
 
 namespace zarvo {
@@ -15,8 +15,6 @@ public:
     platform::SceneObject* playerStack2 = nullptr;
 
     bool cardGotClicked(Card_Controller& card_Controller) { return judge(card_Controller); }
-    // After the countdown the referee keeps watching for a table on which nobody can move.
-    void playStarted() { startSequence(watch()); }
     bool canPlayerMakeMove(const MultiPlayerPlayerPlaceController& p) const {
         return canRowMove(p);
     }
@@ -24,9 +22,11 @@ public:
     // that emptied itself first.
     void finishedGame(bool isPlayer);
     // The result screen's title names the winning row.
-    void rowWon(const MultiPlayerPlayerPlaceController& row);
+    void rowWon(const MultiPlayerPlayerPlaceController& row) override;
 
 private:
+    // After the countdown the referee keeps watching for a table on which nobody can move.
+    void onPlayStarted() override { startSequence(watch()); }
     platform::Sequence watch();
 };
 

@@ -1,7 +1,7 @@
 #include "two_player/MultiPlayerInitController.hpp"
 
-#include "screens/WinLoose_Controller.hpp"
-#include "single_player/TableSetUp.ipp"
+#include "table/ResultScreen.hpp"
+#include "table/TableSetUp.ipp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
@@ -16,9 +16,9 @@ void MultiPlayerInitController::onSceneStart() {
     createCards();
     shuffleCardsArray();
     distributeCards();
-    winLoose_Controller->setBackground(background);
+    resultScreen->setBackground(background);
     startSequence(gameController->startGame());
-    winLoose_Controller->setBannerView(makeBanner());
+    resultScreen->setBannerView(makeBanner());
 }
 
 } // namespace zarvo

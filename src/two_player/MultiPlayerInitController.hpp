@@ -1,6 +1,6 @@
 #pragma once
 
-#include "single_player/TableSetUp.hpp"
+#include "table/TableSetUp.hpp"
 #include "two_player/TwoPlayerTable.hpp"
 
 namespace zarvo {

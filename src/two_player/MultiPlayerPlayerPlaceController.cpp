@@ -1,6 +1,6 @@
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
 
-#include "single_player/CardRow.ipp"
+#include "table/CardRow.ipp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerStackController.hpp"
 

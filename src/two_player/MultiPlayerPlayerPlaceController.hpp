@@ -1,6 +1,6 @@
 #pragma once
 
-#include "single_player/CardRow.hpp"
+#include "table/CardRow.hpp"
 #include "two_player/TwoPlayerTable.hpp"
 
 namespace zarvo {

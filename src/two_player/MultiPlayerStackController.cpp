@@ -1,6 +1,6 @@
 #include "two_player/MultiPlayerStackController.hpp"
 
-#include "single_player/DrawStack.ipp"
+#include "table/DrawStack.ipp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
 

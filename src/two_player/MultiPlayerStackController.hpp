@@ -1,6 +1,6 @@
 #pragma once
 
-#include "single_player/DrawStack.hpp"
+#include "table/DrawStack.hpp"
 #include "two_player/TwoPlayerTable.hpp"
 
 namespace zarvo {

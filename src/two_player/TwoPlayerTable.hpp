@@ -12,9 +12,11 @@ struct TwoPlayerTable {
     using Referee = MultiPlayerGameController;
     using Row = MultiPlayerPlayerPlaceController;
     using Stack = MultiPlayerStackController;
-    using Center = MultiPlayerCenterPlaceController;
+    using Centre = MultiPlayerCenterPlaceController;
     // No move lock: a card is judged whenever the match runs, during a reshuffle too.
-    static constexpr bool moveLock = false;
+    static constexpr bool reshuffleLocksMoves = false;
+    // Both rows belong to people.
+    static constexpr bool computerInFarSeat = false;
 };
 
 } // namespace zarvo

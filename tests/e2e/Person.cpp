@@ -1,92 +1,38 @@
 #include "Person.hpp"
 
+#include "cards/GameNames.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/LocalAds.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/Scenes.hpp"
-#include "screens/WinLoose_Controller.hpp"
-#include "sim/SceneLookup.hpp"
-#include "sim/SeatNames.hpp"
 #include "sim/TableBot.hpp"
-#include "sim/TableInvariants.hpp"
-#include "single_player/Center_Place_Controller.hpp"
-#include "single_player/Game_Controller.hpp"
-#include "single_player/Player_Place_Controller.hpp"
-#include "single_player/Stack_Controller.hpp"
-#include "two_player/MultiPlayerCenterPlaceController.hpp"
-#include "two_player/MultiPlayerGameController.hpp"
-#include "two_player/MultiPlayerPlayerPlaceController.hpp"
-#include "two_player/MultiPlayerStackController.hpp"
+#include "table/ResultScreen.hpp"
 
 #include <utility>
 
 // The match under way, whichever the table, seen from the people's seats.
 struct Person::Match {
-    virtual ~Match() = default;
-    virtual bool running() const = 0;
-    virtual bool reshuffling() const = 0;
-    virtual bool resultShown() const = 0;
-    virtual std::size_t leftStackCards() const = 0;
-    virtual void playSeats() = 0;
-
-    bool over = false;
-    std::size_t leftStackSeen = 0;
-};
-
-namespace {
-
-using zarvo::sim::findController;
-
-template <class Table> struct TableMatch final : Person::Match {
-    using Referee = typename Table::Referee;
-    using Row = typename Table::Row;
-    using Stack = typename Table::Stack;
-
-    // The near row is a person's; so is the far one when `farIsAPerson`.
-    TableMatch(platform::Engine& engine, Referee& referee, Row& near, Row& far, bool farIsAPerson,
-               Stack& leftStack, zarvo::WinLoose_Controller& result, std::uint32_t botSeed)
-        : referee(referee), leftStack(leftStack), result(result) {
-        bots.emplace_back(engine, referee, near, botSeed, 1);
-        if (farIsAPerson) {
-            bots.emplace_back(engine, referee, far, botSeed * 2654435761u, 2);
+    Match(platform::Engine& engine, const zarvo::TableView& table, std::uint32_t botSeed)
+        : table(table), leftStackSeen(table.sideStackCards(zarvo::Pile::Left)) {
+        bots.emplace_back(engine, table, zarvo::Seat::Near, botSeed, 1);
+        if (table.takesTaps(zarvo::Seat::Far)) {
+            bots.emplace_back(engine, table, zarvo::Seat::Far, botSeed * 2654435761u, 2);
         }
-        leftStackSeen = leftStackCards();
     }
 
-    bool running() const override { return referee.isGameRunning(); }
-    bool reshuffling() const override { return zarvo::sim::reshuffling<Table>(referee); }
-    bool resultShown() const override { return result.isShown(); }
-    std::size_t leftStackCards() const override { return leftStack.getCards().size(); }
-    void playSeats() override {
+    void playSeats() {
         for (auto& bot : bots) {
             bot.update();
         }
     }
 
-    Referee& referee;
-    Stack& leftStack;
-    zarvo::WinLoose_Controller& result;
-    std::vector<zarvo::sim::TableBot<Table>> bots;
+    // Valid until the next scene load, which ends the match.
+    const zarvo::TableView& table;
+    std::vector<zarvo::sim::TableBot> bots;
+    bool over = false;
+    int leftStackSeen = 0;
 };
-
-template <class Table>
-std::unique_ptr<Person::Match> tableMatch(platform::Engine& engine, platform::Scene& scene,
-                                          const zarvo::sim::SeatNames& seats, bool farIsAPerson,
-                                          std::uint32_t botSeed) {
-    auto* referee = findController<typename Table::Referee>(scene, "Game");
-    auto* near = findController<typename Table::Row>(scene, seats.nearRow);
-    auto* far = findController<typename Table::Row>(scene, seats.farRow);
-    auto* leftStack = findController<typename Table::Stack>(scene, "LeftStack");
-    auto* result = findController<zarvo::WinLoose_Controller>(scene, "WinLoose");
-    if (!referee || !near || !far || !leftStack || !result) {
-        return nullptr; // not this table
-    }
-    return std::make_unique<TableMatch<Table>>(engine, *referee, *near, *far, farIsAPerson,
-                                               *leftStack, *result, botSeed);
-}
-
-} // namespace
 
 Person::Person(std::uint32_t botSeed, std::vector<std::string> plan)
     : botSeed_(botSeed), plan_(std::move(plan)) {}
@@ -95,22 +41,20 @@ Person::~Person() = default;
 
 void Person::watch(platform::headless::HeadlessGame& game) {
     game_ = &game;
-    rules_.emplace(game.engine());
-    loadsSeen_ = -1;
     match_.reset();
+    table_.emplace(game.engine());
+    rules_.emplace(game.engine(), *table_);
+    loadsSeen_ = -1;
     adUp_ = false;
     renewing_ = false;
 }
 
 void Person::sceneStarted() {
     platform::Engine& engine = game_->engine();
-    platform::Scene& scene = game_->scene();
     sceneStartedAt_ = engine.clock().now();
-    match_ = tableMatch<zarvo::SinglePlayerTable>(engine, scene, zarvo::sim::kSingleSeats, false,
-                                                  botSeed_);
-    if (!match_) {
-        match_ = tableMatch<zarvo::TwoPlayerTable>(engine, scene, zarvo::sim::kMultiSeats, true,
-                                                   botSeed_);
+    match_.reset();
+    if (const zarvo::TableView* table = table_->view()) {
+        match_ = std::make_unique<Match>(engine, *table, botSeed_);
     }
 }
 
@@ -131,10 +75,10 @@ void Person::look() {
         return;
     }
     Match& m = *match_;
-    const std::size_t left = m.leftStackCards();
-    renewing_ = left + 1 == m.leftStackSeen && !m.reshuffling();
+    const int left = m.table.sideStackCards(zarvo::Pile::Left);
+    renewing_ = left + 1 == m.leftStackSeen && !m.table.reshuffling();
     m.leftStackSeen = left;
-    if (!m.over && !m.running()) {
+    if (!m.over && !m.table.running()) {
         m.over = true;
         ++finished_;
     }
@@ -155,14 +99,14 @@ void Person::act() {
     }
     if (game_->scene().name() == zarvo::kMainMenu) {
         if (settingsUp()) {
-            tapCanvasObject("CloseButton");
+            tapCanvasObject(zarvo::objects::kCloseButton);
         } else if (finished_ < static_cast<int>(plan_.size()) && menuStacksTakeTaps()) {
             tapObject(plan_[static_cast<std::size_t>(finished_)].c_str());
         }
         return;
     }
     if (resultShown()) {
-        tapObject("MainMenuButton");
+        tapObject(zarvo::objects::kMainMenuButton);
     }
 }
 
@@ -177,7 +121,7 @@ double Person::secondsInScene() const {
 }
 
 bool Person::matchRunning() const {
-    return match_ && match_->running();
+    return match_ && match_->table.running();
 }
 
 bool Person::matchOver() const {
@@ -185,11 +129,11 @@ bool Person::matchOver() const {
 }
 
 bool Person::resultShown() const {
-    return match_ && match_->resultShown();
+    return match_ && match_->table.resultScreen().isShown();
 }
 
 bool Person::reshuffling() const {
-    return matchRunning() && match_->reshuffling();
+    return matchRunning() && match_->table.reshuffling();
 }
 
 void Person::tap(platform::Vec2 screenPoint) {
@@ -208,11 +152,11 @@ void Person::tapCanvasObject(const char* name) {
 }
 
 bool Person::settingsUp() const {
-    platform::SceneObject* close = game_->scene().find("CloseButton");
+    platform::SceneObject* close = game_->scene().find(zarvo::objects::kCloseButton);
     return close && close->getComponent<platform::Button>()->interactable;
 }
 
 bool Person::menuStacksTakeTaps() const {
-    platform::SceneObject* stack = game_->scene().find("SinglePlayerStack");
+    platform::SceneObject* stack = game_->scene().find(zarvo::objects::kSinglePlayerStack);
     return stack && stack->getComponent<platform::BoxCollider2D>()->enabled;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/headless/HeadlessGame.hpp"
+#include "scenes/LoadedTable.hpp"
 #include "sim/InvariantWatch.hpp"
 
 #include <cstdint>
@@ -17,7 +19,8 @@
 class Person {
 public:
     // The menu stacks to tap, one per match: "SinglePlayerStack" or "MultiPlayerStack".
-    explicit Person(std::uint32_t botSeed, std::vector<std::string> plan = {"SinglePlayerStack"});
+    explicit Person(std::uint32_t botSeed,
+                    std::vector<std::string> plan = {zarvo::objects::kSinglePlayerStack});
     ~Person();
 
     // The app started afresh (a new engine): this is the game to look at from now on.
@@ -70,6 +73,7 @@ private:
     bool adUp_ = false;
     bool renewing_ = false;
     long frames_ = 0;
+    std::optional<zarvo::LoadedTable> table_;
     std::optional<zarvo::sim::InvariantWatch> rules_;
     std::optional<std::string> violation_;
 };

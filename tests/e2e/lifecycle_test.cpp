@@ -2,6 +2,7 @@
 // focus, Back, and the window closing. In every phase of the game nothing may be lost, the clock
 // must stand still while the app is away, and some ordinary input must still lead on.
 #include "Person.hpp"
+#include "cards/GameNames.hpp"
 
 #include "platform/Analytics.hpp"
 #include "platform/RenderList.hpp"
@@ -44,7 +45,7 @@ struct Phase {
     // The match is over and its result still coming in: the pacing check has not run yet.
     bool resultComingIn = false;
     // The menu stack the person taps, and a deck whose match there has renewals and a reshuffle.
-    const char* stack = "SinglePlayerStack";
+    const char* stack = zarvo::objects::kSinglePlayerStack;
     std::uint32_t deckSeed = 2;
 };
 
@@ -64,8 +65,8 @@ public:
         folder = pattern;
         // What an earlier run of the app left: sound off, and the ad counter.
         platform::SettingsStore earlier(folder);
-        earlier.setInt("mute", 1);
-        earlier.setInt("nextAd", phase().nextAd);
+        earlier.setInt(zarvo::keys::kMute, 1);
+        earlier.setInt(zarvo::keys::kNextAd, phase().nextAd);
         nextAd = phase().nextAd;
     }
 
@@ -83,8 +84,9 @@ public:
         options.pauseWhenUnfocused = event() == Event::FocusLostOnAPhone;
         game = std::make_unique<HeadlessGame>(options);
         zarvo::registerScenes(game->engine());
-        EXPECT_EQ(engine().settings().getInt("nextAd"), nextAd) << "the counter was lost";
-        EXPECT_EQ(engine().settings().getInt("mute"), 1) << "the sound switch was lost";
+        EXPECT_EQ(engine().settings().getInt(zarvo::keys::kNextAd), nextAd)
+            << "the counter was lost";
+        EXPECT_EQ(engine().settings().getInt(zarvo::keys::kMute), 1) << "the sound switch was lost";
         engine().sceneManager().loadNow(scene);
         person.watch(*game);
         look();
@@ -145,7 +147,7 @@ private:
 
     void look() {
         person.look();
-        const int now = engine().settings().getInt("nextAd");
+        const int now = engine().settings().getInt(zarvo::keys::kNextAd);
         nextAdMoves += now != nextAd ? 1 : 0;
         nextAd = now;
     }
@@ -157,7 +159,7 @@ bool menuOpening(Lifecycle& t) {
 
 bool settingsOpen(Lifecycle& t) {
     t.watchFor(3.0); // the opening ends
-    t.tapObject("MenuButton");
+    t.tapObject(zarvo::objects::kMenuButton);
     t.watchFor(0.6); // the overlay has faded in
     return t.person.settingsUp();
 }
@@ -214,9 +216,9 @@ const Phase kPhases[] = {
     {"FullScreenAd", zarvo::kSinglePlayer, 0, fullScreenAd, BackLeads::ClosesTheAd},
     // Two people: the referee renews the blocked table itself, and reshuffles without a lock.
     {"TwoPlayerRenewal", zarvo::kMainMenu, 3, renewal, BackLeads::ToTheMenu, false,
-     "MultiPlayerStack", 4},
+     zarvo::objects::kMultiPlayerStack, 4},
     {"TwoPlayerReshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::ToTheMenu, false,
-     "MultiPlayerStack", 4},
+     zarvo::objects::kMultiPlayerStack, 4},
 };
 
 const Event kEvents[] = {Event::BackgroundAndBack, Event::FocusLostOnADesktop,
@@ -365,8 +367,8 @@ TEST_P(Lifecycle, NothingIsLostAndOrdinaryInputLeadsOn) {
     const bool closedBeforeTheCheck = event() == Event::WindowClosed && phase().resultComingIn;
     EXPECT_EQ(nextAdMoves, closedBeforeTheCheck ? 0 : 1);
     platform::SettingsStore stored(folder);
-    EXPECT_EQ(stored.getInt("nextAd"), nextAd);
-    EXPECT_EQ(stored.getInt("mute"), 1);
+    EXPECT_EQ(stored.getInt(zarvo::keys::kNextAd), nextAd);
+    EXPECT_EQ(stored.getInt(zarvo::keys::kMute), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhaseByEvent, Lifecycle,

@@ -1,6 +1,7 @@
 // The menu, a single-player match, the menu, a two-player match and the menu again, all through
 // a person's taps. tools/memcheck runs this one under valgrind.
 #include "Person.hpp"
+#include "cards/GameNames.hpp"
 
 #include "platform/Scene.hpp"
 #include "scenes/Scenes.hpp"
@@ -19,7 +20,7 @@ TEST(RoundTrip, MenuSinglePlayerMenuTwoPlayersMenu) {
     platform::headless::HeadlessGame game(options);
     zarvo::registerScenes(game.engine());
     game.engine().sceneManager().loadNow(zarvo::kMainMenu);
-    Person person(11, {"SinglePlayerStack", "MultiPlayerStack"});
+    Person person(11, {zarvo::objects::kSinglePlayerStack, zarvo::objects::kMultiPlayerStack});
     person.watch(game);
 
     std::vector<std::string> scenes{game.scene().name()};

@@ -1,6 +1,7 @@
 // The recorded matches under tests/fixtures/replays play back the same, and a deliberately
 // changed rule makes each of them fail. When the game's behaviour changes on purpose, record
 // them again with tools/record-fixtures.
+#include "cards/GameNames.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -22,12 +23,14 @@ using zarvo::replay::ReplayDriver;
 
 // The computer plays at another pace.
 void fasterComputer(platform::Scene& scene) {
-    scene.find("ComputerPlace")->getComponent<zarvo::Player_Place_Controller>()->animSpeed *= 0.8f;
+    scene.find(zarvo::objects::kSinglePlayerSeats[1].row)
+        ->getComponent<zarvo::Player_Place_Controller>()
+        ->animSpeed *= 0.8f;
 }
 
 // Player two's drawn cards turn the other way and wait before they can be played.
 void playerTwoWaitsForDrawnCards(platform::Scene& scene) {
-    scene.find("PlayerTwoPlace")
+    scene.find(zarvo::objects::kTwoPlayerSeats[1].row)
         ->getComponent<zarvo::MultiPlayerPlayerPlaceController>()
         ->isPlayer = false;
 }

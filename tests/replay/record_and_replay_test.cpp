@@ -1,6 +1,7 @@
 // A run recorded through the engine plays back the same, and a recording that does not fit the
 // game any more is caught at the first second that differs.
 #include "cards/Card_Controller.hpp"
+#include "cards/GameNames.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -32,7 +33,8 @@ using Kind = ReplayEvent::Kind;
 // A card of the row that one of the piles takes.
 const platform::SceneObject* fittingCard(platform::Engine& engine,
                                          const zarvo::Player_Place_Controller& row) {
-    const auto* referee = engine.scene()->find("Game")->getComponent<zarvo::Game_Controller>();
+    const auto* referee =
+        engine.scene()->find(zarvo::objects::kReferee)->getComponent<zarvo::Game_Controller>();
     for (const platform::SceneObject* card : row.getCards()) {
         for (const platform::SceneObject* top : {referee->getLeftCard(), referee->getRightCard()}) {
             if (card && top &&
@@ -62,15 +64,16 @@ protected:
         options.pauseWhenUnfocused = true;
         platform::headless::HeadlessGame game(options);
         zarvo::registerScenes(game.engine());
-        game.engine().settings().setInt("mute", 1);
+        game.engine().settings().setInt(zarvo::keys::kMute, 1);
         platform::Engine& engine = game.engine();
-        zarvo::replay::Recorder recorder(engine, file_, 99, "SinglePlayer");
-        engine.sceneManager().loadNow("SinglePlayer");
+        zarvo::replay::Recorder recorder(engine, file_, 99, zarvo::kSinglePlayer);
+        engine.sceneManager().loadNow(zarvo::kSinglePlayer);
         for (int i = 0; i < 260; ++i) {
             engine.frame(kFast); // the countdown and the deal
         }
-        const auto& row =
-            *engine.scene()->find("PlayerPlace")->getComponent<zarvo::Player_Place_Controller>();
+        const auto& row = *engine.scene()
+                               ->find(zarvo::objects::kSinglePlayerSeats[0].row)
+                               ->getComponent<zarvo::Player_Place_Controller>();
         const platform::SceneObject* fitting = fittingCard(engine, row);
         ASSERT_NE(fitting, nullptr) << "this seed deals no card to play at once";
         const platform::SceneObject* stack = row.stack;
@@ -154,8 +157,8 @@ TEST_F(RecordedRun, KeepsEveryInputWithTheFrameThatHandledIt) {
     EXPECT_EQ(r.seed, 99u);
     EXPECT_EQ(r.screenWidth, 540);
     EXPECT_EQ(r.screenHeight, 960);
-    EXPECT_EQ(r.scene, "SinglePlayer");
-    EXPECT_EQ(r.settings.at("mute"), 1);
+    EXPECT_EQ(r.scene, zarvo::kSinglePlayer);
+    EXPECT_EQ(r.settings.at(zarvo::keys::kMute), 1);
     EXPECT_EQ(r.frames, frames_);
     // Each tap is a finger down and up, handled in the frame after it came.
     const std::vector<std::uint64_t> taps{tapFrames_[0], tapFrames_[0], tapFrames_[1],
@@ -205,7 +208,7 @@ TEST_F(RecordedRun, AGameThatGoesAnotherWayIsStoppedAtTheFirstDifference) {
          },
          "the game went another way by second [0-9]+ \\(frame [0-9]+\\).*"},
         {"another seed", [](Recording& r) { r.seed = 100; }, ".*second 1 \\(frame [0-9]+\\).*"},
-        {"another setting", [](Recording& r) { r.settings["mute"] = 0; },
+        {"another setting", [](Recording& r) { r.settings[zarvo::keys::kMute] = 0; },
          ".*second 1 \\(frame [0-9]+\\).*"},
         {"a frame less at the end", [](Recording& r) { --r.frames; },
          "the game went another way by the end \\(frame [0-9]+\\).*"},
@@ -244,8 +247,9 @@ TEST(Recorder, StartsBeforeTheFirstSceneLoadsOrNotAtAll) {
         fs::temp_directory_path() / ("zarvo-late-" + std::to_string(::getpid()) + ".replay");
     platform::headless::HeadlessGame game(phone());
     zarvo::registerScenes(game.engine());
-    game.engine().sceneManager().loadNow("MainMenu");
-    EXPECT_THROW(zarvo::replay::Recorder(game.engine(), file, 5489, "MainMenu"), std::logic_error);
+    game.engine().sceneManager().loadNow(zarvo::kMainMenu);
+    EXPECT_THROW(zarvo::replay::Recorder(game.engine(), file, 5489, zarvo::kMainMenu),
+                 std::logic_error);
     fs::remove(file);
 }
 
@@ -253,21 +257,21 @@ TEST(Recorder, StartsBeforeTheFirstSceneLoadsOrNotAtAll) {
 // fsync'd write each.
 TEST(ReplayDriver, WritesTheRecordedSettingsOnce) {
     Recording recording;
-    recording.scene = "SinglePlayer";
+    recording.scene = zarvo::kSinglePlayer;
     recording.screenWidth = 1080;
     recording.screenHeight = 1920;
     recording.frames = 1;
     for (int i = 0; i < 60; ++i) {
         recording.settings.emplace("s" + std::to_string(i), i);
     }
-    recording.settings.emplace("mute", 1);
+    recording.settings.emplace(zarvo::keys::kMute, 1);
     platform::headless::HeadlessGame game(
         zarvo::replay::headlessOptionsFor(recording, ZARVO_ASSET_DIR));
     zarvo::registerScenes(game.engine());
     const ReplayDriver driver(game.engine(), recording);
     EXPECT_EQ(game.engine().settings().writeCount(), 1);
     EXPECT_EQ(game.engine().settings().getInt("s59"), 59);
-    EXPECT_EQ(game.engine().settings().getInt("mute"), 1);
+    EXPECT_EQ(game.engine().settings().getInt(zarvo::keys::kMute), 1);
 }
 
 } // namespace

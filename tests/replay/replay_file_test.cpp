@@ -1,5 +1,6 @@
 // The replay file: what the writer puts down reads back bit for bit, and a file that is not a
 // whole recording of this format is refused with one line naming the fault.
+#include "cards/GameNames.hpp"
 #include "replay/ReplayFile.hpp"
 
 #include <gtest/gtest.h>
@@ -52,8 +53,8 @@ TEST_F(ReplayFile, WhatIsWrittenReadsBackExactly) {
     start.seed = 4294967295u;
     start.screenWidth = 540;
     start.screenHeight = 960;
-    start.scene = "MultiPlayer";
-    start.settings = {{"mute", 1}, {"nextAd", -7}};
+    start.scene = zarvo::kMultiPlayer;
+    start.settings = {{zarvo::keys::kMute, 1}, {zarvo::keys::kNextAd, -7}};
     std::vector<ReplayEvent> events;
     auto delta = event(Kind::Delta, 1);
     delta.delta = 0.1 + 0.2; // no short decimal: must survive to the last bit
@@ -91,7 +92,7 @@ TEST_F(ReplayFile, WhatIsWrittenReadsBackExactly) {
     EXPECT_EQ(read.seed, start.seed);
     EXPECT_EQ(read.screenWidth, 540);
     EXPECT_EQ(read.screenHeight, 960);
-    EXPECT_EQ(read.scene, "MultiPlayer");
+    EXPECT_EQ(read.scene, zarvo::kMultiPlayer);
     EXPECT_EQ(read.settings, start.settings);
     EXPECT_EQ(read.frames, 3u);
     EXPECT_EQ(read.endHash, 0xfedcba9876543210ull);
@@ -291,7 +292,7 @@ TEST_F(ReplayFile, AFileCutShortEndsAtItsLastHash) {
 // back is refused before the run starts.
 TEST_F(ReplayFile, SettingsARecordingCannotHoldAreRefusedBeforeTheRun) {
     Recording start;
-    start.scene = "MainMenu";
+    start.scene = zarvo::kMainMenu;
     start.settings = {{"mute\nend 0 0123456789abcdef", 1}};
     EXPECT_THROW(RecordingWriter(folder_ / "a.replay", start), ReplayFileError);
     start.settings.clear();
@@ -305,7 +306,7 @@ TEST_F(ReplayFile, SettingsARecordingCannotHoldAreRefusedBeforeTheRun) {
 // wrote reads back as a file cut after its last hash.
 TEST_F(ReplayFile, ARecordingThatOutgrowsItsBoundStaysReadable) {
     Recording start;
-    start.scene = "SinglePlayer";
+    start.scene = zarvo::kSinglePlayer;
     start.screenWidth = 1080;
     start.screenHeight = 1920;
     const fs::path file = folder_ / "long.replay";

@@ -1,4 +1,5 @@
 #include "RuleWatch.hpp"
+#include "cards/GameNames.hpp"
 #include "platform/LocalAds.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
@@ -28,7 +29,7 @@ TEST_P(MatchBackTest, LeadsToTheMainMenu) {
     platform::headless::HeadlessGame game(options);
     const RuleWatch rules(game);
     zarvo::registerScenes(game.engine());
-    game.engine().settings().setInt("nextAd", 5);
+    game.engine().settings().setInt(zarvo::keys::kNextAd, 5);
     game.engine().sceneManager().loadNow(c.scene);
     game.run(c.after);
     game.engine().pushBack();
@@ -40,7 +41,7 @@ TEST_P(MatchBackTest, LeadsToTheMainMenu) {
     EXPECT_EQ(game.scene().name(), zarvo::kMainMenu);
     EXPECT_FALSE(game.engine().application().quitRequested());
     EXPECT_TRUE(game.engine().analytics().events().empty()); // no match was finished
-    EXPECT_EQ(game.engine().settings().getInt("nextAd"), 5);
+    EXPECT_EQ(game.engine().settings().getInt(zarvo::keys::kNextAd), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matches, MatchBackTest,
@@ -72,7 +73,7 @@ TEST_P(BackDuringAFadeTest, DoesNothing) {
     platform::headless::HeadlessGame game(options);
     const RuleWatch rules(game);
     zarvo::registerScenes(game.engine());
-    game.engine().settings().setInt("nextAd", 5);
+    game.engine().settings().setInt(zarvo::keys::kNextAd, 5);
     platform::SceneManager& scenes = game.engine().sceneManager();
     scenes.loadNow(c.from);
     game.run(1.0);

@@ -1,7 +1,8 @@
 #include "RuleWatch.hpp"
 #include "cards/Card_Controller.hpp"
-#include "platform/Canvas.hpp"
+#include "cards/GameNames.hpp"
 #include "platform/LocalAds.hpp"
+#include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -35,7 +36,7 @@ bool overlap(const Bounds& a, const Bounds& b) {
 using Places = std::vector<std::pair<std::string, Vec3>>;
 
 // Every place a card rests at: the slots and stacks of both rows and the four centre places.
-template <class Row, class Center>
+template <class Row, class Centre>
 Places restingPlaces(platform::Scene& scene, const char* near, const char* far) {
     Places places;
     for (const char* name : {near, far}) {
@@ -46,9 +47,9 @@ Places restingPlaces(platform::Scene& scene, const char* near, const char* far) 
         }
         places.emplace_back(row.stack->name(), row.stack->position());
     }
-    const Center& center = *scene.find("Center")->getComponent<Center>();
+    const Centre& centre = *scene.find(zarvo::objects::kCentre)->getComponent<Centre>();
     for (int i = 0; i < 4; ++i) {
-        places.emplace_back("centre " + std::to_string(i), center.position(i));
+        places.emplace_back("centre " + std::to_string(i), centre.position(i));
     }
     return places;
 }
@@ -64,7 +65,7 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
     platform::headless::HeadlessGame game(options);
     const RuleWatch rules(game);
     zarvo::registerScenes(game.engine());
-    game.engine().settings().setInt("nextAd", 5);
+    game.engine().settings().setInt(zarvo::keys::kNextAd, 5);
     game.engine().sceneManager().loadNow(c.scene);
     game.step();
     platform::Scene& scene = game.scene();
@@ -72,9 +73,11 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
     const platform::Screen& screen = game.engine().screen();
     const float bannerTop =
         game.engine().screenToWorld({0.0f, platform::LocalAds::bannerRect(screen).y}).y;
-    const Vec3 table =
-        scene.find("Background")->getComponent<platform::SpriteRenderer>()->bounds().size();
-    const Bounds face = zarvo::cardOf(*scene.find("Cards")->child(0))
+    const Vec3 table = scene.find(zarvo::objects::kBackground)
+                           ->getComponent<platform::SpriteRenderer>()
+                           ->bounds()
+                           .size();
+    const Bounds face = zarvo::cardOf(*scene.find(zarvo::objects::kCards)->child(0))
                             .front->getComponent<platform::SpriteRenderer>()
                             ->bounds();
     const auto cardAt = [&face](Vec3 p) {
@@ -85,10 +88,12 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
     const Places places =
         std::string(c.scene) == zarvo::kSinglePlayer
             ? restingPlaces<zarvo::Player_Place_Controller, zarvo::Center_Place_Controller>(
-                  scene, "PlayerPlace", "ComputerPlace")
+                  scene, zarvo::objects::kSinglePlayerSeats[0].row,
+                  zarvo::objects::kSinglePlayerSeats[1].row)
             : restingPlaces<zarvo::MultiPlayerPlayerPlaceController,
-                            zarvo::MultiPlayerCenterPlaceController>(scene, "PlayerOnePlace",
-                                                                     "PlayerTwoPlace");
+                            zarvo::MultiPlayerCenterPlaceController>(
+                  scene, zarvo::objects::kTwoPlayerSeats[0].row,
+                  zarvo::objects::kTwoPlayerSeats[1].row);
     const float margin = table.y * 0.005f;
     for (const auto& [name, p] : places) {
         const Bounds b = cardAt(p);

@@ -1,4 +1,5 @@
 #include "RuleWatch.hpp"
+#include "cards/GameNames.hpp"
 #include "platform/Engine.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
@@ -16,7 +17,7 @@ std::size_t soundsInAMatch(const char* scene, int mute) {
     platform::headless::HeadlessGame game(options);
     const RuleWatch rules(game);
     zarvo::registerScenes(game.engine());
-    game.engine().settings().setInt("mute", mute);
+    game.engine().settings().setInt(zarvo::keys::kMute, mute);
     game.engine().sceneManager().loadNow(scene);
     game.run(30.0);
     return game.audio().played().size();
@@ -28,11 +29,12 @@ TEST_P(MutedMatchTest, PlaysNoSound) {
     EXPECT_EQ(soundsInAMatch(GetParam(), 1), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, MutedMatchTest, ::testing::Values("SinglePlayer", "MultiPlayer"),
+INSTANTIATE_TEST_SUITE_P(Scenes, MutedMatchTest,
+                         ::testing::Values(zarvo::kSinglePlayer, zarvo::kMultiPlayer),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(MatchSound, ASinglePlayerMatchWithSoundOnIsHeard) {
-    EXPECT_GT(soundsInAMatch("SinglePlayer", 0), 0u);
+    EXPECT_GT(soundsInAMatch(zarvo::kSinglePlayer, 0), 0u);
 }
 
 } // namespace

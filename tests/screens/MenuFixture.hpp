@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/GameNames.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
@@ -30,9 +31,9 @@ protected:
     // Loads the menu with "mute" as given (absent when unset); its first step runs at once.
     void openMenu(std::optional<int> mute = std::nullopt) {
         if (mute) {
-            game.engine().settings().setInt("mute", *mute);
+            game.engine().settings().setInt(zarvo::keys::kMute, *mute);
         }
-        game.engine().sceneManager().loadNow("MainMenu");
+        game.engine().sceneManager().loadNow(zarvo::kMainMenu);
     }
 
     // The opening's last step runs at 2.5 s and its tweens end 0.2 s later.
@@ -58,7 +59,7 @@ protected:
         game.tapWorld({p.x, p.y});
     }
     void tapCloseButton() {
-        const platform::Vec3 p = object("CloseButton").localPosition();
+        const platform::Vec3 p = object(zarvo::objects::kCloseButton).localPosition();
         game.tapCanvas({p.x, p.y});
     }
 

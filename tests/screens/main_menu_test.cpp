@@ -1,4 +1,5 @@
 #include "MenuFixture.hpp"
+#include "cards/GameNames.hpp"
 
 #include "platform/Engine.hpp"
 
@@ -27,10 +28,10 @@ class NextAdTest : public MenuTest, public ::testing::WithParamInterface<NextAdC
 TEST_P(NextAdTest, IsDrawnOnlyWhenItReadsZero) {
     const NextAdCase& c = GetParam();
     if (c.stored) {
-        game.engine().settings().setInt("nextAd", *c.stored);
+        game.engine().settings().setInt(zarvo::keys::kNextAd, *c.stored);
     }
     openMenu();
-    const int nextAd = setting("nextAd");
+    const int nextAd = setting(zarvo::keys::kNextAd);
     if (c.drawn) {
         EXPECT_GE(nextAd, 2);
         EXPECT_LE(nextAd, 4);
@@ -56,8 +57,8 @@ TEST(NextAdDraw, CoversTwoToFour) {
         options.seed = seed;
         platform::headless::HeadlessGame game(options);
         zarvo::registerScenes(game.engine());
-        game.engine().sceneManager().loadNow("MainMenu");
-        seen.insert(game.engine().settings().getInt("nextAd"));
+        game.engine().sceneManager().loadNow(zarvo::kMainMenu);
+        seen.insert(game.engine().settings().getInt(zarvo::keys::kNextAd));
     }
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4}));
 }
@@ -74,11 +75,11 @@ TEST_F(MenuTest, FirstStepPacesFramesStartsAdsAndCreatesHiddenCardBacks) {
 
     int cardBacks = 0;
     for (const auto& o : game.scene().objects()) {
-        cardBacks += o->name().rfind("cardBack", 0) == 0 ? 1 : 0;
+        cardBacks += o->name().rfind(zarvo::objects::kCardBackPrefix, 0) == 0 ? 1 : 0;
     }
     EXPECT_EQ(cardBacks, 10);
     for (int i = 0; i < 10; ++i) {
-        const auto& r = renderer("cardBack" + std::to_string(i));
+        const auto& r = renderer(zarvo::objects::kCardBackPrefix + std::to_string(i));
         EXPECT_EQ(r.sortingLayerName(), "Cards");
         EXPECT_EQ(r.sortingOrder, 2);
         EXPECT_FALSE(r.enabled);
@@ -88,9 +89,9 @@ TEST_F(MenuTest, FirstStepPacesFramesStartsAdsAndCreatesHiddenCardBacks) {
 TEST_F(MenuTest, EveryVisitReplaysTheOpeningAndStartsTheAdsAgain) {
     openMenu();
     finishOpening();
-    game.engine().sceneManager().loadNow("MainMenu");
+    game.engine().sceneManager().loadNow(zarvo::kMainMenu);
     EXPECT_EQ(game.ads().initializeCount(), 2);
-    EXPECT_FALSE(colliderOn("SinglePlayerStack"));
+    EXPECT_FALSE(colliderOn(zarvo::objects::kSinglePlayerStack));
     EXPECT_FALSE(renderer("cardBack0").enabled);
 }
 
@@ -125,20 +126,21 @@ TEST_P(ModeStackTest, TakesTapsOnlyFromTheLastStepAndFadesIntoItsScene) {
     EXPECT_FALSE(loading());
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, ModeStackTest,
-                         ::testing::Values(ModeStackCase{"SinglePlayerStack", "SinglePlayer"},
-                                           ModeStackCase{"MultiPlayerStack", "MultiPlayer"}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    Menu, ModeStackTest,
+    ::testing::Values(ModeStackCase{zarvo::objects::kSinglePlayerStack, zarvo::kSinglePlayer},
+                      ModeStackCase{zarvo::objects::kMultiPlayerStack, zarvo::kMultiPlayer}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
     openMenu();
     finishOpening();
-    const platform::Vec3 table = renderer("Background").bounds().size();
+    const platform::Vec3 table = renderer(zarvo::objects::kBackground).bounds().size();
     const float w = table.x;
     const float h = table.y;
     const float card = w / 7.0f;
-    const platform::Vec3 single = object("SinglePlayerStack").position();
-    const platform::Vec3 multi = object("MultiPlayerStack").position();
+    const platform::Vec3 single = object(zarvo::objects::kSinglePlayerStack).position();
+    const platform::Vec3 multi = object(zarvo::objects::kMultiPlayerStack).position();
 
     // Stack centres: half a card and half a gap above their titles.
     const float gap = 0.1026025f * w * 0.5f;
@@ -149,7 +151,7 @@ TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
 
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        const auto& back = object("cardBack" + std::to_string(i));
+        const auto& back = object(zarvo::objects::kCardBackPrefix + std::to_string(i));
         const platform::Vec3 stack = i < 4 ? single : multi;
         const float shift = i == 9 ? 0.5f * card : i == 7 ? -0.5f * card : 0.0f;
         const float turn = i == 9 ? -10.0f : i == 7 ? 10.0f : 0.0f;
@@ -157,19 +159,20 @@ TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
         EXPECT_NEAR(back.position().y, stack.y, 1e-3f);
         EXPECT_NEAR(back.localEulerAngles().z, turn, 1e-3f);
         EXPECT_NEAR(back.localScale().x * 2.4f, card, 1e-4f); // a 240-pixel card at 100 px/unit
-        EXPECT_TRUE(renderer("cardBack" + std::to_string(i)).enabled);
+        EXPECT_TRUE(renderer(zarvo::objects::kCardBackPrefix + std::to_string(i)).enabled);
     }
 
-    const auto canvasWidth = object("Canvas").getComponent<platform::RectTransform>()->width();
+    const auto canvasWidth =
+        object(zarvo::objects::kMenuCanvas).getComponent<platform::RectTransform>()->width();
     const auto titleWidth = [&](const char* name) {
         const auto& o = object(name);
         return o.getComponent<platform::RectTransform>()->width() * o.localScale().x;
     };
-    EXPECT_NEAR(titleWidth("ZarvoTitle"), 0.725f * canvasWidth, 0.01f);
-    EXPECT_NEAR(titleWidth("SinglePlayerTitle"), 0.533f * canvasWidth, 0.01f);
-    EXPECT_NEAR(titleWidth("MultiPlayerTitle"), 0.533f * canvasWidth, 0.01f);
+    EXPECT_NEAR(titleWidth(zarvo::objects::kGameTitle), 0.725f * canvasWidth, 0.01f);
+    EXPECT_NEAR(titleWidth(zarvo::objects::kSinglePlayerTitle), 0.533f * canvasWidth, 0.01f);
+    EXPECT_NEAR(titleWidth(zarvo::objects::kMultiPlayerTitle), 0.533f * canvasWidth, 0.01f);
 
-    const platform::Bounds gear = renderer("MenuButton").bounds();
+    const platform::Bounds gear = renderer(zarvo::objects::kMenuButton).bounds();
     EXPECT_NEAR(gear.size().x, 0.1f * w, 1e-4f);
     EXPECT_NEAR(gear.max.x, w - 0.02f * h, 1e-3f);
     EXPECT_NEAR(gear.max.y, h - 0.02f * w, 1e-3f);
@@ -178,8 +181,8 @@ TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
 TEST_F(MenuTest, SettingsButtonWaitsAboveTheTopEdgeUntilTheLastStep) {
     openMenu();
     game.run(2.4);
-    const float h = renderer("Background").bounds().size().y;
-    EXPECT_GT(renderer("MenuButton").bounds().min.y, h);
+    const float h = renderer(zarvo::objects::kBackground).bounds().size().y;
+    EXPECT_GT(renderer(zarvo::objects::kMenuButton).bounds().min.y, h);
 }
 
 // Where everything stands and how it shows, object by object.
@@ -210,8 +213,8 @@ TEST(MenuSound, MuteSilencesTheOpeningAndChangesNothingElse) {
         options.assetDir = ZARVO_ASSET_DIR;
         platform::headless::HeadlessGame game(options);
         zarvo::registerScenes(game.engine());
-        game.engine().settings().setInt("mute", mute);
-        game.engine().sceneManager().loadNow("MainMenu");
+        game.engine().settings().setInt(zarvo::keys::kMute, mute);
+        game.engine().sceneManager().loadNow(zarvo::kMainMenu);
         for (double t : {0.5, 1.0, 1.0, 0.3}) { // at 0.5, 1.5, 2.5 and 2.8 s
             game.run(t);
             pictures[mute].push_back(snapshot(game.scene()));

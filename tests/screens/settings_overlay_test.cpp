@@ -1,4 +1,5 @@
 #include "MenuFixture.hpp"
+#include "cards/GameNames.hpp"
 
 #include "platform/Engine.hpp"
 
@@ -15,9 +16,12 @@ protected:
         finishOpening();
         game.audio().clear();
     }
-    void openOverlay() { tap("MenuButton"); }
-    void tapIcon() { tap("VolumeIcon"); } // both icons lie on the same spot
-    bool closed() { return alpha("GreyOverlay") == 0.0f && colliderOn("MenuButton"); }
+    void openOverlay() { tap(zarvo::objects::kMenuButton); }
+    void tapIcon() { tap(zarvo::objects::kVolumeIcon); } // both icons lie on the same spot
+    bool closed() {
+        return alpha(zarvo::objects::kSettingsVeil) == 0.0f &&
+               colliderOn(zarvo::objects::kMenuButton);
+    }
     void back() {
         game.engine().pushBack();
         game.step();
@@ -40,33 +44,34 @@ TEST_P(OverlayOpeningTest, ShowsTheIconThatMatchesMuteAndCanBeClosed) {
     const OpeningCase& c = GetParam();
     openMenuAndWait(c.mute);
     openOverlay();
-    EXPECT_FALSE(colliderOn("MenuButton"));
-    EXPECT_FALSE(colliderOn("SinglePlayerStack"));
-    EXPECT_FALSE(colliderOn("MultiPlayerStack"));
+    EXPECT_FALSE(colliderOn(zarvo::objects::kMenuButton));
+    EXPECT_FALSE(colliderOn(zarvo::objects::kSinglePlayerStack));
+    EXPECT_FALSE(colliderOn(zarvo::objects::kMultiPlayerStack));
     game.run(0.6);
-    EXPECT_NEAR(alpha("GreyOverlay"), 0.6f, 1e-4f);
-    for (const char* icon : {"VolumeIcon", "MuteIcon"}) {
+    EXPECT_NEAR(alpha(zarvo::objects::kSettingsVeil), 0.6f, 1e-4f);
+    for (const char* icon : {zarvo::objects::kVolumeIcon, zarvo::objects::kMuteIcon}) {
         const bool shown = c.shown && std::string(c.shown) == icon;
         EXPECT_FLOAT_EQ(alpha(icon), shown ? 1.0f : 0.0f) << icon;
         EXPECT_EQ(colliderOn(icon), shown) << icon;
     }
     EXPECT_EQ(played(), (c.click ? Strings{kClick} : Strings{}));
-    EXPECT_FALSE(object("SinglePlayerTitle").activeSelf()); // no caption over the icon
+    EXPECT_FALSE(
+        object(zarvo::objects::kSinglePlayerTitle).activeSelf()); // no caption over the icon
 
     tapCloseButton();
     EXPECT_TRUE(closed());
-    EXPECT_TRUE(colliderOn("SinglePlayerStack"));
-    EXPECT_TRUE(colliderOn("MultiPlayerStack"));
-    EXPECT_FALSE(colliderOn("VolumeIcon"));
-    EXPECT_FALSE(colliderOn("MuteIcon"));
-    EXPECT_TRUE(object("SinglePlayerTitle").activeSelf());
+    EXPECT_TRUE(colliderOn(zarvo::objects::kSinglePlayerStack));
+    EXPECT_TRUE(colliderOn(zarvo::objects::kMultiPlayerStack));
+    EXPECT_FALSE(colliderOn(zarvo::objects::kVolumeIcon));
+    EXPECT_FALSE(colliderOn(zarvo::objects::kMuteIcon));
+    EXPECT_TRUE(object(zarvo::objects::kSinglePlayerTitle).activeSelf());
     EXPECT_EQ(played(), (c.click ? Strings{kClick, kClick} : Strings{}));
-    EXPECT_EQ(setting("mute"), c.mute);
+    EXPECT_EQ(setting(zarvo::keys::kMute), c.mute);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, OverlayOpeningTest,
-                         ::testing::Values(OpeningCase{0, "VolumeIcon", true},
-                                           OpeningCase{1, "MuteIcon", false},
+                         ::testing::Values(OpeningCase{0, zarvo::objects::kVolumeIcon, true},
+                                           OpeningCase{1, zarvo::objects::kMuteIcon, false},
                                            OpeningCase{7, nullptr, false}),
                          [](const auto& info) { return "Mute" + std::to_string(info.param.mute); });
 
@@ -80,11 +85,13 @@ TEST_F(OverlayTest, CloseButtonIsIgnoredForTheFirstHalfSecond) {
     game.run(0.2);
     tapCloseButton();
     EXPECT_TRUE(closed());
-    for (const char* part : {"VolumeIcon", "MuteIcon", "GreyOverlay"}) {
+    for (const char* part :
+         {zarvo::objects::kVolumeIcon, zarvo::objects::kMuteIcon, zarvo::objects::kSettingsVeil}) {
         EXPECT_EQ(alpha(part), 0.0f) << part;
     }
-    EXPECT_EQ(object("CloseButton").getComponent<platform::Image>()->color.a, 0.0f);
-    EXPECT_EQ(object("CloseButtonText").getComponent<platform::Text>()->color.a, 0.0f);
+    EXPECT_EQ(object(zarvo::objects::kCloseButton).getComponent<platform::Image>()->color.a, 0.0f);
+    EXPECT_EQ(object(zarvo::objects::kCloseButtonText).getComponent<platform::Text>()->color.a,
+              0.0f);
 }
 
 TEST_F(OverlayTest, RepeatedTapsOnTheIconKeepSwitching) {
@@ -94,19 +101,19 @@ TEST_F(OverlayTest, RepeatedTapsOnTheIconKeepSwitching) {
     game.audio().clear();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        tapIcon(); // off: a click, the mute icon, "mute" 1
-        EXPECT_EQ(setting("mute"), 1);
-        EXPECT_EQ(alpha("MuteIcon"), 1.0f);
-        EXPECT_EQ(alpha("VolumeIcon"), 0.0f);
-        EXPECT_TRUE(colliderOn("MuteIcon"));
-        EXPECT_FALSE(colliderOn("VolumeIcon"));
+        tapIcon(); // off: a click, the mute icon, zarvo::keys::kMute 1
+        EXPECT_EQ(setting(zarvo::keys::kMute), 1);
+        EXPECT_EQ(alpha(zarvo::objects::kMuteIcon), 1.0f);
+        EXPECT_EQ(alpha(zarvo::objects::kVolumeIcon), 0.0f);
+        EXPECT_TRUE(colliderOn(zarvo::objects::kMuteIcon));
+        EXPECT_FALSE(colliderOn(zarvo::objects::kVolumeIcon));
         EXPECT_EQ(played(), Strings{kClick});
-        tapIcon(); // on: silent, the volume icon, "mute" 0
-        EXPECT_EQ(setting("mute"), 0);
-        EXPECT_EQ(alpha("MuteIcon"), 0.0f);
-        EXPECT_EQ(alpha("VolumeIcon"), 1.0f);
-        EXPECT_TRUE(colliderOn("VolumeIcon"));
-        EXPECT_FALSE(colliderOn("MuteIcon"));
+        tapIcon(); // on: silent, the volume icon, zarvo::keys::kMute 0
+        EXPECT_EQ(setting(zarvo::keys::kMute), 0);
+        EXPECT_EQ(alpha(zarvo::objects::kMuteIcon), 0.0f);
+        EXPECT_EQ(alpha(zarvo::objects::kVolumeIcon), 1.0f);
+        EXPECT_TRUE(colliderOn(zarvo::objects::kVolumeIcon));
+        EXPECT_FALSE(colliderOn(zarvo::objects::kMuteIcon));
         EXPECT_EQ(played(), Strings{kClick});
         game.audio().clear();
     }
@@ -118,9 +125,9 @@ TEST_F(OverlayTest, SwitchingDuringTheFadeInShowsOnlyTheNewIcon) {
     game.run(0.2);
     tapIcon();
     game.run(0.5);
-    EXPECT_EQ(setting("mute"), 1);
-    EXPECT_EQ(alpha("VolumeIcon"), 0.0f);
-    EXPECT_EQ(alpha("MuteIcon"), 1.0f);
+    EXPECT_EQ(setting(zarvo::keys::kMute), 1);
+    EXPECT_EQ(alpha(zarvo::objects::kVolumeIcon), 0.0f);
+    EXPECT_EQ(alpha(zarvo::objects::kMuteIcon), 1.0f);
 }
 
 TEST_F(OverlayTest, AnUnknownMuteValueMakesTheSwitchDoNothing) {
@@ -128,10 +135,10 @@ TEST_F(OverlayTest, AnUnknownMuteValueMakesTheSwitchDoNothing) {
     openOverlay();
     game.run(0.6);
     // Neither icon takes taps, so call the switch as an icon would.
-    object("VolumeIcon").getComponent<platform::Tappable>()->onTap();
-    EXPECT_EQ(setting("mute"), 5);
-    EXPECT_EQ(alpha("VolumeIcon"), 0.0f);
-    EXPECT_EQ(alpha("MuteIcon"), 0.0f);
+    object(zarvo::objects::kVolumeIcon).getComponent<platform::Tappable>()->onTap();
+    EXPECT_EQ(setting(zarvo::keys::kMute), 5);
+    EXPECT_EQ(alpha(zarvo::objects::kVolumeIcon), 0.0f);
+    EXPECT_EQ(alpha(zarvo::objects::kMuteIcon), 0.0f);
     EXPECT_TRUE(played().empty());
 }
 
@@ -140,28 +147,29 @@ TEST_F(OverlayTest, AfterClosingTheMenuTakesTapsAgainAndTheIconsDoNot) {
     openOverlay();
     game.run(0.6);
     tapCloseButton();
-    EXPECT_FALSE(colliderOn("VolumeIcon"));
-    EXPECT_FALSE(colliderOn("MuteIcon"));
+    EXPECT_FALSE(colliderOn(zarvo::objects::kVolumeIcon));
+    EXPECT_FALSE(colliderOn(zarvo::objects::kMuteIcon));
     // A corner of the icons' spot, clear of the stacks: nothing there takes taps any more.
-    const platform::Bounds icon = renderer("VolumeIcon").bounds();
+    const platform::Bounds icon = renderer(zarvo::objects::kVolumeIcon).bounds();
     game.tapWorld({icon.min.x + 0.2f * icon.size().x, icon.min.y + 0.2f * icon.size().y});
-    EXPECT_EQ(setting("mute"), 0);
+    EXPECT_EQ(setting(zarvo::keys::kMute), 0);
     EXPECT_FALSE(loading());
 
     openOverlay(); // the settings button opens it again
-    EXPECT_FALSE(colliderOn("MenuButton"));
+    EXPECT_FALSE(colliderOn(zarvo::objects::kMenuButton));
     game.run(0.6);
     tapCloseButton();
-    tap("SinglePlayerStack");
+    tap(zarvo::objects::kSinglePlayerStack);
     EXPECT_TRUE(loading());
 }
 
 TEST_F(OverlayTest, TheHiddenCloseButtonLeavesTheStackBelowItTappable) {
     openMenuAndWait(0);
     // The top edge of the two-player stack, where the close button lies when the overlay is up.
-    const platform::Bounds stack = renderer("MultiPlayerStack").bounds();
-    const platform::Vec2 point{stack.center().x, stack.max.y - 0.01f};
-    const auto* closeRect = object("CloseButton").getComponent<platform::RectTransform>();
+    const platform::Bounds stack = renderer(zarvo::objects::kMultiPlayerStack).bounds();
+    const platform::Vec2 point{stack.centre().x, stack.max.y - 0.01f};
+    const auto* closeRect =
+        object(zarvo::objects::kCloseButton).getComponent<platform::RectTransform>();
     ASSERT_TRUE(closeRect->containsWorldPoint(point));
     game.tapWorld(point);
     EXPECT_TRUE(loading());
@@ -177,12 +185,15 @@ TEST_F(OverlayTest, SwitchPersistsAcrossARestart) {
     options.dataDir = game.dataDir();
     platform::headless::HeadlessGame restarted(options);
     zarvo::registerScenes(restarted.engine());
-    restarted.engine().sceneManager().loadNow("MainMenu");
+    restarted.engine().sceneManager().loadNow(zarvo::kMainMenu);
     restarted.run(3.0);
-    const platform::Vec3 gear = restarted.scene().find("MenuButton")->position();
+    const platform::Vec3 gear = restarted.scene().find(zarvo::objects::kMenuButton)->position();
     restarted.tapWorld({gear.x, gear.y});
     restarted.run(0.6);
-    EXPECT_EQ(restarted.scene().find("MuteIcon")->getComponent<platform::SpriteRenderer>()->color.a,
+    EXPECT_EQ(restarted.scene()
+                  .find(zarvo::objects::kMuteIcon)
+                  ->getComponent<platform::SpriteRenderer>()
+                  ->color.a,
               1.0f);
     EXPECT_TRUE(restarted.audio().played().empty());
 }

@@ -1,4 +1,5 @@
-#include "TableFixture.hpp"
+#include "SinglePlayerFixture.hpp"
+#include "cards/GameNames.hpp"
 
 #include "platform/SettingsStore.hpp"
 
@@ -27,28 +28,28 @@ protected:
         return c;
     }
     std::size_t centreTotal() {
-        return center().getCards().size() + stack("LeftStack").getCards().size() +
-               stack("RightStack").getCards().size();
+        return centre().getCards().size() + stack(zarvo::objects::kLeftStack).getCards().size() +
+               stack(zarvo::objects::kRightStack).getCards().size();
     }
 };
 
 TEST_F(CentreTest, ARenewalTurnsBothStacksTopCardsOntoThePiles) {
-    SceneObject* left = stack("LeftStack").getCards().back();
-    SceneObject* right = stack("RightStack").getCards().back();
+    SceneObject* left = stack(zarvo::objects::kLeftStack).getCards().back();
+    SceneObject* right = stack(zarvo::objects::kRightStack).getCards().back();
     const double lastMove = referee().getLastTimeMove();
 
     EXPECT_FALSE(referee().turnCenterCards());
     EXPECT_EQ(referee().getLeftCard(), left);
     EXPECT_EQ(referee().getRightCard(), right);
-    EXPECT_EQ(center().getCards().size(), 4u);
-    EXPECT_EQ(stack("LeftStack").getCards().size(), 4u);
+    EXPECT_EQ(centre().getCards().size(), 4u);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), 4u);
     EXPECT_EQ(countSound("card_move"), 1);
     EXPECT_TRUE(referee().getCardCanMove());
     EXPECT_EQ(referee().getLastTimeMove(), lastMove);
 
     game.run(0.8);
-    EXPECT_EQ(left->position(), center().position(1));
-    EXPECT_EQ(right->position(), center().position(2));
+    EXPECT_EQ(left->position(), centre().position(1));
+    EXPECT_EQ(right->position(), centre().position(2));
     EXPECT_TRUE(showsFace(left));
     EXPECT_TRUE(showsFace(right));
     EXPECT_EQ(left->localEulerAngles().y, 180.0f);
@@ -68,7 +69,7 @@ TEST_P(ReshuffleTest, GathersShufflesAndDealsWithPlayLockedMeanwhile) {
         playOneCard();
     }
     // Renewals until the side stacks have run out.
-    while (!stack("LeftStack").getCards().empty()) {
+    while (!stack(zarvo::objects::kLeftStack).getCards().empty()) {
         ASSERT_FALSE(referee().turnCenterCards());
         game.run(0.8);
     }
@@ -79,8 +80,8 @@ TEST_P(ReshuffleTest, GathersShufflesAndDealsWithPlayLockedMeanwhile) {
     EXPECT_TRUE(referee().turnCenterCards());
     // The first step ran at once: the lock is on and the stacks are gathered.
     EXPECT_FALSE(referee().getCardCanMove());
-    EXPECT_TRUE(stack("RightStack").getCards().empty());
-    EXPECT_EQ(center().getCards().size(), total);
+    EXPECT_TRUE(stack(zarvo::objects::kRightStack).getCards().empty());
+    EXPECT_EQ(centre().getCards().size(), total);
 
     SceneObject* refused = fittingCard();
     tap(refused);
@@ -90,12 +91,12 @@ TEST_P(ReshuffleTest, GathersShufflesAndDealsWithPlayLockedMeanwhile) {
     tap(refused);
     EXPECT_EQ(player().getCards()[4], refused) << "refused until 2.1 s after the start";
 
-    EXPECT_EQ(stack("LeftStack").getCards().size(), c.left);
-    EXPECT_EQ(center().getCards().size(), 2u);
-    EXPECT_EQ(stack("RightStack").getCards().size(), c.right);
-    EXPECT_EQ(referee().getLeftCard(), center().getCards()[0]);
-    EXPECT_EQ(referee().getRightCard(), center().getCards()[1]);
-    for (const char* name : {"LeftStack", "RightStack"}) {
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), c.left);
+    EXPECT_EQ(centre().getCards().size(), 2u);
+    EXPECT_EQ(stack(zarvo::objects::kRightStack).getCards().size(), c.right);
+    EXPECT_EQ(referee().getLeftCard(), centre().getCards()[0]);
+    EXPECT_EQ(referee().getRightCard(), centre().getCards()[1]);
+    for (const char* name : {zarvo::objects::kLeftStack, zarvo::objects::kRightStack}) {
         for (SceneObject* s : stack(name).getCards()) {
             EXPECT_TRUE(showsBack(s));
             EXPECT_EQ(s->position(), stack(name).object().position());
@@ -118,18 +119,18 @@ INSTANTIATE_TEST_SUITE_P(CentreSizes, ReshuffleTest,
                          });
 
 TEST_F(CentreTest, OneEmptySideStackIsEnoughForAReshuffle) {
-    takeOffTable(stack("RightStack").getCards());
-    const std::size_t leftBefore = stack("LeftStack").getCards().size();
+    takeOffTable(stack(zarvo::objects::kRightStack).getCards());
+    const std::size_t leftBefore = stack(zarvo::objects::kLeftStack).getCards().size();
     EXPECT_TRUE(referee().turnCenterCards());
-    EXPECT_TRUE(stack("LeftStack").getCards().empty());
-    EXPECT_EQ(center().getCards().size(), 2 + leftBefore);
+    EXPECT_TRUE(stack(zarvo::objects::kLeftStack).getCards().empty());
+    EXPECT_EQ(centre().getCards().size(), 2 + leftBefore);
 }
 
 TEST_F(CentreTest, RenewalAndReshuffleAreSilentWhenMuted) {
-    game.engine().settings().setInt("mute", 1);
+    game.engine().settings().setInt(zarvo::keys::kMute, 1);
     EXPECT_FALSE(referee().turnCenterCards());
     game.run(0.8);
-    takeOffTable(stack("LeftStack").getCards());
+    takeOffTable(stack(zarvo::objects::kLeftStack).getCards());
     EXPECT_TRUE(referee().turnCenterCards());
     game.run(2.5);
     EXPECT_TRUE(game.audio().played().empty());
@@ -144,7 +145,7 @@ TEST_F(CentreTest, AReshuffleRightAfterRenewalsLeavesNoCardFaceUpInAStack) {
     }
     EXPECT_TRUE(referee().turnCenterCards());
     game.run(2.2);
-    for (const char* name : {"LeftStack", "RightStack"}) {
+    for (const char* name : {zarvo::objects::kLeftStack, zarvo::objects::kRightStack}) {
         for (SceneObject* s : stack(name).getCards()) {
             EXPECT_TRUE(showsBack(s))
                 << name << " holds a face-up card of value " << card(s).getValue();
@@ -157,12 +158,12 @@ TEST_F(CentreTest, AReshuffleRightAfterRenewalsLeavesNoCardFaceUpInAStack) {
 
 TEST_F(CentreTest, NothingIsRenewedAfterTheMatchEnded) {
     referee().finishedGame(false);
-    const zarvo::CardList left = stack("LeftStack").getCards();
+    const zarvo::CardList left = stack(zarvo::objects::kLeftStack).getCards();
     SceneObject* top = referee().getLeftCard();
     EXPECT_FALSE(referee().turnCenterCards());
-    takeOffTable(stack("RightStack").getCards());
+    takeOffTable(stack(zarvo::objects::kRightStack).getCards());
     EXPECT_FALSE(referee().turnCenterCards());
-    EXPECT_EQ(stack("LeftStack").getCards(), left);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards(), left);
     EXPECT_EQ(referee().getLeftCard(), top);
     EXPECT_TRUE(referee().getCardCanMove());
     EXPECT_EQ(countSound("card_move"), 0);

@@ -1,4 +1,5 @@
-#include "TableFixture.hpp"
+#include "SinglePlayerFixture.hpp"
+#include "cards/GameNames.hpp"
 
 #include "platform/Clock.hpp"
 
@@ -18,7 +19,7 @@ protected:
         setRow(computer(), {12, 12, 12, 12, 12});
         setRow(player(), {12, 12, 12, 12, 12});
         // A jack at the bottom of the right side stack could fit one day: blocked, not dead.
-        card(stack("RightStack").getCards().front()).setValue(11);
+        card(stack(zarvo::objects::kRightStack).getCards().front()).setValue(11);
     }
     static void setRow(zarvo::Player_Place_Controller& row, std::vector<int> values) {
         for (std::size_t i = 0; i < 5; ++i) {
@@ -83,7 +84,8 @@ TEST_F(ComputerTest, DrawsOneCardPerAttempt) {
         ASSERT_TRUE(card(computer().getCards()[i]).onTap());
     }
     setRow(computer(), {0, 12, 0, 12, 0});
-    const std::size_t stackBefore = stack("ComputerStack").getCards().size();
+    const std::size_t stackBefore =
+        stack(zarvo::objects::kSinglePlayerSeats[1].stack).getCards().size();
     // The drawn cards are made unplayable as they land, so each attempt has to draw.
     auto keepDrawnUnplayable = [&] {
         for (SceneObject* c : computer().getCards()) {
@@ -100,18 +102,19 @@ TEST_F(ComputerTest, DrawsOneCardPerAttempt) {
         runUntil(draws[n] + 0.02);
         keepDrawnUnplayable();
         EXPECT_EQ(computerCards(), 3 + n);
-        EXPECT_EQ(stack("ComputerStack").getCards().size(), stackBefore - n - 1);
+        EXPECT_EQ(stack(zarvo::objects::kSinglePlayerSeats[1].stack).getCards().size(),
+                  stackBefore - n - 1);
     }
 }
 
 TEST_F(ComputerTest, AsksForARenewalWhenNobodyCanMove) {
-    const std::size_t before = stack("LeftStack").getCards().size();
+    const std::size_t before = stack(zarvo::objects::kLeftStack).getCards().size();
     // 3.4 s: no play, the draw into a full row fails; 0.2 s later the human is found stuck,
     // and 0.2 s after that the centre is renewed.
     runUntil(3.78);
-    EXPECT_EQ(stack("LeftStack").getCards().size(), before);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), before);
     runUntil(3.82);
-    EXPECT_EQ(stack("LeftStack").getCards().size(), before - 1);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), before - 1);
 }
 
 TEST_F(ComputerTest, HoldsBackWhileTheHumanCanStillDraw) {
@@ -120,13 +123,13 @@ TEST_F(ComputerTest, HoldsBackWhileTheHumanCanStillDraw) {
     runUntil(3.1);
     tap(player().getCards()[2]);
     setPiles(5, 9);
-    const std::size_t before = stack("LeftStack").getCards().size();
+    const std::size_t before = stack(zarvo::objects::kLeftStack).getCards().size();
     runUntil(6.0);
-    EXPECT_EQ(stack("LeftStack").getCards().size(), before);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), before);
 }
 
 TEST_F(ComputerTest, WaitsOutAReshuffleBeforeItsNextAttempt) {
-    takeOffTable(stack("LeftStack").getCards());
+    takeOffTable(stack(zarvo::objects::kLeftStack).getCards());
     runUntil(3.82); // the renewal request starts a reshuffle
     EXPECT_FALSE(referee().getCardCanMove());
     // Next attempt: 10 T + T k + 2 T k = 2.6 s later, after the lock has lifted at 2.1 s.
@@ -144,12 +147,13 @@ TEST_F(ComputerTest, StopsWhenTheMatchEnds) {
     runUntil(3.1);
     referee().finishedGame(true);
     card(computer().getCards()[0]).setValue(6);
-    const std::size_t stackBefore = stack("ComputerStack").getCards().size();
-    const std::size_t leftBefore = stack("LeftStack").getCards().size();
+    const std::size_t stackBefore =
+        stack(zarvo::objects::kSinglePlayerSeats[1].stack).getCards().size();
+    const std::size_t leftBefore = stack(zarvo::objects::kLeftStack).getCards().size();
     runUntil(8.0);
     EXPECT_EQ(computerCards(), 5u);
-    EXPECT_EQ(stack("ComputerStack").getCards().size(), stackBefore);
-    EXPECT_EQ(stack("LeftStack").getCards().size(), leftBefore);
+    EXPECT_EQ(stack(zarvo::objects::kSinglePlayerSeats[1].stack).getCards().size(), stackBefore);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), leftBefore);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-#include "TableFixture.hpp"
+#include "SinglePlayerFixture.hpp"
+#include "cards/GameNames.hpp"
 
 #include "platform/SettingsStore.hpp"
 
@@ -14,12 +15,15 @@ struct CountdownCase {
 class CountdownTest : public TableTest, public ::testing::WithParamInterface<CountdownCase> {
 protected:
     void SetUp() override {
-        game.engine().settings().setInt("mute", GetParam().mute);
+        game.engine().settings().setInt(zarvo::keys::kMute, GetParam().mute);
         start();
         computer().animSpeed = 1000.0f; // keep the opponent out of the way
     }
     const platform::Sprite* picture() {
-        return scene().find("CountDownIcon")->getComponent<platform::SpriteRenderer>()->sprite;
+        return scene()
+            .find(zarvo::objects::kCountdownIcon)
+            ->getComponent<platform::SpriteRenderer>()
+            ->sprite;
     }
 };
 
@@ -42,19 +46,25 @@ TEST_P(CountdownTest, ShowsThreePicturesOneSecondApartThenOpensPlay) {
     // Nothing is live before 3 s: a tap on a card or on the stack does nothing.
     SceneObject* first = player().getCards()[0];
     EXPECT_FALSE(tappable(first));
-    tap(&stack("PlayerStack").object());
+    tap(&stack(zarvo::objects::kSinglePlayerSeats[0].stack).object());
     tap(first);
-    EXPECT_EQ(stack("PlayerStack").getCards().size(), 15u);
+    EXPECT_EQ(stack(zarvo::objects::kSinglePlayerSeats[0].stack).getCards().size(), 15u);
     EXPECT_EQ(player().getCards()[0], first);
-    EXPECT_TRUE(scene().find("GreyOverlay")->getComponent<platform::SpriteRenderer>()->enabled);
+    EXPECT_TRUE(scene()
+                    .find(zarvo::objects::kCountdownVeil)
+                    ->getComponent<platform::SpriteRenderer>()
+                    ->enabled);
 
     game.run(3.02 - 2.05);
-    EXPECT_FALSE(scene().find("GreyOverlay")->getComponent<platform::SpriteRenderer>()->enabled);
-    EXPECT_EQ(scene().find("CountDownIcon"), nullptr);
+    EXPECT_FALSE(scene()
+                     .find(zarvo::objects::kCountdownVeil)
+                     ->getComponent<platform::SpriteRenderer>()
+                     ->enabled);
+    EXPECT_EQ(scene().find(zarvo::objects::kCountdownIcon), nullptr);
     for (SceneObject* c : player().getCards()) {
         EXPECT_TRUE(tappable(c));
     }
-    EXPECT_TRUE(tappable(&stack("PlayerStack").object()));
+    EXPECT_TRUE(tappable(&stack(zarvo::objects::kSinglePlayerSeats[0].stack).object()));
     for (SceneObject* c : computer().getCards()) {
         EXPECT_FALSE(tappable(c));
     }

@@ -1,8 +1,9 @@
-#include "TableFixture.hpp"
+#include "SinglePlayerFixture.hpp"
+#include "cards/GameNames.hpp"
 
+#include "platform/LocalAds.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Clock.hpp"
-#include "platform/LocalAds.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SettingsStore.hpp"
@@ -15,7 +16,7 @@ class ResultTest : public TableTest {
 protected:
     void SetUp() override {}
     void startWith(int nextAd) {
-        game.engine().settings().setInt("nextAd", nextAd);
+        game.engine().settings().setInt(zarvo::keys::kNextAd, nextAd);
         start();
         computer().animSpeed = 1000.0f;
         skipCountdown();
@@ -55,10 +56,10 @@ TEST_P(EndOfMatchTest, StopsPlayAndPresentsTheResult) {
     referee().finishedGame(c.playerWon);
 
     EXPECT_FALSE(referee().isGameRunning());
-    for (SceneObject* o : scene().find("Cards")->children()) {
+    for (SceneObject* o : scene().find(zarvo::objects::kCards)->children()) {
         EXPECT_FALSE(tappable(o));
     }
-    EXPECT_FALSE(tappable(&stack("PlayerStack").object()));
+    EXPECT_FALSE(tappable(&stack(zarvo::objects::kSinglePlayerSeats[0].stack).object()));
     EXPECT_EQ(game.engine().analytics().events(), std::vector<std::string>{"ended_round"});
 
     game.run(0.98);
@@ -70,20 +71,22 @@ TEST_P(EndOfMatchTest, StopsPlayAndPresentsTheResult) {
     EXPECT_FALSE(result().isShown());
     game.run(0.05);
     EXPECT_TRUE(result().isShown());
-    for (const char* shown : {c.title, c.icon, "RestartButton", "MainMenuButton"}) {
+    for (const char* shown :
+         {c.title, c.icon, zarvo::objects::kRestartButton, zarvo::objects::kMainMenuButton}) {
         EXPECT_EQ(alpha(shown), 1.0f) << shown;
     }
-    EXPECT_FLOAT_EQ(alpha("ResultVeil"), 0.6f);
+    EXPECT_FLOAT_EQ(alpha(zarvo::objects::kResultVeil), 0.6f);
     EXPECT_EQ(alpha(c.otherTitle), 0.0f);
     EXPECT_EQ(game.engine().analytics().events().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, EndOfMatchTest,
-                         ::testing::Values(EndCase{true, "WinText", "WinIcon", "LostText"},
-                                           EndCase{false, "LostText", "LostIcon", "WinText"}),
-                         [](const auto& info) {
-                             return std::string(info.param.playerWon ? "Won" : "Lost");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sides, EndOfMatchTest,
+    ::testing::Values(EndCase{true, zarvo::objects::kWinText, zarvo::objects::kWinIcon,
+                              zarvo::objects::kLostText},
+                      EndCase{false, zarvo::objects::kLostText, zarvo::objects::kLostIcon,
+                              zarvo::objects::kWinText}),
+    [](const auto& info) { return std::string(info.param.playerWon ? "Won" : "Lost"); });
 
 struct PacingCase {
     const char* name;
@@ -107,7 +110,7 @@ TEST_P(PacingTest, CountsDownAndShowsTheFullScreenAdWhenDue) {
     game.run(1.6);
     EXPECT_EQ(logTail(logStart), c.log);
     EXPECT_EQ(ads().interstitialsShown(), c.adShown ? 1 : 0);
-    const int after = game.engine().settings().getInt("nextAd");
+    const int after = game.engine().settings().getInt(zarvo::keys::kNextAd);
     EXPECT_GE(after, c.minAfter);
     EXPECT_LE(after, c.maxAfter);
 }
@@ -137,29 +140,29 @@ TEST_P(PacingTest, BackWhileTheResultComesInCountsTheMatchOnce) {
     game.step();
     EXPECT_EQ(logTail(logStart), c.log);
     EXPECT_EQ(ads().interstitialsShown(), c.adShown ? 1 : 0);
-    const int after = game.engine().settings().getInt("nextAd");
+    const int after = game.engine().settings().getInt(zarvo::keys::kNextAd);
     EXPECT_GE(after, c.minAfter);
     EXPECT_LE(after, c.maxAfter);
     if (c.adShown) {
         game.run(1.0);
-        EXPECT_EQ(scene().name(), "SinglePlayer"); // the way out waits for the ad
+        EXPECT_EQ(scene().name(), zarvo::kSinglePlayer); // the way out waits for the ad
         const platform::Rect close = platform::LocalAds::closeButtonRect(game.engine().screen());
         game.tapScreen({close.x + close.w / 2, close.y + close.h / 2});
     }
     game.run(1.2);
-    EXPECT_EQ(scene().name(), "MainMenu");
+    EXPECT_EQ(scene().name(), zarvo::kMainMenu);
     const auto log = logTail(logStart);
     EXPECT_EQ(std::count(log.begin(), log.end(), "CHECKING"), 1);
 }
 
 TEST_F(ResultTest, ADueAdThatWasNeverCreatedCountsAsNotLoaded) {
-    startWith(4);                                 // no full-screen ad in this scene...
-    game.engine().settings().setInt("nextAd", 0); // ...and then the settings change
+    startWith(4);                                             // no full-screen ad in this scene...
+    game.engine().settings().setInt(zarvo::keys::kNextAd, 0); // ...and then the settings change
     const std::size_t logStart = game.engine().log().lines().size();
     referee().finishedGame(false);
     game.run(1.6);
     EXPECT_EQ(logTail(logStart), (std::vector<std::string>{"CHECKING", "0", "ShoW AD"}));
-    EXPECT_EQ(game.engine().settings().getInt("nextAd"), 0);
+    EXPECT_EQ(game.engine().settings().getInt(zarvo::keys::kNextAd), 0);
     EXPECT_EQ(ads().interstitialsShown(), 0);
 }
 
@@ -170,7 +173,7 @@ TEST_F(ResultTest, AShownAdPausesTheGameAndTakesAllInputUntilClosed) {
     ASSERT_TRUE(ads().interstitialShowing());
     const double frozen = scene().clock().now();
     game.audio().clear();
-    click("RestartButton"); // eaten by the ad
+    click(zarvo::objects::kRestartButton); // eaten by the ad
     game.run(1.0);
     EXPECT_EQ(scene().clock().now(), frozen);
     EXPECT_TRUE(game.audio().paused());
@@ -224,17 +227,18 @@ TEST_P(ButtonTest, ClickRemovesTheBannerButLeavesOnlyOnceShown) {
     EXPECT_EQ(game.engine().sceneManager().loadsDone(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest,
-                         ::testing::Values(ButtonCase{"RestartButton", "SinglePlayer"},
-                                           ButtonCase{"MainMenuButton", "MainMenu"}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonTest,
+    ::testing::Values(ButtonCase{zarvo::objects::kRestartButton, zarvo::kSinglePlayer},
+                      ButtonCase{zarvo::objects::kMainMenuButton, zarvo::kMainMenu}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(ResultTest, ButtonsAreSilentWhenMuted) {
-    game.engine().settings().setInt("mute", 1);
+    game.engine().settings().setInt(zarvo::keys::kMute, 1);
     startWith(3);
     referee().finishedGame(true);
     game.run(1.6);
-    click("RestartButton");
+    click(zarvo::objects::kRestartButton);
     EXPECT_TRUE(game.engine().sceneManager().fading());
     EXPECT_TRUE(game.audio().played().empty());
 }

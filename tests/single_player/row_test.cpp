@@ -1,4 +1,5 @@
-#include "TableFixture.hpp"
+#include "SinglePlayerFixture.hpp"
+#include "cards/GameNames.hpp"
 
 namespace {
 
@@ -18,7 +19,9 @@ protected:
         game.run(0.3);
         ASSERT_EQ(player().getCards()[i], nullptr);
     }
-    zarvo::Stack_Controller& drawStack() { return stack("PlayerStack"); }
+    zarvo::Stack_Controller& drawStack() {
+        return stack(zarvo::objects::kSinglePlayerSeats[0].stack);
+    }
 };
 
 TEST_F(RowTest, AStackTapFillsTheLeftmostEmptySlotWithATappableCard) {
@@ -62,7 +65,7 @@ TEST_F(RowTest, AStackTapDoesNothingOnAFullRowOrAnEmptyStack) {
 }
 
 TEST_F(RowTest, TheComputersDrawnCardsNeverTakeTaps) {
-    auto& computerStack = stack("ComputerStack");
+    auto& computerStack = stack(zarvo::objects::kSinglePlayerSeats[1].stack);
     SceneObject* first = computer().getCards()[0];
     card(first).setValue(leftValue() == 14 ? 2 : leftValue() + 1);
     ASSERT_TRUE(card(first).onTap());
@@ -75,7 +78,7 @@ TEST_F(RowTest, TheComputersDrawnCardsNeverTakeTaps) {
 }
 
 TEST_F(RowTest, ACentreSideStackTakesNoDraw) {
-    auto& left = stack("LeftStack");
+    auto& left = stack(zarvo::objects::kLeftStack);
     const std::size_t before = left.getCards().size();
     EXPECT_FALSE(left.onTap());
     EXPECT_EQ(left.getCards().size(), before);

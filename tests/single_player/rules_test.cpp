@@ -1,4 +1,5 @@
-#include "TableFixture.hpp"
+#include "SinglePlayerFixture.hpp"
+#include "cards/GameNames.hpp"
 
 namespace {
 
@@ -47,9 +48,9 @@ TEST_P(MoveRuleTest, PlaysATappedCardOntoThePileItFits) {
     EXPECT_FALSE(tappable(played));
     EXPECT_EQ(left ? referee().getLeftCard() : referee().getRightCard(), played);
     EXPECT_EQ(left ? referee().getRightCard() : referee().getLeftCard(), left ? oldRight : oldLeft);
-    EXPECT_EQ(played->position(), center().position(left ? 1 : 2));
+    EXPECT_EQ(played->position(), centre().position(left ? 1 : 2));
     EXPECT_GT(referee().getLastTimeMove(), before);
-    EXPECT_EQ(center().getCards().back(), played);
+    EXPECT_EQ(centre().getCards().back(), played);
     EXPECT_EQ(countSound("card_move"), 0); // a play makes no sound
 }
 
@@ -119,10 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SortingOrderTest, HandsOutThreeFiveSeven) {
     platform::headless::HeadlessGame game(tableOptions());
     game.engine().sceneManager().registerScene("Bare", [](platform::Scene& s) {
-        s.createObject("Game").addComponent<zarvo::Game_Controller>();
+        s.createObject(zarvo::objects::kReferee).addComponent<zarvo::Game_Controller>();
     });
     game.engine().sceneManager().loadNow("Bare");
-    auto& fresh = *game.scene().find("Game")->getComponent<zarvo::Game_Controller>();
+    auto& fresh =
+        *game.scene().find(zarvo::objects::kReferee)->getComponent<zarvo::Game_Controller>();
     EXPECT_EQ(fresh.getNewSortingOrder(), 3);
     EXPECT_EQ(fresh.getNewSortingOrder(), 5);
     EXPECT_EQ(fresh.getNewSortingOrder(), 7);

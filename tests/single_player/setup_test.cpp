@@ -1,4 +1,5 @@
-#include "TableFixture.hpp"
+#include "SinglePlayerFixture.hpp"
+#include "cards/GameNames.hpp"
 
 #include "platform/Camera.hpp"
 #include "platform/Random.hpp"
@@ -14,7 +15,7 @@ class SetUpTest : public TableTest {};
 TEST_F(SetUpTest, FitsTheTableToTheScreen) {
     // A 10 x 20 unit background, orthographic size 5, a 1080 x 1920 screen.
     static const platform::Sprite tall{"tall", 1000, 2000};
-    SceneObject* background = scene().find("Background");
+    SceneObject* background = scene().find(zarvo::objects::kBackground);
     background->getComponent<platform::SpriteRenderer>()->sprite = &tall;
     init().setUpWorld();
 
@@ -23,17 +24,21 @@ TEST_F(SetUpTest, FitsTheTableToTheScreen) {
     EXPECT_FLOAT_EQ(scale.y, 0.5f);
     EXPECT_FLOAT_EQ(background->position().x, 45.0f / 16.0f);
     EXPECT_FLOAT_EQ(background->position().y, 5.0f);
-    const platform::Vec3 camera = scene().find("Main Camera")->position();
+    const platform::Vec3 camera = scene().find(zarvo::objects::kCamera)->position();
     EXPECT_FLOAT_EQ(camera.x, 45.0f / 16.0f);
     EXPECT_FLOAT_EQ(camera.y, 5.0f);
     EXPECT_FLOAT_EQ(camera.z, -10.0f);
 }
 
 TEST_F(SetUpTest, CreatesTheDeckInValueOrderWithFacesOneSixthOfTheTable) {
-    const auto& cards = scene().find("Cards")->children();
+    const auto& cards = scene().find(zarvo::objects::kCards)->children();
     ASSERT_EQ(cards.size(), 52u);
-    const float tableWidth =
-        scene().find("Background")->getComponent<platform::SpriteRenderer>()->bounds().size().x;
+    const float tableWidth = scene()
+                                 .find(zarvo::objects::kBackground)
+                                 ->getComponent<platform::SpriteRenderer>()
+                                 ->bounds()
+                                 .size()
+                                 .x;
     const auto& faces = init().cardsSprites;
     for (std::size_t k = 0; k < cards.size(); ++k) {
         EXPECT_EQ(card(cards[k]).getValue(), 2 + static_cast<int>(k / 4)) << k;
@@ -56,7 +61,7 @@ TEST_F(SetUpTest, DealsTheShuffledDeckTwentyTwentyTwelve) {
         std::swap(order[static_cast<std::size_t>(i)],
                   order[static_cast<std::size_t>(random.range(i, 52))]);
     }
-    const auto& created = scene().find("Cards")->children();
+    const auto& created = scene().find(zarvo::objects::kCards)->children();
     auto shuffled = [&](int position) {
         return created[static_cast<std::size_t>(order[position])];
     };
@@ -74,7 +79,8 @@ TEST_F(SetUpTest, DealsTheShuffledDeckTwentyTwentyTwelve) {
         const char* stack;
         int first;
     };
-    for (const Row& r : {Row{&player(), "PlayerStack", 0}, Row{&computer(), "ComputerStack", 20}}) {
+    for (const Row& r : {Row{&player(), zarvo::objects::kSinglePlayerSeats[0].stack, 0},
+                         Row{&computer(), zarvo::objects::kSinglePlayerSeats[1].stack, 20}}) {
         for (int i = 0; i < 5; ++i) {
             SceneObject* c = r.row->getCards()[static_cast<std::size_t>(i)];
             EXPECT_EQ(c, shuffled(r.first + i));
@@ -90,22 +96,22 @@ TEST_F(SetUpTest, DealsTheShuffledDeckTwentyTwentyTwelve) {
             EXPECT_EQ(c->position(), stack(r.stack).object().position());
         }
     }
-    EXPECT_EQ(stack("LeftStack").getCards(), range(40, 44));
-    EXPECT_EQ(center().getCards(), range(45, 46));
-    EXPECT_EQ(stack("RightStack").getCards(), range(47, 51));
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards(), range(40, 44));
+    EXPECT_EQ(centre().getCards(), range(45, 46));
+    EXPECT_EQ(stack(zarvo::objects::kRightStack).getCards(), range(47, 51));
     EXPECT_EQ(referee().getLeftCard(), shuffled(45));
     EXPECT_EQ(referee().getRightCard(), shuffled(46));
-    EXPECT_EQ(shuffled(45)->position(), center().position(1));
-    EXPECT_EQ(shuffled(46)->position(), center().position(2));
+    EXPECT_EQ(shuffled(45)->position(), centre().position(1));
+    EXPECT_EQ(shuffled(46)->position(), centre().position(2));
     EXPECT_TRUE(showsFace(shuffled(45)));
     for (int p = 40; p <= 51; ++p) {
-        EXPECT_EQ(card(shuffled(p)).getPlace(), &center());
+        EXPECT_EQ(card(shuffled(p)).getPlace(), &centre());
         if (p != 45 && p != 46) {
             EXPECT_TRUE(showsBack(shuffled(p)));
         }
     }
     // Within a stack the top card draws above the rest.
-    const auto& humanStack = stack("PlayerStack").getCards();
+    const auto& humanStack = stack(zarvo::objects::kSinglePlayerSeats[0].stack).getCards();
     EXPECT_LT(
         card(humanStack.front()).shadow->getComponent<platform::SpriteRenderer>()->sortingOrder,
         card(humanStack.back()).shadow->getComponent<platform::SpriteRenderer>()->sortingOrder);

@@ -1,5 +1,7 @@
-#include "DeadTable.hpp"
 #include "TwoPlayerFixture.hpp"
+#include "cards/GameNames.hpp"
+#include "platform/Canvas.hpp"
+#include "table/DeadTable.hpp"
 
 #include <ostream>
 #include <string>
@@ -25,10 +27,11 @@ void PrintTo(const DeadCase& c, std::ostream* os) {
 class TwoPlayerDeadTable : public TwoPlayerTest, public ::testing::WithParamInterface<DeadCase> {
 protected:
     void kill() {
-        killTable({&one(), &two()}, center(), {&stack("LeftStack"), &stack("RightStack")});
+        killTable({&one(), &two()}, centre(),
+                  {&stack(zarvo::objects::kLeftStack), &stack(zarvo::objects::kRightStack)});
     }
     std::string endReason() {
-        const SceneObject* line = game.scene().find("EndReason");
+        const SceneObject* line = game.scene().find(zarvo::objects::kEndReason);
         return line ? line->getComponent<platform::Text>()->text : "";
     }
 };
@@ -49,10 +52,10 @@ TEST_P(TwoPlayerDeadTable, EndsTheMatchAndNamesTheWinner) {
         ASSERT_EQ((seat == 1 ? one() : two()).getCards()[0], nullptr);
     }
     kill();
-    const std::size_t leftStack = stack("LeftStack").getCards().size();
+    const std::size_t leftStack = stack(zarvo::objects::kLeftStack).getCards().size();
     game.run(3.0); // the watch finds nobody able to move, and 2 s later ends the match
     EXPECT_FALSE(referee().isGameRunning());
-    EXPECT_EQ(stack("LeftStack").getCards().size(), leftStack);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), leftStack);
     EXPECT_FALSE(tappable(one().stack));
     EXPECT_FALSE(tappable(two().stack));
 
@@ -61,27 +64,29 @@ TEST_P(TwoPlayerDeadTable, EndsTheMatchAndNamesTheWinner) {
     EXPECT_EQ(result().winText->getComponent<platform::Text>()->text, c.title);
     EXPECT_EQ(endReason(), c.reason);
     EXPECT_EQ(game.engine().analytics().events(), std::vector<std::string>{"ended_round"});
-    EXPECT_EQ(game.engine().settings().getInt("nextAd"), 4);
+    EXPECT_EQ(game.engine().settings().getInt(zarvo::keys::kNextAd), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TwoPlayerDeadTable,
                          ::testing::Values(DeadCase{"PlayerOneHoldsFewer",
-                                                    {"PlayerOneStack"},
+                                                    {zarvo::objects::kTwoPlayerSeats[0].stack},
                                                     {},
                                                     "Player 1 wins!",
                                                     "No moves left: fewer cards wins"},
                                            DeadCase{"PlayerTwoHoldsFewer",
-                                                    {"PlayerTwoStack"},
+                                                    {zarvo::objects::kTwoPlayerSeats[1].stack},
                                                     {},
                                                     "Player 2 wins!",
                                                     "No moves left: fewer cards wins"},
                                            DeadCase{"EvenPlayerTwoPlayedLast",
-                                                    {"PlayerOneStack", "PlayerTwoStack"},
+                                                    {zarvo::objects::kTwoPlayerSeats[0].stack,
+                                                     zarvo::objects::kTwoPlayerSeats[1].stack},
                                                     {1, 2},
                                                     "Player 2 wins!",
                                                     "No moves left, a tie: last play wins"},
                                            DeadCase{"EvenPlayerOnePlayedLast",
-                                                    {"PlayerOneStack", "PlayerTwoStack"},
+                                                    {zarvo::objects::kTwoPlayerSeats[0].stack,
+                                                     zarvo::objects::kTwoPlayerSeats[1].stack},
                                                     {2, 1},
                                                     "Player 1 wins!",
                                                     "No moves left, a tie: last play wins"}),

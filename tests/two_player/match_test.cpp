@@ -1,4 +1,6 @@
 #include "TwoPlayerFixture.hpp"
+#include "cards/GameNames.hpp"
+#include "platform/Canvas.hpp"
 
 #include "platform/Random.hpp"
 
@@ -60,8 +62,9 @@ TEST_P(TwoPlayerMatchTest, PlaysThroughToTheResultScreen) {
     EXPECT_TRUE(title == "Player 1 wins!" || title == "Player 2 wins!") << title;
     EXPECT_EQ(result().winText->getComponent<platform::Text>()->color.a, 1.0f);
     // Every card is somewhere: 52 in rows, stacks and the centre.
-    std::size_t total = center().getCards().size() + stack("LeftStack").getCards().size() +
-                        stack("RightStack").getCards().size();
+    std::size_t total = centre().getCards().size() +
+                        stack(zarvo::objects::kLeftStack).getCards().size() +
+                        stack(zarvo::objects::kRightStack).getCards().size();
     for (Row* row : {&one(), &two()}) {
         total += row->getStackCards().size();
         total += static_cast<std::size_t>(std::count_if(

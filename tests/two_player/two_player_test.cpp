@@ -1,4 +1,6 @@
 #include "TwoPlayerFixture.hpp"
+#include "cards/GameNames.hpp"
+#include "platform/Canvas.hpp"
 
 #include <algorithm>
 
@@ -12,8 +14,8 @@ TEST_F(TwoPlayerTest, DealsLikeTheSinglePlayerTable) {
             EXPECT_TRUE(card(c).showsBack());
         }
     }
-    EXPECT_EQ(stack("LeftStack").getCards().size(), 5u);
-    EXPECT_EQ(stack("RightStack").getCards().size(), 5u);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), 5u);
+    EXPECT_EQ(stack(zarvo::objects::kRightStack).getCards().size(), 5u);
     EXPECT_EQ(pileCards(), 2u);
     // Player one at the bottom with the stack below the leftmost slot, player two at the top
     // with the stack above the rightmost slot.
@@ -42,7 +44,8 @@ TEST_F(TwoPlayerTest, NothingTakesTapsDuringTheCountdownAndEverythingAfterIt) {
             EXPECT_TRUE(tappable(c));
         }
     }
-    EXPECT_FALSE(stack("LeftStack").object().getComponent<platform::BoxCollider2D>());
+    EXPECT_FALSE(
+        stack(zarvo::objects::kLeftStack).object().getComponent<platform::BoxCollider2D>());
 }
 
 struct PlayCase {
@@ -71,7 +74,7 @@ TEST_P(TwoPlayerRuleTest, JudgesEitherRowsCardsLeftPileFirst) {
         EXPECT_EQ(row->getCards()[2], nullptr);
         EXPECT_EQ(c.expectedPile == 1 ? referee().getLeftCard() : referee().getRightCard(), played);
         game.run(0.3);
-        const platform::Vec3 pile = center().position(c.expectedPile);
+        const platform::Vec3 pile = centre().position(c.expectedPile);
         EXPECT_NEAR(played->position().x, pile.x, 1e-4f);
         EXPECT_NEAR(played->position().y, pile.y, 1e-4f);
     }
@@ -133,7 +136,7 @@ TEST_F(TwoPlayerTest, TheWatchRenewsTwoSecondsAfterNobodyCanMoveAndLooksAgain300
     EXPECT_EQ(pileCards(), 2u);
     game.run(0.1); // 5.05 s: the first renewal, 2 s after the countdown's end found nobody able
     EXPECT_EQ(pileCards(), 4u);
-    EXPECT_EQ(stack("LeftStack").getCards().size(), 4u);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), 4u);
     game.run(2.2); // 7.25 s
     EXPECT_EQ(pileCards(), 4u);
     game.run(0.1); // 7.35 s: the watch came back at 5.3 s, found nobody able, renewed at 7.3 s
@@ -150,21 +153,21 @@ TEST_F(TwoPlayerTest, NoRenewalWhileSomebodyCanMove) {
 TEST_F(TwoPlayerTest, AReshuffleReplacesTheRenewalAndTheWatchResumes2300msAfterIt) {
     block();
     // The left side stack has run out: its cards wait on the right one.
-    zarvo::CardList& left = stack("LeftStack").getCards();
-    zarvo::CardList& right = stack("RightStack").getCards();
+    zarvo::CardList& left = stack(zarvo::objects::kLeftStack).getCards();
+    zarvo::CardList& right = stack(zarvo::objects::kRightStack).getCards();
     right.insert(right.end(), left.begin(), left.end());
     left.clear();
     game.run(5.05); // the reshuffle started at 5.0 s
-    EXPECT_TRUE(stack("RightStack").getCards().empty());
+    EXPECT_TRUE(stack(zarvo::objects::kRightStack).getCards().empty());
     game.run(1.1); // 6.15 s: still gathered in the middle
-    EXPECT_EQ(stack("LeftStack").getCards().size(), 0u);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), 0u);
     game.run(0.1); // 6.25 s: dealt 5 / 2 / 5 at 6.2 s
-    EXPECT_EQ(stack("LeftStack").getCards().size(), 5u);
-    EXPECT_EQ(stack("RightStack").getCards().size(), 5u);
+    EXPECT_EQ(stack(zarvo::objects::kLeftStack).getCards().size(), 5u);
+    EXPECT_EQ(stack(zarvo::objects::kRightStack).getCards().size(), 5u);
     EXPECT_EQ(pileCards(), 2u);
     EXPECT_EQ(referee().getLeftCard(), nullptr);
     game.run(0.4); // 6.65 s: the new tops were set at 6.6 s
-    EXPECT_EQ(referee().getLeftCard(), center().getCards()[0]);
+    EXPECT_EQ(referee().getLeftCard(), centre().getCards()[0]);
     block();       // keep it blocked so the watch's return shows as a renewal
     game.run(2.6); // 9.25 s
     EXPECT_EQ(pileCards(), 2u);
@@ -174,7 +177,7 @@ TEST_F(TwoPlayerTest, AReshuffleReplacesTheRenewalAndTheWatchResumes2300msAfterI
 
 TEST_F(TwoPlayerTest, ACardFitsAsSoonAsTheReshuffleSetTheNewTops) {
     skipCountdown();
-    takeOffTable(stack("LeftStack").getCards()); // as if it had run out
+    takeOffTable(stack(zarvo::objects::kLeftStack).getCards()); // as if it had run out
     ASSERT_TRUE(referee().turnCenterCards());
     const double started = game.engine().clock().now();
     SceneObject* mine = one().getCards()[0];
@@ -188,7 +191,7 @@ TEST_F(TwoPlayerTest, ACardFitsAsSoonAsTheReshuffleSetTheNewTops) {
         game.step();
     }
     SceneObject* leftTop = referee().getLeftCard();
-    ASSERT_EQ(leftTop, center().getCards()[0]);
+    ASSERT_EQ(leftTop, centre().getCards()[0]);
     EXPECT_FALSE(showsFace(leftTop)); // still turning
     card(mine).setValue(card(leftTop).getValue() == 14 ? 2 : card(leftTop).getValue() + 1);
     tap(mine);
@@ -197,7 +200,7 @@ TEST_F(TwoPlayerTest, ACardFitsAsSoonAsTheReshuffleSetTheNewTops) {
 
 TEST_F(TwoPlayerTest, ACardTappedDuringTheReshuffleNeverEndsFaceUpInASideStack) {
     skipCountdown();
-    takeOffTable(stack("RightStack").getCards());
+    takeOffTable(stack(zarvo::objects::kRightStack).getCards());
     ASSERT_TRUE(referee().turnCenterCards());
     // Tap every fitting-looking card of both rows all through the gathering and dealing.
     for (int frame = 0; frame < 100; ++frame) {
@@ -213,7 +216,7 @@ TEST_F(TwoPlayerTest, ACardTappedDuringTheReshuffleNeverEndsFaceUpInASideStack) 
         }
     }
     game.run(1.0);
-    for (const char* side : {"LeftStack", "RightStack"}) {
+    for (const char* side : {zarvo::objects::kLeftStack, zarvo::objects::kRightStack}) {
         for (SceneObject* c : stack(side).getCards()) {
             EXPECT_TRUE(card(c).showsBack()) << side;
         }
@@ -221,8 +224,8 @@ TEST_F(TwoPlayerTest, ACardTappedDuringTheReshuffleNeverEndsFaceUpInASideStack) 
     // Whatever lies on the centre, the referee's tops are the cards drawn on top of each pile.
     const auto topmost = [&](int pile) {
         SceneObject* best = nullptr;
-        for (SceneObject* c : center().getCards()) {
-            const platform::Vec3 p = center().position(pile);
+        for (SceneObject* c : centre().getCards()) {
+            const platform::Vec3 p = centre().position(pile);
             if (std::abs(c->position().x - p.x) < 1e-3f &&
                 (!best ||
                  card(c).back->getComponent<platform::SpriteRenderer>()->sortingOrder >
@@ -267,5 +270,5 @@ TEST_F(TwoPlayerTest, PlayAgainStartsAnotherTwoPlayerMatch) {
     game.run(1.2);
     EXPECT_EQ(game.scene().name(), zarvo::kMultiPlayer);
     EXPECT_EQ(game.engine().sceneManager().loadsDone(), 2);
-    EXPECT_NE(game.scene().find("PlayerTwoPlace"), nullptr);
+    EXPECT_NE(game.scene().find(zarvo::objects::kTwoPlayerSeats[1].row), nullptr);
 }

@@ -100,8 +100,8 @@ FramePainter::Output FramePainter::output() const {
 
 Vec2 FramePainter::project(const RenderList::View& view, Vec3 world) const {
     const float pixelsPerUnit = static_cast<float>(screen_.height) / (2.0f * view.orthographicSize);
-    return out_.at({screen_.width * 0.5f + (world.x - view.center.x) * pixelsPerUnit,
-                    screen_.height * 0.5f - (world.y - view.center.y) * pixelsPerUnit});
+    return out_.at({screen_.width * 0.5f + (world.x - view.centre.x) * pixelsPerUnit,
+                    screen_.height * 0.5f - (world.y - view.centre.y) * pixelsPerUnit});
 }
 
 void FramePainter::addQuad(const RenderList::Quad& quad, const Corners& p) {

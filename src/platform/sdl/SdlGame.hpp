@@ -79,7 +79,6 @@ public:
     std::function<void()> afterFrame;
 
     std::int64_t framesRun() const { return frames_; }
-    std::int64_t framesDrawn() const { return drawn_; }
 
 private:
     // Opens the sound device once the first frame is on screen, so that a slow sound server

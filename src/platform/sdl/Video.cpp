@@ -73,10 +73,6 @@ Video::~Video() {
     SDL_DestroyWindow(window_);
 }
 
-unsigned Video::windowId() const {
-    return SDL_GetWindowID(window_);
-}
-
 int Video::refreshRate() const {
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {

@@ -45,7 +45,6 @@ public:
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
-    unsigned windowId() const;
     // The logical resolution the game lays out for.
     const Screen& screen() const { return screen_; }
 

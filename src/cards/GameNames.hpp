@@ -1,0 +1,82 @@
+#pragma once
+
+// The names the game's parts share: scenes by the name the game loads them by, objects by the
+// name their scene gives them and others find them by, settings by their key in the file. The
+// strings are what a recorded run, the status hook and the settings file hold: never change one.
+
+namespace zarvo {
+
+// The scenes.
+inline constexpr const char* kMainMenu = "MainMenu";
+inline constexpr const char* kSinglePlayer = "SinglePlayer";
+inline constexpr const char* kMultiPlayer = "MultiPlayer";
+
+namespace objects {
+
+// Every scene.
+inline constexpr const char* kCamera = "Main Camera";
+inline constexpr const char* kBackground = "Background";
+
+// Both tables.
+inline constexpr const char* kReferee = "Game";
+inline constexpr const char* kSetUp = "Init";
+inline constexpr const char* kCentre = "Center";
+inline constexpr const char* kLeftStack = "LeftStack";
+inline constexpr const char* kRightStack = "RightStack";
+// The parent of the 52 cards.
+inline constexpr const char* kCards = "Cards";
+inline constexpr const char* kCountdownVeil = "GreyOverlay";
+inline constexpr const char* kCountdownIcon = "CountDownIcon";
+
+// A seat's row and its draw stack.
+struct SeatObjects {
+    const char* row;
+    const char* stack;
+};
+// Each table's seats, the near one first.
+inline constexpr SeatObjects kSinglePlayerSeats[] = {{"PlayerPlace", "PlayerStack"},
+                                                     {"ComputerPlace", "ComputerStack"}};
+inline constexpr SeatObjects kTwoPlayerSeats[] = {{"PlayerOnePlace", "PlayerOneStack"},
+                                                  {"PlayerTwoPlace", "PlayerTwoStack"}};
+
+// The result screen over either table.
+inline constexpr const char* kResultScreen = "WinLoose";
+inline constexpr const char* kResultVeil = "ResultVeil";
+inline constexpr const char* kRestartButton = "RestartButton";
+inline constexpr const char* kMainMenuButton = "MainMenuButton";
+inline constexpr const char* kWinText = "WinText";
+inline constexpr const char* kLostText = "LostText";
+inline constexpr const char* kWinIcon = "WinIcon";
+inline constexpr const char* kLostIcon = "LostIcon";
+inline constexpr const char* kEndReason = "EndReason";
+
+// The main menu.
+inline constexpr const char* kMenu = "MainMenu";
+inline constexpr const char* kMenuCanvas = "Canvas";
+inline constexpr const char* kGameTitle = "ZarvoTitle";
+inline constexpr const char* kSinglePlayerTitle = "SinglePlayerTitle";
+inline constexpr const char* kMultiPlayerTitle = "MultiPlayerTitle";
+// The opening's flying card backs: "cardBack0", "cardBack1", …
+inline constexpr const char* kCardBackPrefix = "cardBack";
+inline constexpr const char* kSinglePlayerStack = "SinglePlayerStack";
+inline constexpr const char* kMultiPlayerStack = "MultiPlayerStack";
+// The gear that opens the settings overlay, and the overlay's parts.
+inline constexpr const char* kMenuButton = "MenuButton";
+inline constexpr const char* kSettingsVeil = "GreyOverlay";
+inline constexpr const char* kVolumeIcon = "VolumeIcon";
+inline constexpr const char* kMuteIcon = "MuteIcon";
+inline constexpr const char* kCloseButton = "CloseButton";
+inline constexpr const char* kCloseButtonText = "CloseButtonText";
+
+} // namespace objects
+
+namespace keys {
+
+// 1: sound effects off.
+inline constexpr const char* kMute = "mute";
+// Matches to go before the next full-screen ad.
+inline constexpr const char* kNextAd = "nextAd";
+
+} // namespace keys
+
+} // namespace zarvo

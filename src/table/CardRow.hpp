@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cards/CardTypes.hpp"
+#include "cards/Place_Controller_Interface.hpp"
+#include "platform/Component.hpp"
+#include "platform/Math.hpp"
+
+#include <array>
+
+namespace zarvo {
+
+// One side's row of five face-up slots with its draw stack beside it. Both tables use it;
+// each table's row adds how it starts play.
+template <class Table>
+class CardRow : public platform::Behaviour, public Place_Controller_Interface {
+public:
+    using Referee = typename Table::Referee;
+    using Stack = typename Table::Stack;
+
+    // The row's height as a fraction of the table height.
+    float y = 0.0f;
+    // Decides the turning direction of drawn cards, whether they can be tapped at once, and is
+    // the argument of the referee's finishedGame when this row finishes first.
+    bool isPlayer = false;
+    // Carries this row's stack; its collider is the stack's tap area.
+    platform::SceneObject* stack = nullptr;
+    Referee* game_Controller = nullptr;
+    // True: the stack lies above the rightmost slot; false: below the leftmost slot.
+    bool stackTop = false;
+
+    void setBackgroundSize(float totalWidth, float totalHeight) override;
+    void addCardsToPlace(CardList placeCards) override;
+    // Puts the stack's top card into the leftmost empty slot; true if it did.
+    bool stackGotClicked(platform::SceneObject* topCard);
+    CardList& getStackCards() const;
+    const CardSlots& getCards() const { return cards; }
+    // The cards this side still has to play: those in the row and those on its stack.
+    int cardsLeft() const;
+    bool cardGotClicked(Card_Controller& card_Controller) override;
+
+    platform::Vec3 slotPosition(int i) const;
+
+protected:
+    bool cardsAreEmpty() const;
+    // Switches on the tap areas of the five slot cards, in slot order, then of the stack.
+    void enableTaps();
+
+    CardSlots cards{};
+
+private:
+    float totalWidth = 0.0f;
+    float totalHeight = 0.0f;
+    std::array<float, 5> slots{};
+};
+
+} // namespace zarvo

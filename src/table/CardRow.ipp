@@ -1,0 +1,105 @@
+#pragma once
+
+// The row's operations; included only where a table instantiates its row.
+
+#include "cards/Card_Controller.hpp"
+#include "cards/TableLayout.hpp"
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "table/CardRow.hpp"
+
+#include <algorithm>
+
+namespace zarvo {
+
+inline void setTappable(platform::SceneObject& object, bool tappable) {
+    if (auto* collider = object.getComponent<platform::BoxCollider2D>()) {
+        collider->enabled = tappable;
+    }
+}
+
+template <class Table> void CardRow<Table>::setBackgroundSize(float width, float height) {
+    totalWidth = width;
+    totalHeight = height;
+    slots = rowSlots(totalWidth);
+}
+
+template <class Table> platform::Vec3 CardRow<Table>::slotPosition(int i) const {
+    return {slots.at(static_cast<std::size_t>(i)), y * totalHeight, 0.0f};
+}
+
+template <class Table> void CardRow<Table>::addCardsToPlace(CardList placeCards) {
+    for (platform::SceneObject* card : placeCards) {
+        cardOf(*card).setPlace(this);
+    }
+    for (int i = 0; i < 5; ++i) {
+        platform::SceneObject* card = placeCards.at(static_cast<std::size_t>(i));
+        card->setPosition(slotPosition(i));
+        cardOf(*card).setIndex(i);
+        cards[static_cast<std::size_t>(i)] = card;
+    }
+    const float h =
+        cardOf(*cards[0]).front->getComponent<platform::SpriteRenderer>()->bounds().size().y;
+    if (stackTop) {
+        stack->setPosition({slots[4], y * totalHeight + h + totalWidth / 30, 0.0f});
+    } else {
+        stack->setPosition({slots[0], y * totalHeight - h - totalWidth / 30, 0.0f});
+    }
+    stack->getComponent<Stack>()->dealFaceDown(CardList(placeCards.begin() + 5, placeCards.end()));
+}
+
+template <class Table> bool CardRow<Table>::stackGotClicked(platform::SceneObject* topCard) {
+    const auto empty = std::find(cards.begin(), cards.end(), nullptr);
+    if (empty == cards.end()) {
+        return false;
+    }
+    const int i = static_cast<int>(empty - cards.begin());
+    *empty = topCard;
+    this->tweens().move(*topCard, slotPosition(i), CardTiming::AnimationSpeed);
+    Card_Controller& card = cardOf(*topCard);
+    card.turnCard(isPlayer);
+    card.setPlace(this);
+    card.changeSortingOrder(game_Controller->getNewSortingOrder());
+    if (isPlayer) {
+        setTappable(*topCard, true);
+    }
+    card.setIndex(i);
+    return true;
+}
+
+template <class Table> CardList& CardRow<Table>::getStackCards() const {
+    return stack->getComponent<Stack>()->getCards();
+}
+
+template <class Table> bool CardRow<Table>::cardGotClicked(Card_Controller& card_Controller) {
+    if (!game_Controller->cardGotClicked(card_Controller)) {
+        return false;
+    }
+    setTappable(card_Controller.object(), false);
+    cards.at(static_cast<std::size_t>(card_Controller.getIndex())) = nullptr;
+    if (getStackCards().empty() && cardsAreEmpty()) {
+        game_Controller->finishedGame(isPlayer);
+    }
+    return true;
+}
+
+template <class Table> int CardRow<Table>::cardsLeft() const {
+    const auto inRow = std::count_if(cards.begin(), cards.end(), [](auto* card) { return card; });
+    return static_cast<int>(inRow) + static_cast<int>(getStackCards().size());
+}
+
+template <class Table> bool CardRow<Table>::cardsAreEmpty() const {
+    return std::all_of(cards.begin(), cards.end(), [](auto* card) { return card == nullptr; });
+}
+
+template <class Table> void CardRow<Table>::enableTaps() {
+    for (platform::SceneObject* card : cards) {
+        if (card) {
+            setTappable(*card, true);
+        }
+    }
+    setTappable(*stack, true);
+}
+
+} // namespace zarvo

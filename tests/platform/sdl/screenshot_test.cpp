@@ -1,0 +1,269 @@
+// The game's screens drawn offscreen, frame by frame at a fixed step, compared with the committed
+// pictures of tests/fixtures/screens/ (drawn by the painter as it was before the rectangle path,
+// the on-screen-size textures and the hidden-card culling). Any change to how a frame is put on
+// the renderer must keep these pictures.
+//
+// To draw the pictures again (after a deliberate change of the look):
+//     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_platform_sdl --gtest_filter='Screens*'
+#include "platform/Engine.hpp"
+#include "platform/LocalAds.hpp"
+#include "platform/RenderList.hpp"
+#include "platform/sdl/FramePainter.hpp"
+#include "platform/sdl/MixerAudio.hpp"
+#include "platform/sdl/Runtime.hpp"
+#include "platform/sdl/SdlAssets.hpp"
+#include "platform/sdl/SdlGame.hpp"
+#include "platform/sdl/TextPainter.hpp"
+#include "platform/sdl/Video.hpp"
+#include "scenes/Scenes.hpp"
+#include "sim/Simulation.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::sdl::Picture;
+
+// How far a pixel may stray: a channel by a few levels anywhere (blenders round differently),
+// and by more along edges only: a card that was turned and is now drawn upright on SDL's
+// rectangle path lands up to a pixel away and is filtered where it was sampled. Edges make thin
+// lines of strays; a card drawn where none was, or missed, makes a solid patch of them.
+constexpr int kLevels = 6;
+constexpr double kStrayShare = 0.015;
+constexpr double kMeanLevels = 0.75;
+constexpr int kPatch = 16;               // pixels on a side
+constexpr double kPatchStrayShare = 0.5; // strays in any one patch at most
+
+struct Screen {
+    const char* name;
+    int width, height;
+    // The scene loaded by itself, or a simulated match that starts it.
+    const char* scene;
+    std::optional<zarvo::sim::Mode> bots;
+    int frames;               // frames of 1/60 s before the picture is taken
+    bool untilResult = false; // count the frames from the result screen on
+    bool adDue = false;       // the full-screen ad follows this match
+};
+
+const Screen kScreens[] = {
+    {"menu", 540, 960, zarvo::kMainMenu, std::nullopt, 200},
+    {"single_countdown", 540, 960, zarvo::kSinglePlayer, std::nullopt, 100},
+    {"single_match", 540, 960, nullptr, zarvo::sim::Mode::Single, 900},
+    {"single_match_720", 720, 1280, nullptr, zarvo::sim::Mode::Single, 900},
+    {"multi_match", 540, 960, nullptr, zarvo::sim::Mode::Multi, 840},
+    {"result", 540, 960, nullptr, zarvo::sim::Mode::Single, 150, true},
+    {"result_ad", 540, 960, nullptr, zarvo::sim::Mode::Single, 150, true, true},
+};
+
+// Frames drawn before the picture is taken: what the painter keeps from frame to frame is in
+// use, as in play.
+constexpr int kDrawnFrames = 3;
+
+// One game offscreen at one window size, with the real renderer, assets and painter.
+class OffscreenGame {
+public:
+    OffscreenGame(int width, int height, const fs::path& data)
+        : video_({{width, height}, false, true}),
+          assets_(video_.renderer(), ZARVO_ASSET_DIR, false),
+          text_(video_.renderer(), platform::sdl::SdlGame::kFontPath,
+                [this] { return assets_.open(platform::sdl::SdlGame::kFontPath); }),
+          painter_(video_.renderer(), text_, video_.screen()) {
+        platform::EngineConfig config;
+        config.screen = video_.screen();
+        config.dataDir = data;
+        engine_ = std::make_unique<platform::Engine>(config, assets_, audio_, ads_);
+        zarvo::registerScenes(*engine_);
+    }
+
+    platform::Engine& engine() { return *engine_; }
+
+    // Runs one frame and, if asked, draws it as the game's loop does.
+    void frame(const std::function<void()>& afterFrame, bool draw) {
+        engine_->frame(1.0 / 60.0);
+        if (afterFrame) {
+            afterFrame();
+        }
+        if (draw) {
+            assets_.finishLoading();
+            painter_.draw(platform::buildRenderList(*engine_));
+        }
+    }
+
+    Picture picture() const { return video_.readFrame(); }
+
+private:
+    platform::sdl::Runtime runtime_{true};
+    platform::sdl::Video video_;
+    platform::sdl::SdlAssets assets_;
+    platform::sdl::MixerAudio audio_;
+    platform::LocalAds ads_;
+    platform::sdl::TextPainter text_;
+    platform::sdl::FramePainter painter_;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+Picture take(const Screen& s, const fs::path& data) {
+    // A fresh player's first match ends with a full-screen ad; with more to go it does not.
+    std::ofstream(data / "settings.json") << (s.adDue ? "{}" : "{\"nextAd\": 3}");
+    OffscreenGame game(s.width, s.height, data);
+    std::unique_ptr<zarvo::sim::Simulation> sim;
+    std::function<void()> after;
+    if (s.bots) {
+        sim = std::make_unique<zarvo::sim::Simulation>(game.engine(), 1, 11u, *s.bots);
+        sim->begin();
+        after = [&] { sim->afterFrame(); };
+    } else {
+        game.engine().sceneManager().loadNow(s.scene);
+    }
+    if (s.untilResult) {
+        for (int i = 0; i < 60 * 600 && !sim->resultShown(); ++i) {
+            game.frame(after, false);
+        }
+        EXPECT_TRUE(sim->resultShown()) << "the match did not end";
+    }
+    for (int i = 0; i < s.frames; ++i) {
+        game.frame(after, i >= s.frames - kDrawnFrames);
+    }
+    return game.picture();
+}
+
+void writePng(const Picture& p, const fs::path& file) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgba.data()), p.width,
+                                           p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+}
+
+std::optional<Picture> readPng(const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    Picture p;
+    p.width = rgba->w;
+    p.height = rgba->h;
+    p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+    for (int y = 0; y < p.height; ++y) {
+        std::memcpy(&p.rgba[static_cast<std::size_t>(y) * p.width * 4],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(p.width) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return p;
+}
+
+struct Difference {
+    int largest = 0;
+    long strays = 0; // pixels with a channel off by more than kLevels
+    double mean = 0.0;
+    double worstPatch = 0.0; // the largest share of strays in one patch
+};
+
+Difference compare(const Picture& a, const Picture& b) {
+    Difference d;
+    double total = 0.0;
+    const int across = (a.width + kPatch - 1) / kPatch;
+    std::vector<int> patches(static_cast<std::size_t>(across) * ((a.height + kPatch - 1) / kPatch));
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            int worst = 0;
+            for (int c = 0; c < 3; ++c) {
+                const int delta = std::abs(int(a.at(x, y)[c]) - int(b.at(x, y)[c]));
+                worst = std::max(worst, delta);
+                total += delta;
+            }
+            d.largest = std::max(d.largest, worst);
+            if (worst > kLevels) {
+                ++d.strays;
+                ++patches[static_cast<std::size_t>(y / kPatch) * across + x / kPatch];
+            }
+        }
+    }
+    d.mean = total / (3.0 * a.width * a.height);
+    d.worstPatch = *std::max_element(patches.begin(), patches.end()) / double(kPatch * kPatch);
+    return d;
+}
+
+// Where two pictures differ: black where alike, brighter the more they differ.
+Picture differences(const Picture& a, const Picture& b) {
+    Picture d = a;
+    for (std::size_t i = 0; i < d.rgba.size(); ++i) {
+        d.rgba[i] = i % 4 == 3 ? 255
+                               : static_cast<std::uint8_t>(
+                                     std::min(255, 4 * std::abs(int(a.rgba[i]) - int(b.rgba[i]))));
+    }
+    return d;
+}
+
+void PrintTo(const Screen& s, std::ostream* out) {
+    *out << s.name;
+}
+
+class Screens : public testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        data_ = fs::temp_directory_path() / ("zarvo-screens-" + std::to_string(::getpid()));
+        fs::create_directories(data_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+    }
+    fs::path data_;
+};
+
+TEST_P(Screens, LookAsTheyDid) {
+    const Screen& s = GetParam();
+    const Picture now = take(s, data_);
+    ASSERT_EQ(now.width, s.width);
+    ASSERT_EQ(now.height, s.height);
+    const std::string file = std::string(s.name) + ".png";
+    if (const char* out = std::getenv("ZARVO_WRITE_SCREENS")) {
+        writePng(now, fs::path(out) / file);
+        return;
+    }
+    const fs::path reference = fs::path(ZARVO_SCREENS) / file;
+    const auto before = readPng(reference);
+    ASSERT_TRUE(before) << reference << ": " << IMG_GetError();
+    ASSERT_EQ(before->width, now.width);
+    ASSERT_EQ(before->height, now.height);
+    const Difference d = compare(*before, now);
+    const long pixels = static_cast<long>(now.width) * now.height;
+    const bool same = d.strays <= kStrayShare * pixels && d.mean <= kMeanLevels &&
+                      d.worstPatch <= kPatchStrayShare;
+    if (!same) {
+        writePng(now, data_.parent_path() / ("zarvo-" + file));
+        writePng(differences(*before, now), data_.parent_path() / ("zarvo-diff-" + file));
+    }
+    EXPECT_TRUE(same) << s.name << ": " << d.strays << " pixels off by more than " << kLevels
+                      << " levels (at most " << long(kStrayShare * pixels) << "), mean " << d.mean
+                      << " levels (at most " << kMeanLevels << "), " << d.worstPatch
+                      << " of one patch astray (at most " << kPatchStrayShare << "), largest "
+                      << d.largest << "; this frame and where it differs are in "
+                      << (data_.parent_path() / ("zarvo-" + file)) << " and "
+                      << (data_.parent_path() / ("zarvo-diff-" + file));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
