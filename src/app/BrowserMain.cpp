@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlMain.hpp"
 #include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
+#include "screens/OpponentLevels.hpp"
 #include "sim/InvariantWatch.hpp"
 #include "sim/Simulation.hpp"
 
@@ -77,6 +78,9 @@ int start(const Options& options) {
     game = new BrowserGame(std::move(o));
     platform::Engine& engine = game->sdl.engine();
     zarvo::registerScenes(engine);
+    if (options.level) {
+        engine.settings().setInt(zarvo::keys::kLevel, *options.level);
+    }
     if (options.simulate > 0) {
         game->simulation.emplace(engine, options.simulate, options.seed,
                                  options.mode == "multi" ? zarvo::sim::Mode::Multi

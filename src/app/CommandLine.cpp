@@ -25,8 +25,8 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
 // A replay takes its seed, scene, screen and length from the file and always runs headless.
 bool replayAlone(const CLI::App& cli) {
     for (const char* other :
-         {"--scene", "--seed", "--offscreen", "--window", "--fullscreen", "--frames", "--seconds",
-          "--screenshot", "--data-dir", "--simulate", "--timing", "--status"}) {
+         {"--scene", "--seed", "--level", "--offscreen", "--window", "--fullscreen", "--frames",
+          "--seconds", "--screenshot", "--data-dir", "--simulate", "--timing", "--status"}) {
         if (cli.count(other) > 0) {
             std::cerr << "zarvo: --replay takes no " << other
                       << ": the recording says how the run starts and goes\n";
@@ -105,6 +105,12 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", o.seed, "Seed of the card shuffles, for a replayable match")
         ->capture_default_str();
+    int level = 0;
+    auto* levelOpt =
+        cli.add_option("--level", level,
+                       "The computer's level from now on, kept like the choice in the settings: "
+                       "1 Relaxed, 2 Easy, 3 Normal, 4 Quick, 5 Expert (also with --simulate)")
+            ->check(CLI::Range(1, 5));
     auto* simulate =
         cli.add_option("--simulate", o.simulate,
                        "Play N matches with bots in the people's seats, back to back (see the "
@@ -165,6 +171,9 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     }
     if (!o.dataDir.empty() && !prepareDataDir(o.dataDir)) {
         return 2;
+    }
+    if (levelOpt->count() > 0) {
+        o.level = level;
     }
     if (framesOpt->count() > 0) {
         o.frames = frames;

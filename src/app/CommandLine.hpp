@@ -23,6 +23,8 @@ struct Options {
     std::string dataDir;
     std::string assetDir;
     std::uint32_t seed = 5489u;
+    // The computer's level, 1 (Relaxed) to 5 (Expert), kept as the settings' choice.
+    std::optional<int> level;
     bool timing = false;
     // Simulated matches (0: play normally), which table they are played on ("single" or
     // "multi"), and where their report goes.

@@ -31,6 +31,7 @@ int runHeadless(const Options& options, const std::string& assetDir) {
     if (!sceneExists(game.engine(), options.scene)) {
         return 2;
     }
+    chooseLevel(options, game.engine());
     auto recorder = startRecording(options, game.engine(), options.scene);
     game.engine().sceneManager().loadNow(options.scene);
     const std::int64_t frames =

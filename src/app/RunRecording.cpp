@@ -1,8 +1,17 @@
 #include "app/Runs.hpp"
 
+#include "platform/Engine.hpp"
+#include "screens/OpponentLevels.hpp"
+
 #include <iostream>
 
 namespace zarvo::app {
+
+void chooseLevel(const Options& options, platform::Engine& engine) {
+    if (options.level) {
+        engine.settings().setInt(keys::kLevel, *options.level);
+    }
+}
 
 std::unique_ptr<replay::Recorder> startRecording(const Options& options, platform::Engine& engine,
                                                  const std::string& scene) {

@@ -27,6 +27,7 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     if (!report.open(options.report, options.seed)) {
         return 1;
     }
+    chooseLevel(options, sdl.engine());
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options),
                                options.storm);
     report.follow(simulation);
@@ -69,6 +70,7 @@ int runSimulation(const Options& options, const std::string& assetDir) {
     run.dataDir = options.dataDir;
     run.report = options.report;
     run.storm = options.storm;
+    run.level = options.level;
     run.record = options.record;
     return sim::runHeadlessSimulation(run);
 }

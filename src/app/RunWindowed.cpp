@@ -41,6 +41,7 @@ int runWindowed(const Options& options, const std::string& assetDir) {
     if (!sceneExists(sdl.engine(), options.scene)) {
         return 2;
     }
+    chooseLevel(options, sdl.engine());
     auto recorder = startRecording(options, sdl.engine(), options.scene);
     sdl.engine().sceneManager().loadNow(options.scene);
     LoadedTable table(sdl.engine());

@@ -27,6 +27,9 @@ int runReplay(const Options& options, const std::string& assetDir);
 // The exit code of --replay for a recording cut short.
 inline constexpr int kReplayCutShort = 4;
 
+// --level: the settings' choice of level, written before the first scene loads.
+void chooseLevel(const Options& options, platform::Engine& engine);
+
 // The recording that --record asks for, of a run about to start in `scene`: make it before the
 // scene loads. Null without --record.
 std::unique_ptr<replay::Recorder> startRecording(const Options& options, platform::Engine& engine,

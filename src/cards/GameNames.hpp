@@ -67,6 +67,23 @@ inline constexpr const char* kVolumeIcon = "VolumeIcon";
 inline constexpr const char* kMuteIcon = "MuteIcon";
 inline constexpr const char* kCloseButton = "CloseButton";
 inline constexpr const char* kCloseButtonText = "CloseButtonText";
+// The overlay's level row and its arrows.
+inline constexpr const char* kLevelRow = "LevelRow";
+inline constexpr const char* kLevelLower = "LevelLower";
+inline constexpr const char* kLevelHigher = "LevelHigher";
+inline constexpr const char* kLevelName = "LevelName";
+// The pages beside the gear, their buttons and the buttons that leave them.
+inline constexpr const char* kStatisticsButton = "StatisticsButton";
+inline constexpr const char* kStatisticsPage = "StatisticsPage";
+inline constexpr const char* kStatisticsReset = "StatisticsReset";
+inline constexpr const char* kStatisticsClose = "StatisticsClose";
+inline constexpr const char* kHelpButton = "HelpButton";
+inline constexpr const char* kHelpPage = "HelpPage";
+inline constexpr const char* kHelpBack = "HelpBack";
+
+// A match's extras: the first match's hint and the result line under the title.
+inline constexpr const char* kHint = "Hint";
+inline constexpr const char* kResultLine = "ResultLine";
 
 } // namespace objects
 
@@ -76,6 +93,10 @@ namespace keys {
 inline constexpr const char* kMute = "mute";
 // Matches to go before the next full-screen ad.
 inline constexpr const char* kNextAd = "nextAd";
+// The computer's level, 1 to 5; absent or out of range: Normal.
+inline constexpr const char* kLevel = "level";
+// 1 once the first match's hints were seen.
+inline constexpr const char* kFirstMatchHints = "firstMatchHints";
 
 } // namespace keys
 

@@ -9,7 +9,8 @@ namespace platform {
 
 Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio, Ads& ads)
     : screen_(config.screen), assets_(assets), audio_(audio), random_(config.seed),
-      settings_(config.dataDir), log_(config.echoLog), analytics_(config.dataDir), ads_(ads),
+      settings_(config.dataDir), statistics_(config.dataDir, "statistics.json"),
+      log_(config.echoLog), analytics_(config.dataDir), ads_(ads),
       pauseWhenUnfocused_(config.pauseWhenUnfocused), scenes_(*this) {
     ads_.attach(this);
 }

@@ -50,6 +50,8 @@ public:
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
     SettingsStore& settings() { return settings_; }
+    // The player's record of matches, in statistics.json beside the settings.
+    SettingsStore& statistics() { return statistics_; }
     Log& log() { return log_; }
     Analytics& analytics() { return analytics_; }
     Ads& ads() { return ads_; }
@@ -114,6 +116,7 @@ private:
     Clock clock_;
     Random random_;
     SettingsStore settings_;
+    SettingsStore statistics_;
     Log log_;
     Analytics analytics_;
     Ads& ads_;

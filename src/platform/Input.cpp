@@ -52,6 +52,7 @@ void collectButtons(const SceneObject& object, std::vector<Button*>& out) {
 void InputDispatcher::dispatch(Scene& scene, const PointerEvent& event) {
     const Vec2 world = scene.engine().screenToWorld(event.screenPoint);
     if (event.phase == PointerEvent::Phase::Down) {
+        scene.notifyPress();
         if (Button* b = buttonAt(scene, world)) {
             pressed_[event.finger] = b->creationIndex();
             ++b->pressedBy_;

@@ -68,6 +68,17 @@ void Scene::setBackHandler(const Component& owner, std::function<bool()> handler
     backHandler_ = std::move(handler);
 }
 
+void Scene::setPressWatcher(const Component& owner, std::function<void()> watcher) {
+    pressOwner_ = owner.creationIndex();
+    pressWatcher_ = std::move(watcher);
+}
+
+void Scene::notifyPress() {
+    if (pressWatcher_ && findComponent(pressOwner_)) {
+        pressWatcher_();
+    }
+}
+
 bool Scene::handleBack() {
     if (!backHandler_ || !findComponent(backOwner_)) {
         return false;

@@ -80,6 +80,13 @@ public:
     // Back (Escape, the Android Back key) goes to `handler` for as long as `owner` lives; it
     // returns whether it took the key. A later call replaces the handler.
     void setBackHandler(const Component& owner, std::function<bool()> handler);
+    // Every press (a finger going down) is shown to `watcher` for as long as `owner` lives,
+    // before it reaches a button or a tap area; the watcher cannot take it. A later call
+    // replaces the watcher.
+    void setPressWatcher(const Component& owner, std::function<void()> watcher);
+    // The input dispatcher's call, once per press.
+    void notifyPress();
+
     // Offers Back to the handler. False without a live handler or when it declines: the app
     // then quits.
     bool handleBack();
@@ -108,6 +115,8 @@ private:
     std::unordered_map<std::uint64_t, Component*> componentsById_;
     std::uint64_t backOwner_ = 0;
     std::function<bool()> backHandler_;
+    std::uint64_t pressOwner_ = 0;
+    std::function<void()> pressWatcher_;
     Tweens tweens_;
     Sequences sequences_;
     bool started_ = false;

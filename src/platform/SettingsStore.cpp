@@ -14,14 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kFileName = "settings.json";
-constexpr const char* kAsideName = "settings.json.bad";
-constexpr const char* kLockName = "settings.lock";
-
-void warn(const std::string& text) {
-    std::cerr << "zarvo: settings: " << text << '\n';
-}
-
 std::string serialise(const SettingsStore::Values& values) {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values) {
@@ -32,9 +24,9 @@ std::string serialise(const SettingsStore::Values& values) {
 
 } // namespace
 
-SettingsStore::SettingsStore(fs::path folder)
-    : folder_(std::move(folder)), file_(folder_.empty() ? fs::path() : folder_ / kFileName),
-      persistent_(!folder_.empty()) {
+SettingsStore::SettingsStore(fs::path folder, std::string fileName)
+    : folder_(std::move(folder)), fileName_(std::move(fileName)),
+      file_(folder_.empty() ? fs::path() : folder_ / fileName_), persistent_(!folder_.empty()) {
     if (persistent_) {
         load();
     }
@@ -76,7 +68,7 @@ SettingsStore::Found SettingsStore::read(Values& out, std::string_view whatNow) 
         return Found::values;
     }
     const std::string why = file ? "is not a settings object" : file.reason;
-    const fs::path aside = folder_ / kAsideName;
+    const fs::path aside = folder_ / (fileName_ + ".bad");
     std::error_code ec;
     fs::remove_all(aside, ec);
     fs::rename(file_, aside, ec);
@@ -95,7 +87,7 @@ void SettingsStore::load() {
     // and temporary files are what a killed writer left. A folder the game cannot write in is
     // still read.
     std::string error;
-    const UniqueFd lock = lockFile(folder_ / kLockName, error);
+    const UniqueFd lock = lockFile(lockPath(), error);
     if (read(values_, "started with default settings") == Found::link) {
         stopWriting();
         return;
@@ -106,7 +98,7 @@ void SettingsStore::load() {
 }
 
 void SettingsStore::clearTemporaryFiles() const {
-    const std::string prefix = temporaryPrefix(kFileName);
+    const std::string prefix = temporaryPrefix(fileName_);
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->path().filename().string().starts_with(prefix)) {
@@ -155,7 +147,7 @@ bool SettingsStore::save() {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     std::string error;
-    const UniqueFd lock = lockFile(folder_ / kLockName, error);
+    const UniqueFd lock = lockFile(lockPath(), error);
     if (!lock) {
         writeFailed(error);
         return false;
@@ -169,7 +161,7 @@ bool SettingsStore::save() {
     for (const auto& [key, value] : unsaved_) {
         merged[key] = value;
     }
-    const WriteResult written = replaceFile(folder_, kFileName, serialise(merged));
+    const WriteResult written = replaceFile(folder_, fileName_, serialise(merged));
     if (!written.ok) {
         writeFailed(written.error);
         return false;
@@ -179,6 +171,15 @@ bool SettingsStore::save() {
     failing_ = false;
     ++writes_;
     return true;
+}
+
+void SettingsStore::warn(const std::string& text) const {
+    // "settings: …" or "statistics: …": which of the stores it is.
+    std::cerr << "zarvo: " << fs::path(fileName_).stem().string() << ": " << text << '\n';
+}
+
+fs::path SettingsStore::lockPath() const {
+    return folder_ / (fs::path(fileName_).stem().string() + ".lock");
 }
 
 void SettingsStore::writeFailed(const std::string& why) {

@@ -20,6 +20,9 @@ namespace platform {
 // FIFO in its place is moved aside to settings.json.bad and read as empty; a value that is not
 // an int reads as absent. A symbolic link in its place is neither followed nor replaced: the
 // settings are then kept for this run only, with a warning, as they are without a folder.
+//
+// Another file name gives another store of the same kind, with its own .bad file and lock (the
+// statistics keep theirs in statistics.json).
 class SettingsStore {
 public:
     using Values = std::map<std::string, int, std::less<>>;
@@ -28,7 +31,7 @@ public:
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     // `folder` empty: there is nowhere to keep them, the settings live for this run only.
-    explicit SettingsStore(std::filesystem::path folder);
+    explicit SettingsStore(std::filesystem::path folder, std::string fileName = "settings.json");
 
     int getInt(std::string_view key) const;
     bool hasKey(std::string_view key) const;
@@ -61,7 +64,11 @@ private:
     void stopWriting();
     void writeFailed(const std::string& why);
 
+    void warn(const std::string& text) const;
+    std::filesystem::path lockPath() const;
+
     std::filesystem::path folder_;
+    std::string fileName_;
     std::filesystem::path file_;
     Values values_;
     Values unsaved_; // set since the last write that reached the file

@@ -2,6 +2,7 @@
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
+#include "scenes/MenuExtras.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/MainMenu_Controller.hpp"
@@ -163,6 +164,9 @@ void buildMainMenu(platform::Scene& scene) {
     controller.moveAudio = &assets.clip("sounds/menu_move.wav");
     controller.swipeAudio = &assets.clip("sounds/swipe.wav");
     controller.audio = &menu.addComponent<platform::AudioSource>();
+
+    addLevelRow(scene, canvasObject, overlay, click);
+    addMenuPages(scene, canvasObject, overlay, click);
 }
 
 } // namespace zarvo

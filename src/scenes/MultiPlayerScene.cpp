@@ -1,3 +1,4 @@
+#include "scenes/MatchExtras.hpp"
 #include "scenes/MatchScene.hpp"
 #include "scenes/Scenes.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
@@ -17,6 +18,7 @@ void buildMultiPlayer(platform::Scene& scene) {
     match.centre();
     match.finish<MultiPlayerInitController>(playerOne, playerTwo);
     match.referee().playerStack2 = playerTwo.stack;
+    recordMatch(match, playerOne, 0);
 }
 
 } // namespace zarvo

@@ -139,6 +139,9 @@ void MenuButtonController::setOverlayUp(bool up) {
     for (platform::SceneObject* title : coveredTitles) {
         title->setActive(!up);
     }
+    for (platform::SceneObject* row : overlayRows) {
+        row->setActive(up);
+    }
 }
 
 } // namespace zarvo

@@ -29,6 +29,8 @@ public:
     // The menu's titles. The canvas draws over every sprite, the veil included, so they are
     // hidden while the overlay is up instead of showing through it.
     std::vector<platform::SceneObject*> coveredTitles;
+    // More rows of the overlay, shown only while it is up.
+    std::vector<platform::SceneObject*> overlayRows;
 
 private:
     bool closeable = false;

@@ -10,6 +10,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "screens/ResultLineText.hpp"
 
 #include <string>
 
@@ -90,6 +91,9 @@ void WinLoose_Controller::setMainMenuButton() {
 }
 
 void WinLoose_Controller::onSceneStart() {
+    if (recorder) {
+        recorder->start(scene());
+    }
     restartButton->getComponent<platform::Button>()->addClickHandler(
         *this, [this] { restartButtonClicked(); });
     mainMenuButton->getComponent<platform::Button>()->addClickHandler(
@@ -162,6 +166,7 @@ platform::Sequence WinLoose_Controller::PlayerLost() {
 platform::Sequence WinLoose_Controller::present(platform::SceneObject* title,
                                                 platform::SceneObject* icon) {
     scene().analytics().logEvent("ended_round");
+    const ResultLine line = recorder ? recorder->record(scene()) : ResultLine{};
     presenting = true;
     setButtonsInteractable(true);
     co_await platform::wait(1.0);
@@ -175,6 +180,9 @@ platform::Sequence WinLoose_Controller::present(platform::SceneObject* title,
     }
     for (auto* caption : {restartButtonText, mainMenuButtonText}) {
         tw.fade(*caption, 1.0f, kFade);
+    }
+    if (recorder) {
+        tw.fade(makeResultLineText(*canvas, *title, line), 1.0f, kFade);
     }
     if (!endReason.empty()) {
         tw.fade(makeEndReasonLine(*title), 1.0f, kFade);
@@ -192,7 +200,8 @@ platform::Text& WinLoose_Controller::makeEndReasonLine(const platform::SceneObje
     const float t = rectOf(&title).height();
     auto& line = scene().createObject(objects::kEndReason, &canvas->object());
     line.addComponent<platform::RectTransform>().size = {0.9f * canvas->width(), 0.3f * t};
-    line.setLocalPosition({0.0f, 0.37f * t, 0.0f});
+    // Lower when the line with the match's time takes the space under the title.
+    line.setLocalPosition({0.0f, (recorder ? 0.29f : 0.37f) * t, 0.0f});
     auto& text = line.addComponent<platform::Text>();
     text.text = endReason;
     text.fontSize = 0.35f * titleText.fontSize;

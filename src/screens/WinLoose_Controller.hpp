@@ -4,6 +4,7 @@
 #include "platform/Audio.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sequence.hpp"
+#include "screens/MatchRecorder.hpp"
 #include "table/ResultScreen.hpp"
 
 #include <memory>
@@ -35,6 +36,8 @@ public:
     const platform::AudioClip* coinAudio = nullptr;
     const platform::AudioClip* buttonClickedAudio = nullptr;
     std::string interstitialAdUnitId;
+    // Counts the finished match and says what the line under the title reads.
+    std::unique_ptr<MatchRecorder> recorder;
 
     void setBackground(platform::SceneObject* newBackground) override;
     void onSceneStart() override;

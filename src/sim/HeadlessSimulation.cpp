@@ -4,6 +4,7 @@
 #include "platform/headless/HeadlessGame.hpp"
 #include "replay/Recorder.hpp"
 #include "scenes/Scenes.hpp"
+#include "screens/OpponentLevels.hpp"
 #include "sim/ReportFile.hpp"
 #include "sim/Simulation.hpp"
 
@@ -43,6 +44,9 @@ int runHeadlessSimulation(const SimulationRun& run) {
     options.seed = run.seed;
     platform::headless::HeadlessGame game(options);
     registerScenes(game.engine());
+    if (run.level) {
+        game.engine().settings().setInt(keys::kLevel, *run.level);
+    }
 
     ReportFile report;
     if (!report.open(run.report, run.seed)) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace zarvo::sim {
@@ -14,6 +15,8 @@ struct SimulationRun {
     std::uint32_t seed = 5489u;
     // A tap-storm beside the bots.
     bool storm = false;
+    // The computer's level (kept in the settings); none: the settings' own choice.
+    std::optional<int> level;
     std::filesystem::path assetDir;
     // Empty: a fresh temporary folder.
     std::filesystem::path dataDir;

@@ -1,6 +1,8 @@
 #include "single_player/Player_Place_Controller.hpp"
 
 #include "platform/Clock.hpp"
+#include "platform/Random.hpp"
+#include "platform/Scene.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
 #include "table/CardRow.ipp"
@@ -35,11 +37,20 @@ platform::Sequence Player_Place_Controller::computer() {
         }
         // Play: the lowest slot that the referee accepts.
         bool madeMove = false;
+        bool overlooked = false;
         for (platform::SceneObject* card : cards) {
+            if (card && game.getCardCanMove() && overlooks(*card)) {
+                overlooked = true;
+                continue;
+            }
             if (card && game.getCardCanMove() && cardOf(*card).onTap()) {
                 madeMove = true;
                 break;
             }
+        }
+        // A card looked past is still there: no draw, and the table is not blocked.
+        if (overlooked && !madeMove) {
+            continue;
         }
         // Draw: one card at most.
         if (!madeMove) {
@@ -56,6 +67,19 @@ platform::Sequence Player_Place_Controller::computer() {
             co_await platform::wait(T * k);
         }
     }
+}
+
+bool Player_Place_Controller::overlooks(const platform::SceneObject& card) {
+    if (overlookPerMille <= 0) {
+        return false;
+    }
+    const platform::SceneObject* left = game_Controller->getLeftCard();
+    const platform::SceneObject* right = game_Controller->getRightCard();
+    const int value = cardOf(card).getValue();
+    const bool fits = left && right &&
+                      (areNeighbours(value, cardOf(*left).getValue()) ||
+                       areNeighbours(value, cardOf(*right).getValue()));
+    return fits && scene().random().range(0, 1000) < overlookPerMille;
 }
 
 } // namespace zarvo

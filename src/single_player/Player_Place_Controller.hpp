@@ -12,6 +12,9 @@ class Player_Place_Controller final : public CardRow<SinglePlayerTable> {
 public:
     // The computer opponent's pace factor; unused on the human's row.
     float animSpeed = 1.0f;
+    // The computer's chance per attempt, in thousandths, to look past a card that fits; 0 plays
+    // every card it can, as the computer always did.
+    int overlookPerMille = 0;
 
     // The human's row switches on its cards and its stack; the computer's starts playing.
     void startGame();
@@ -20,6 +23,9 @@ public:
 
 private:
     platform::Sequence computer();
+    // Whether the computer looks past this fitting card in this attempt (draws a random number
+    // only when it may overlook at all, so a computer that never does leaves the deck's alone).
+    bool overlooks(const platform::SceneObject& card);
 
     platform::SequenceHandle computerPlay;
 };

@@ -201,3 +201,23 @@ TEST_F(InputTest, AClickHandlerGoesWithTheBehaviourThatRegisteredIt) {
     EXPECT_EQ(kept.clicks, 2);
     EXPECT_EQ(clicks, (std::vector<std::string>{"stays", "stays"}));
 }
+
+TEST_F(InputTest, APressWatcherSeesEveryPressFirstAndTakesNoneAndGoesWithItsOwner) {
+    std::vector<std::string> clicks;
+    tappable("card", {2, 2}, 1);
+    button({0, 0}, clicks, "button");
+    auto& watcherHost = scene->createObject("watcher");
+    auto& owner = watcherHost.addComponent<TapRecorder>(taps);
+    scene->setPressWatcher(owner, [this] { taps.push_back("watched"); });
+    game.tapWorld({2, 2});
+    game.tapCanvas({0, 0});
+    game.tapWorld({-3, -3}); // nothing there: still a press
+    EXPECT_EQ(taps, (std::vector<std::string>{"watched", "card", "watched", "watched"}));
+    EXPECT_EQ(clicks, std::vector<std::string>{"button"});
+
+    scene->destroy(watcherHost);
+    game.step();
+    taps.clear();
+    game.tapWorld({2, 2});
+    EXPECT_EQ(taps, std::vector<std::string>{"card"});
+}

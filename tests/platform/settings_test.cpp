@@ -31,6 +31,25 @@ TEST(Settings, AbsentKeysReadZeroAndWritesSurviveARestart) {
     EXPECT_EQ(dir.read("settings.json"), "{\"mute\":1,\"nextAd\":-3}\n");
 }
 
+TEST(Settings, AnotherFileNameIsAStoreOfItsOwnBesideTheSettings) {
+    TempFolder dir;
+    SettingsStore settings(dir.path());
+    SettingsStore statistics(dir.path(), "statistics.json");
+    EXPECT_TRUE(settings.setInt("mute", 1));
+    EXPECT_TRUE(statistics.setInt("level3.won", 2));
+    EXPECT_FALSE(settings.hasKey("level3.won"));
+    EXPECT_FALSE(statistics.hasKey("mute"));
+    EXPECT_EQ(dir.read("statistics.json"), "{\"level3.won\":2}\n");
+    EXPECT_TRUE(fs::exists(dir.path() / "statistics.lock"));
+
+    // A broken one goes aside under its own name and leaves the other alone.
+    dir.write("statistics.json", "{\"level3.won\": 2");
+    EXPECT_TRUE(SettingsStore(dir.path(), "statistics.json").values().empty());
+    EXPECT_EQ(dir.read("statistics.json.bad"), "{\"level3.won\": 2");
+    EXPECT_EQ(SettingsStore(dir.path()).getInt("mute"), 1);
+    EXPECT_FALSE(fs::exists(dir.path() / "settings.json.bad"));
+}
+
 struct BrokenFile {
     const char* name;
     const char* bytes;

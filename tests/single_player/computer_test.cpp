@@ -143,6 +143,23 @@ TEST_F(ComputerTest, WaitsOutAReshuffleBeforeItsNextAttempt) {
     EXPECT_EQ(computer().getCards()[0], nullptr);
 }
 
+TEST_F(ComputerTest, ACardLookedPastStaysAndNeitherDrawsNorCallsTheTableBlocked) {
+    // A gentle level that always looks past a fitting card, while the human is stuck.
+    computer().overlookPerMille = 1000;
+    SceneObject* mine = computer().getCards()[0];
+    card(mine).setValue(6);
+    const std::size_t leftBefore = stack("LeftStack").getCards().size();
+    const std::size_t stackBefore = stack("ComputerStack").getCards().size();
+    runUntil(6.0);
+    EXPECT_EQ(computer().getCards()[0], mine);
+    EXPECT_EQ(stack("LeftStack").getCards().size(), leftBefore) << "no renewal: it had a move";
+    EXPECT_EQ(stack("ComputerStack").getCards().size(), stackBefore);
+    // Looking again, it sees the card at its next attempt.
+    computer().overlookPerMille = 0;
+    runUntil(6.45);
+    EXPECT_EQ(computer().getCards()[0], nullptr);
+}
+
 TEST_F(ComputerTest, StopsWhenTheMatchEnds) {
     runUntil(3.1);
     referee().finishedGame(true);

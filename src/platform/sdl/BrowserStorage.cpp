@@ -8,15 +8,18 @@ namespace platform::sdl {
 
 BrowserStorage::BrowserStorage(Engine& engine)
     : engine_(engine), settingsWrites_(engine.settings().writeCount()),
+      statisticsWrites_(engine.statistics().writeCount()),
       events_(engine.analytics().events().size()) {}
 
 void BrowserStorage::afterFrame() {
     const int writes = engine_.settings().writeCount();
+    const int statisticsWrites = engine_.statistics().writeCount();
     const std::size_t events = engine_.analytics().events().size();
-    if (writes == settingsWrites_ && events == events_) {
+    if (writes == settingsWrites_ && statisticsWrites == statisticsWrites_ && events == events_) {
         return;
     }
     settingsWrites_ = writes;
+    statisticsWrites_ = statisticsWrites;
     events_ = events;
     EM_ASM(Module.zarvoStorage.flush());
 }

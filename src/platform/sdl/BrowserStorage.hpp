@@ -13,8 +13,9 @@ namespace platform::sdl {
 inline constexpr const char* kBrowserDataDir = "/persistent";
 
 // Writes the data folder through to the browser's storage after every frame that changed a
-// setting or logged an event. Each write-out is one IndexedDB transaction, so a page closed
-// or reloaded meanwhile keeps either the old files or the new ones; write-outs never overlap.
+// setting or a statistic or logged an event. Each write-out is one IndexedDB transaction, so a page
+// closed or reloaded meanwhile keeps either the old files or the new ones; write-outs never
+// overlap.
 class BrowserStorage {
 public:
     explicit BrowserStorage(Engine& engine);
@@ -23,6 +24,7 @@ public:
 private:
     Engine& engine_;
     int settingsWrites_;
+    int statisticsWrites_;
     std::size_t events_;
 };
 

@@ -4,10 +4,13 @@
 // the renderer must keep these pictures.
 //
 // To draw the pictures again (after a deliberate change of the look):
-//     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_platform_sdl --gtest_filter='Screens*'
+//     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_platform_sdl
+//     --gtest_filter='Screens*'
 #include "platform/Engine.hpp"
 #include "platform/LocalAds.hpp"
 #include "platform/RenderList.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
 #include "platform/sdl/FramePainter.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Runtime.hpp"
@@ -58,7 +61,27 @@ struct Screen {
     int frames;               // frames of 1/60 s before the picture is taken
     bool untilResult = false; // count the frames from the result screen on
     bool adDue = false;       // the full-screen ad follows this match
+    // Pressed in turn once the frames have run, each followed by half a second: objects of the
+    // scene by name (a button of the canvas or a tap area).
+    std::vector<const char*> presses = {};
+    // The player's record before the run (statistics.json).
+    const char* statistics = "{}";
+    // The opponent level chosen in the settings (0: none, Normal).
+    int level = 0;
 };
+
+// A record at Relaxed that the next win betters in both ways: a slow fastest win and a streak
+// of one.
+constexpr const char* kBeatableRecord =
+    R"({"level1.played": 1, "level1.won": 1, "level1.streak": 1, "level1.bestStreak": 1,
+        "level1.fastestWinMs": 900000})";
+constexpr const char* kSomeRecord =
+    R"({"level1.played": 12, "level1.won": 10, "level1.lost": 2, "level1.streak": 4,
+        "level1.bestStreak": 6, "level1.fastestWinMs": 41200, "level1.cardsPlayed": 231,
+        "level3.played": 7, "level3.won": 3, "level3.lost": 4, "level3.bestStreak": 2,
+        "level3.fastestWinMs": 38900, "level3.cardsPlayed": 118,
+        "twoPlayers.matches": 5, "twoPlayers.bottomWins": 3, "twoPlayers.topWins": 2,
+        "twoPlayers.fastestWinMs": 52000})";
 
 const Screen kScreens[] = {
     {"menu", 540, 960, zarvo::kMainMenu, std::nullopt, 200},
@@ -68,6 +91,69 @@ const Screen kScreens[] = {
     {"multi_match", 540, 960, nullptr, zarvo::sim::Mode::Multi, 840},
     {"result", 540, 960, nullptr, zarvo::sim::Mode::Single, 150, true},
     {"result_ad", 540, 960, nullptr, zarvo::sim::Mode::Single, 150, true, true},
+    {"result_badge",
+     540,
+     960,
+     nullptr,
+     zarvo::sim::Mode::Single,
+     150,
+     true,
+     false,
+     {},
+     kBeatableRecord,
+     1},
+    {"result_badge_921",
+     540,
+     1260,
+     nullptr,
+     zarvo::sim::Mode::Single,
+     150,
+     true,
+     false,
+     {},
+     kBeatableRecord,
+     1},
+    {"single_countdown_921", 540, 1260, zarvo::kSinglePlayer, std::nullopt, 100},
+    {"settings", 540, 960, zarvo::kMainMenu, std::nullopt, 200, false, false, {"MenuButton"}},
+    {"settings_921",
+     540,
+     1260,
+     zarvo::kMainMenu,
+     std::nullopt,
+     200,
+     false,
+     false,
+     {"MenuButton", "LevelHigher"}},
+    {"statistics",
+     540,
+     960,
+     zarvo::kMainMenu,
+     std::nullopt,
+     200,
+     false,
+     false,
+     {"StatisticsButton"},
+     kSomeRecord},
+    {"statistics_921",
+     540,
+     1260,
+     zarvo::kMainMenu,
+     std::nullopt,
+     200,
+     false,
+     false,
+     {"StatisticsButton"},
+     kSomeRecord},
+    {"how_to_play", 540, 960, zarvo::kMainMenu, std::nullopt, 200, false, false, {"HelpButton"}},
+    {"how_to_play_921",
+     540,
+     1260,
+     zarvo::kMainMenu,
+     std::nullopt,
+     200,
+     false,
+     false,
+     {"HelpButton"}},
 };
 
 // Frames drawn before the picture is taken: what the painter keeps from frame to frame is in
@@ -106,6 +192,15 @@ public:
 
     Picture picture() const { return video_.readFrame(); }
 
+    // A finger down and up on the named object's centre, handled in the next frame.
+    void press(const char* name) {
+        platform::SceneObject* o = engine_->scene()->find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const platform::Vec2 at = engine_->worldToScreen({o->position().x, o->position().y});
+        engine_->pushPointer({0, at, platform::PointerEvent::Phase::Down});
+        engine_->pushPointer({0, at, platform::PointerEvent::Phase::Up});
+    }
+
 private:
     platform::sdl::Runtime runtime_{true};
     platform::sdl::Video video_;
@@ -119,7 +214,13 @@ private:
 
 Picture take(const Screen& s, const fs::path& data) {
     // A fresh player's first match ends with a full-screen ad; with more to go it does not.
-    std::ofstream(data / "settings.json") << (s.adDue ? "{}" : "{\"nextAd\": 3}");
+    std::ofstream(data / "settings.json")
+        << "{" << (s.adDue ? "" : "\"nextAd\": 3")
+        << (s.level == 0
+                ? ""
+                : (s.adDue ? "" : ", ") + std::string("\"level\": ") + std::to_string(s.level))
+        << "}";
+    std::ofstream(data / "statistics.json") << s.statistics;
     OffscreenGame game(s.width, s.height, data);
     std::unique_ptr<zarvo::sim::Simulation> sim;
     std::function<void()> after;
@@ -136,8 +237,13 @@ Picture take(const Screen& s, const fs::path& data) {
         }
         EXPECT_TRUE(sim->resultShown()) << "the match did not end";
     }
-    for (int i = 0; i < s.frames; ++i) {
-        game.frame(after, i >= s.frames - kDrawnFrames);
+    const int pressFrames = 30 * static_cast<int>(s.presses.size());
+    const int frames = s.frames + pressFrames;
+    for (int i = 0; i < frames; ++i) {
+        if (i >= s.frames && (i - s.frames) % 30 == 0) {
+            game.press(s.presses[static_cast<std::size_t>((i - s.frames) / 30)]);
+        }
+        game.frame(after, i >= frames - kDrawnFrames);
     }
     return game.picture();
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "cards/CardTypes.hpp"
+#include "cards/Card_Controller.hpp"
+#include "platform/Canvas.hpp"
+#include "scenes/MatchScene.hpp"
+#include "screens/FirstMatchHints.hpp"
+#include "screens/MatchRecorder.hpp"
+#include "screens/WinLoose_Controller.hpp"
+
+#include <algorithm>
+#include <memory>
+
+namespace zarvo {
+
+// What a match scene has beyond the table itself: the statistics it counts into, and on the
+// very first single-player match the hints. They ride on objects the scene has anyway.
+
+// Counts the finished match for the near seat's person; `level` 0 on the two-player table.
+template <class Table>
+void recordMatch(MatchScene<Table>& match, typename Table::Row& near, int level) {
+    auto& referee = match.referee();
+    // The scenes build the real result screen; the table knows it only as a ResultScreen.
+    auto& result = dynamic_cast<WinLoose_Controller&>(*referee.resultScreen);
+    auto recorder = std::make_unique<MatchRecorder>();
+    recorder->level = level;
+    recorder->nearSeatWon = [&referee, &near] { return referee.getWinner() == &near; };
+    recorder->cardsPlayed = [&near] { return 20 - near.cardsLeft(); };
+    result.recorder = std::move(recorder);
+}
+
+// No card of the row fits a pile, and it has a free slot and cards left to draw.
+template <class Referee, class Row> bool mustDraw(const Referee& referee, const Row& row) {
+    const platform::SceneObject* left = referee.getLeftCard();
+    const platform::SceneObject* right = referee.getRightCard();
+    if (!left || !right || row.getStackCards().empty()) {
+        return false;
+    }
+    const CardSlots& slots = row.getCards();
+    if (std::none_of(slots.begin(), slots.end(), [](auto* card) { return card == nullptr; })) {
+        return false;
+    }
+    return std::none_of(slots.begin(), slots.end(), [&](const platform::SceneObject* card) {
+        const int value = card ? cardOf(*card).getValue() : 0;
+        return card && (areNeighbours(value, cardOf(*left).getValue()) ||
+                        areNeighbours(value, cardOf(*right).getValue()));
+    });
+}
+
+template <class Table> void teachFirstMatch(MatchScene<Table>& match, typename Table::Row& near) {
+    auto& referee = match.referee();
+    auto& hints = referee.object().template addComponent<FirstMatchHints>();
+    hints.canvas = &dynamic_cast<WinLoose_Controller&>(*referee.resultScreen).canvas->object();
+    hints.matchRunning = [&referee] { return referee.isGameRunning(); };
+    hints.personMustDraw = [&referee, &near] { return mustDraw(referee, near); };
+}
+
+} // namespace zarvo

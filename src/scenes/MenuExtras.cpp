@@ -1,0 +1,116 @@
+#include "scenes/MenuExtras.hpp"
+
+#include "cards/GameNames.hpp"
+#include "platform/Assets.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "scenes/HelpPage.hpp"
+#include "scenes/StatisticsPage.hpp"
+#include "screens/LevelChooser.hpp"
+#include "screens/MenuButtonController.hpp"
+#include "screens/MenuPage.hpp"
+#include "screens/StatisticsBoard.hpp"
+#include "screens/UiKit.hpp"
+
+namespace zarvo {
+
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+
+// Lays the level row into the overlay once the overlay has laid itself out: one row under the
+// close button, which keeps its place under the sound icon.
+class LevelRowLayout : public platform::Behaviour {
+public:
+    SceneObject* row = nullptr;
+    SceneObject* closeButton = nullptr;
+    float rowHeight = 0.0f;
+
+    void onSceneStart() override {
+        row->setLocalPosition({0.0f, closeButton->localPosition().y - rowHeight, 0.0f});
+    }
+};
+
+// A page's button in the menu's top right corner, left of the settings button, which takes a
+// tenth of the width and sits 2 % of the height in from the edges.
+SceneObject& cornerButton(platform::Scene& scene, SceneObject& canvas, const std::string& name,
+                          const std::string& caption, int placeLeftOfGear) {
+    const Vec2 c = canvasSize(canvas);
+    const float side = 0.1f * c.x;
+    const float gearX = 0.5f * c.x - 0.5f * side - 0.02f * c.y;
+    const float y = 0.5f * c.y - 0.5f * side - 0.02f * c.x;
+    const float x = gearX - static_cast<float>(placeLeftOfGear) * 1.3f * side;
+    SceneObject& button = uiButton(scene, canvas, name, caption, {x, y}, {side, side});
+    button.child(0)->getComponent<platform::Text>()->fontSize = 0.6f * side;
+    return button;
+}
+
+MenuPage& menuPage(SceneObject& page, SceneObject& openButton, SceneObject& closeButton,
+                   MenuButtonController& overlay, const platform::AudioClip& click) {
+    auto& controller = page.addComponent<MenuPage>();
+    controller.page = &page;
+    controller.openButton = &openButton;
+    controller.closeButton = &closeButton;
+    controller.menuTapAreas = {&overlay.object(), overlay.singlePlayerStack,
+                               overlay.multiPlayerStack};
+    controller.covered = overlay.coveredTitles;
+    controller.settingsOverlay = &overlay;
+    controller.clickAudio = &click;
+    controller.audio = &page.addComponent<platform::AudioSource>();
+    return controller;
+}
+
+} // namespace
+
+void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
+                 const platform::AudioClip& click) {
+    const Vec2 c = canvasSize(canvas);
+    // Arrows a thumb can hit: as tall as the close button.
+    const float arrow = 0.15f * c.x;
+    // On a panel of its own: the two-player stack lies under it.
+    SceneObject& row =
+        uiPanel(scene, canvas, objects::kLevelRow, {0.0f, 0.0f}, {0.9f * c.x, 1.15f * arrow});
+    auto& chooser = row.addComponent<LevelChooser>();
+    chooser.lowerButton =
+        &uiButton(scene, row, objects::kLevelLower, "‹", {-0.32f * c.x, 0.0f}, {arrow, arrow});
+    chooser.higherButton =
+        &uiButton(scene, row, objects::kLevelHigher, "›", {0.32f * c.x, 0.0f}, {arrow, arrow});
+    chooser.nameText = &uiLabel(scene, row, objects::kLevelName, "", {0.0f, 0.12f * arrow},
+                                {0.45f * c.x, 0.6f * arrow}, 0.45f * arrow, kUiCream);
+    chooser.pipsText = &uiLabel(scene, row, "LevelPips", "", {0.0f, -0.33f * arrow},
+                                {0.45f * c.x, 0.3f * arrow}, 0.24f * arrow, kUiGold);
+    chooser.clickAudio = &click;
+    chooser.audio = &row.addComponent<platform::AudioSource>();
+    row.setActive(false);
+    overlay.overlayRows.push_back(&row);
+
+    auto& layout = row.addComponent<LevelRowLayout>();
+    layout.row = &row;
+    layout.closeButton = overlay.closeButton;
+    layout.rowHeight = 1.25f * arrow;
+}
+
+void addMenuPages(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
+                  const platform::AudioClip& click) {
+    SceneObject& statsButton = cornerButton(scene, canvas, objects::kStatisticsButton, "★", 1);
+    SceneObject& helpButton = cornerButton(scene, canvas, objects::kHelpButton, "?", 2);
+    overlay.coveredTitles.push_back(&statsButton);
+    overlay.coveredTitles.push_back(&helpButton);
+
+    StatisticsPage stats = buildStatisticsPage(scene, canvas);
+    MenuPage& statsPage = menuPage(*stats.page, statsButton, *stats.closeButton, overlay, click);
+    HelpPage help = buildHelpPage(scene, canvas);
+    MenuPage& helpPage = menuPage(*help.page, helpButton, *help.closeButton, overlay, click);
+    for (MenuPage* page : {&statsPage, &helpPage}) {
+        page->covered.push_back(&statsButton);
+        page->covered.push_back(&helpButton);
+    }
+    auto* board = stats.board;
+    statsPage.refresh = [board] { board->refresh(); };
+    statsPage.closed = [board] { board->cancelReset(); };
+}
+
+} // namespace zarvo

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace platform {
+struct AudioClip;
+class Scene;
+class SceneObject;
+} // namespace platform
+
+namespace zarvo {
+
+class MenuButtonController;
+
+// The main menu's additions, each called once from the menu's builder after the rest of the
+// menu exists: the settings overlay's level row, and the statistics and how-to-play pages with
+// their buttons beside the settings button.
+void addLevelRow(platform::Scene& scene, platform::SceneObject& canvas,
+                 MenuButtonController& overlay, const platform::AudioClip& click);
+void addMenuPages(platform::Scene& scene, platform::SceneObject& canvas,
+                  MenuButtonController& overlay, const platform::AudioClip& click);
+
+} // namespace zarvo

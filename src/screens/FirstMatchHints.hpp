@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Component.hpp"
+#include "platform/Sequence.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zarvo {
+
+// On the very first single-player match of an install, short hints in the table's style: the
+// rule during the countdown, and how to draw the first time the person has no card to play. A
+// hint is only a picture: taps go through it to the table, and the next one takes it away.
+class FirstMatchHints : public platform::Behaviour {
+public:
+    static constexpr const char* kRuleHint =
+        "Tap a card one higher or lower than a pile — aces and twos are neighbours";
+    static constexpr const char* kDrawHint = "No move? Tap your stack to draw";
+
+    // The canvas over the table that carries the hints.
+    platform::SceneObject* canvas = nullptr;
+    // The match is still on.
+    std::function<bool()> matchRunning;
+    // No card of the person's row fits, and a slot is free with cards left to draw.
+    std::function<bool()> personMustDraw;
+
+    void onSceneStart() override;
+
+    // The hint on screen now, or null.
+    const platform::SceneObject* shownHint() const { return hint; }
+
+private:
+    void show(const std::string& text);
+    void hide();
+    platform::Sequence waitForFirstDraw();
+
+    platform::SceneObject* hint = nullptr;
+    platform::SequenceHandle watching;
+};
+
+} // namespace zarvo

@@ -1,0 +1,44 @@
+#include "screens/MatchRecorder.hpp"
+
+#include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
+#include "screens/MatchStatistics.hpp"
+#include "screens/OpponentLevels.hpp"
+
+#include <algorithm>
+
+namespace zarvo {
+
+void MatchRecorder::start(const platform::Scene& scene) {
+    startedAt = scene.clock().now();
+}
+
+ResultLine MatchRecorder::record(platform::Scene& scene) {
+    const double playSeconds = scene.clock().now() - startedAt - kCountdownSeconds;
+    MatchStatistics statistics(scene.engine().statistics());
+    const int ms = static_cast<int>(std::max(playSeconds, 0.0) * 1000.0);
+    ResultLine line;
+    line.text = matchClock(ms);
+    if (level > 0) {
+        line.text = std::string(opponentLevel(level).name) + " · " + line.text;
+    }
+    if (recorded) {
+        return line;
+    }
+    recorded = true;
+    const bool won = nearSeatWon();
+    const NewBests news = level > 0 ? statistics.recordSingle(level, won, playSeconds,
+                                                              cardsPlayed ? cardsPlayed() : 0)
+                                    : statistics.recordTwoPlayer(won, playSeconds);
+    if (news.fastestWin) {
+        line.text += " · Fastest win!";
+    }
+    if (news.bestStreak) {
+        const int streak = statistics.level(level).bestStreak;
+        line.text += " · Best streak: " + std::to_string(streak) + "!";
+    }
+    line.badge = news.fastestWin || news.bestStreak;
+    return line;
+}
+
+} // namespace zarvo

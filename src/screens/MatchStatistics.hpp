@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class SettingsStore;
+}
+
+namespace zarvo {
+
+// One opponent level's record of single-player matches. Times are game milliseconds of play,
+// from the end of the countdown; 0 means none yet.
+struct LevelRecord {
+    int played = 0;
+    int won = 0;
+    int lost = 0;
+    int streak = 0;
+    int bestStreak = 0;
+    int fastestWinMs = 0;
+    int cardsPlayed = 0;
+};
+
+// The two-player table's record: who sits where is all it knows of the people.
+struct TwoPlayerRecord {
+    int matches = 0;
+    int bottomWins = 0;
+    int topWins = 0;
+    int fastestWinMs = 0;
+};
+
+// What a finished match bettered; shown as a badge on the result screen.
+struct NewBests {
+    bool fastestWin = false;
+    bool bestStreak = false;
+};
+
+// The player's record, kept in a store of named integers of its own (statistics.json): counted
+// once per finished match, each match's figures written together in one atomic write.
+class MatchStatistics {
+public:
+    explicit MatchStatistics(platform::SettingsStore& store) : store_(store) {}
+
+    LevelRecord level(int level) const;
+    TwoPlayerRecord twoPlayers() const;
+
+    NewBests recordSingle(int level, bool won, double playSeconds, int cardsPlayed);
+    NewBests recordTwoPlayer(bool bottomWon, double playSeconds);
+    // Every figure back to nothing; false when the file could not be written.
+    bool reset();
+
+private:
+    platform::SettingsStore& store_;
+};
+
+// "1:07" for 67.4 seconds: minutes and whole seconds, as a clock shows a match.
+std::string matchClock(int milliseconds);
+
+} // namespace zarvo

@@ -1,0 +1,25 @@
+#include "screens/ResultLineText.hpp"
+
+#include "cards/GameNames.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "screens/UiKit.hpp"
+
+namespace zarvo {
+
+platform::Text& makeResultLineText(platform::RectTransform& canvas,
+                                   const platform::SceneObject& title, const ResultLine& line) {
+    // The title's glyphs end about a quarter of its height below its centre: the line hangs
+    // just beneath them, above the line that says why a match ended early.
+    const auto& titleRect = *title.getComponent<platform::RectTransform>();
+    const auto& titleText = *title.getComponent<platform::Text>();
+    const float t = titleRect.height();
+    platform::Color colour = line.badge ? kUiGold : titleText.color;
+    colour.a = 0.0f;
+    return uiLabel(canvas.object().scene(), canvas.object(), objects::kResultLine, line.text,
+                   {0.0f, title.localPosition().y - 0.33f * t}, {0.95f * canvas.width(), 0.2f * t},
+                   0.27f * titleText.fontSize, colour);
+}
+
+} // namespace zarvo

@@ -1,0 +1,63 @@
+#include "screens/StatisticsBoard.hpp"
+
+#include "platform/Canvas.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "screens/MatchStatistics.hpp"
+
+#include <string>
+
+namespace zarvo {
+
+namespace {
+
+constexpr const char* kResetCaption = "Reset";
+constexpr const char* kAskCaption = "Sure? Tap again";
+
+std::string timeOrDash(int ms) {
+    return ms > 0 ? matchClock(ms) : "–";
+}
+
+} // namespace
+
+void StatisticsBoard::onSceneStart() {
+    resetButton->getComponent<platform::Button>()->addClickHandler(*this,
+                                                                   [this] { resetClicked(); });
+}
+
+void StatisticsBoard::refresh() {
+    const MatchStatistics statistics(scene().engine().statistics());
+    for (std::size_t i = 0; i < levelRows.size(); ++i) {
+        const LevelRecord r = statistics.level(static_cast<int>(i) + kFirstLevel);
+        const std::array<std::string, kColumns> figures{
+            std::to_string(r.played),     std::to_string(r.won),        std::to_string(r.lost),
+            std::to_string(r.streak),     std::to_string(r.bestStreak), timeOrDash(r.fastestWinMs),
+            std::to_string(r.cardsPlayed)};
+        for (std::size_t c = 0; c < kColumns; ++c) {
+            levelRows[i][c]->text = figures[c];
+        }
+    }
+    const TwoPlayerRecord two = statistics.twoPlayers();
+    twoPlayerLine->text = "Two players: " + std::to_string(two.matches) + " matches · bottom " +
+                          std::to_string(two.bottomWins) + " · top " + std::to_string(two.topWins) +
+                          " · fastest " + timeOrDash(two.fastestWinMs);
+}
+
+void StatisticsBoard::resetClicked() {
+    if (!asking) {
+        asking = true;
+        resetCaption->text = kAskCaption;
+        return;
+    }
+    MatchStatistics(scene().engine().statistics()).reset();
+    cancelReset();
+    refresh();
+}
+
+void StatisticsBoard::cancelReset() {
+    asking = false;
+    resetCaption->text = kResetCaption;
+}
+
+} // namespace zarvo

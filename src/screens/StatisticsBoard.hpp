@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Component.hpp"
+#include "screens/OpponentLevels.hpp"
+
+#include <array>
+
+namespace platform {
+class Text;
+}
+
+namespace zarvo {
+
+// The statistics page's figures: a row per level and one for two players, filled from the
+// record each time the page opens. Reset asks once: the first click turns the button into the
+// question, the second clears the record.
+class StatisticsBoard : public platform::Behaviour {
+public:
+    // Played, won, lost, streak now, best streak, fastest win, cards played.
+    static constexpr std::size_t kColumns = 7;
+    std::array<std::array<platform::Text*, kColumns>, kOpponentLevels.size()> levelRows{};
+    platform::Text* twoPlayerLine = nullptr;
+    platform::SceneObject* resetButton = nullptr;
+    platform::Text* resetCaption = nullptr;
+
+    void onSceneStart() override;
+    void refresh();
+    void resetClicked();
+    // The question is dropped when the page closes.
+    void cancelReset();
+    bool askingToReset() const { return asking; }
+
+private:
+    bool asking = false;
+};
+
+} // namespace zarvo

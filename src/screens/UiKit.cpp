@@ -1,0 +1,49 @@
+#include "screens/UiKit.hpp"
+
+#include "platform/Assets.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace zarvo {
+
+platform::Text& uiLabel(platform::Scene& scene, platform::SceneObject& parent,
+                        const std::string& name, const std::string& text, platform::Vec2 at,
+                        platform::Vec2 size, float fontSize, platform::Color colour) {
+    auto& o = scene.createObject(name, &parent);
+    o.addComponent<platform::RectTransform>().size = size;
+    o.setLocalPosition({at, 0.0f});
+    auto& t = o.addComponent<platform::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = colour;
+    return t;
+}
+
+platform::SceneObject& uiButton(platform::Scene& scene, platform::SceneObject& parent,
+                                const std::string& name, const std::string& caption,
+                                platform::Vec2 at, platform::Vec2 size) {
+    auto& o = scene.createObject(name, &parent);
+    o.addComponent<platform::RectTransform>().size = size;
+    o.setLocalPosition({at, 0.0f});
+    o.addComponent<platform::Image>().sprite = &scene.assets().sprite("images/button.png");
+    o.addComponent<platform::Button>();
+    uiLabel(scene, o, name + "Caption", caption, {0.0f, 0.0f}, size, 0.5f * size.y, kUiInk);
+    return o;
+}
+
+platform::SceneObject& uiPanel(platform::Scene& scene, platform::SceneObject& parent,
+                               const std::string& name, platform::Vec2 at, platform::Vec2 size) {
+    auto& o = scene.createObject(name, &parent);
+    o.addComponent<platform::RectTransform>().size = size;
+    o.setLocalPosition({at, 0.0f});
+    auto& image = o.addComponent<platform::Image>();
+    image.sprite = &scene.assets().sprite("images/veil.png");
+    image.color = kUiPanel;
+    return o;
+}
+
+platform::Vec2 canvasSize(const platform::SceneObject& canvas) {
+    return canvas.getComponent<platform::RectTransform>()->size;
+}
+
+} // namespace zarvo

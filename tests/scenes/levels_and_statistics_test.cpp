@@ -1,0 +1,335 @@
+// The opponent levels, the statistics and the first match's hints, through the real scenes,
+// taps and files.
+#include "cards/CardTypes.hpp"
+#include "cards/Card_Controller.hpp"
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
+#include "platform/headless/HeadlessGame.hpp"
+#include "scenes/Scenes.hpp"
+#include "screens/FirstMatchHints.hpp"
+#include "screens/MatchStatistics.hpp"
+#include "screens/OpponentLevels.hpp"
+#include "sim/Simulation.hpp"
+#include "single_player/Game_Controller.hpp"
+#include "single_player/Player_Place_Controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::headless::HeadlessGame;
+
+// A data folder that outlives one game, so that a second game can start on it.
+class DataFolder {
+public:
+    DataFolder()
+        : path_(fs::temp_directory_path() /
+                ("zarvo-depth-" + std::to_string(::getpid()) + "-" + std::to_string(next_++))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~DataFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    static inline int next_ = 0;
+    fs::path path_;
+};
+
+platform::headless::HeadlessOptions on(const DataFolder& folder) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    options.dataDir = folder.path();
+    return options;
+}
+
+struct Game {
+    explicit Game(const DataFolder& folder) : game(on(folder)) {
+        zarvo::registerScenes(game.engine());
+    }
+    platform::SceneObject& object(const std::string& name) {
+        platform::SceneObject* o = game.scene().find(name);
+        if (!o) {
+            throw std::logic_error("no object named " + name);
+        }
+        return *o;
+    }
+    // A canvas button's point: its position summed up to the canvas.
+    void click(const std::string& name) {
+        platform::Vec3 p{0.0f};
+        for (platform::SceneObject* o = &object(name); o->parent(); o = o->parent()) {
+            p += o->localPosition();
+        }
+        game.tapCanvas({p.x, p.y});
+    }
+    template <class T> T& controller(const std::string& name) {
+        return *object(name).getComponent<T>();
+    }
+    zarvo::LevelRecord level(int n) {
+        return zarvo::MatchStatistics(game.engine().statistics()).level(n);
+    }
+    HeadlessGame game;
+};
+
+TEST(Levels, TheSettingsRowStepsWithinTheFiveAndTheNextMatchPlaysAtIt) {
+    DataFolder folder;
+    {
+        Game g(folder);
+        g.game.engine().sceneManager().loadNow("MainMenu");
+        g.game.run(3.0);
+        g.game.tapWorld({g.object("MenuButton").position().x, g.object("MenuButton").position().y});
+        g.game.run(0.6);
+        EXPECT_EQ(g.controller<platform::Text>("LevelName").text, "Normal");
+        g.click("LevelHigher");
+        g.click("LevelHigher");
+        g.click("LevelHigher"); // past Expert: stays
+        EXPECT_EQ(g.game.engine().settings().getInt(zarvo::keys::kLevel), 5);
+        EXPECT_EQ(g.controller<platform::Text>("LevelName").text, "Expert");
+        for (int i = 0; i < 6; ++i) {
+            g.click("LevelLower");
+        }
+        EXPECT_EQ(g.game.engine().settings().getInt(zarvo::keys::kLevel), 1);
+    }
+    Game again(folder); // a restart keeps the choice, and the match plays at it
+    again.game.engine().sceneManager().loadNow("SinglePlayer");
+    const auto& computer = again.controller<zarvo::Player_Place_Controller>("ComputerPlace");
+    EXPECT_FLOAT_EQ(computer.animSpeed, zarvo::opponentLevel(1).pace);
+    EXPECT_EQ(computer.overlookPerMille, zarvo::opponentLevel(1).overlookPerMille);
+}
+
+TEST(Levels, EachStoredLevelReachesTheComputerAndBadValuesPlayNormal) {
+    const struct {
+        int stored;
+        int plays;
+    } cases[] = {{0, 3}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 3}, {-1, 3}};
+    for (const auto& c : cases) {
+        DataFolder folder;
+        Game g(folder);
+        g.game.engine().settings().setInt(zarvo::keys::kLevel, c.stored);
+        g.game.engine().sceneManager().loadNow("SinglePlayer");
+        const auto& computer = g.controller<zarvo::Player_Place_Controller>("ComputerPlace");
+        EXPECT_FLOAT_EQ(computer.animSpeed, zarvo::opponentLevel(c.plays).pace) << c.stored;
+        EXPECT_GE(computer.animSpeed, 1.0f / 3.0f);
+    }
+    EXPECT_FLOAT_EQ(zarvo::opponentLevel(zarvo::kNormalLevel).pace, 1.0f);
+    EXPECT_EQ(zarvo::opponentLevel(zarvo::kNormalLevel).overlookPerMille, 0);
+}
+
+TEST(Statistics, FinishedMatchesCountOnceAndSurviveARestart) {
+    DataFolder folder;
+    int won = 0;
+    {
+        Game g(folder);
+        g.game.engine().settings().setInt(zarvo::keys::kLevel, 2);
+        zarvo::sim::Simulation simulation(g.game.engine(), 6, 3);
+        simulation.begin();
+        while (!simulation.resultShown()) {
+            g.game.step();
+            simulation.afterFrame();
+        }
+        for (const auto& [side, count] : simulation.summary().outcomes) {
+            won += side == "player" ? count : 0;
+        }
+        EXPECT_GT(won, 0);
+        EXPECT_LT(won, 6); // both a won and a lost match
+    }
+    Game g(folder);
+    const zarvo::LevelRecord r = g.level(2);
+    EXPECT_EQ(r.played, 6);
+    EXPECT_EQ(r.won, won);
+    EXPECT_EQ(r.lost, 6 - won);
+    EXPECT_GE(r.bestStreak, 1);
+    EXPECT_GT(r.fastestWinMs, 0);
+    EXPECT_GE(r.cardsPlayed, 20 * won);
+    EXPECT_EQ(g.level(3).played, 0);
+}
+
+TEST(Statistics, TwoPlayerMatchesCountPerSeat) {
+    DataFolder folder;
+    Game g(folder);
+    zarvo::sim::Simulation simulation(g.game.engine(), 3, 6, zarvo::sim::Mode::Multi);
+    simulation.begin();
+    while (!simulation.resultShown()) {
+        g.game.step();
+        simulation.afterFrame();
+    }
+    int bottom = 0;
+    for (const auto& [side, count] : simulation.summary().outcomes) {
+        bottom += side == "player1" ? count : 0;
+    }
+    const zarvo::TwoPlayerRecord r =
+        zarvo::MatchStatistics(g.game.engine().statistics()).twoPlayers();
+    EXPECT_EQ(r.matches, 3);
+    EXPECT_EQ(r.bottomWins, bottom);
+    EXPECT_EQ(r.topWins, 3 - bottom);
+    EXPECT_GT(r.fastestWinMs, 0);
+    EXPECT_EQ(g.level(3).played, 0); // not a single-player match
+}
+
+TEST(Statistics, AMatchLeftWithBackCountsForNothing) {
+    DataFolder folder;
+    Game g(folder);
+    g.game.engine().sceneManager().loadNow("SinglePlayer");
+    g.game.run(8.0);
+    g.game.engine().pushBack();
+    g.game.run(2.0);
+    EXPECT_EQ(g.game.scene().name(), "MainMenu");
+    EXPECT_EQ(g.level(3).played, 0);
+    EXPECT_EQ(g.game.engine().statistics().writeCount(), 0);
+}
+
+TEST(Statistics, ABrokenFileIsKeptAsideAndReadAsEmptyLeavingTheSettings) {
+    DataFolder folder;
+    std::ofstream(folder.path() / "settings.json") << R"({"mute": 1})";
+    std::ofstream(folder.path() / "statistics.json") << "{\"level3.played\": 4";
+    Game g(folder);
+    EXPECT_EQ(g.level(3).played, 0);
+    EXPECT_TRUE(fs::exists(folder.path() / "statistics.json.bad"));
+    EXPECT_EQ(g.game.engine().settings().getInt("mute"), 1);
+}
+
+TEST(Statistics, NewBestsAreNewsOnlyWhenTheyBetterAnEarlierMark) {
+    DataFolder folder;
+    Game g(folder);
+    zarvo::MatchStatistics s(g.game.engine().statistics());
+    const struct {
+        bool won;
+        double seconds;
+        bool fastest;
+        bool streak;
+    } matches[] = {{true, 60.0, false, false},
+                   {true, 50.0, true, true},
+                   {true, 55.0, false, true},
+                   {false, 30.0, false, false},
+                   {true, 40.0, true, false}};
+    for (const auto& m : matches) {
+        const zarvo::NewBests news = s.recordSingle(4, m.won, m.seconds, 3);
+        EXPECT_EQ(news.fastestWin, m.fastest) << m.seconds;
+        EXPECT_EQ(news.bestStreak, m.streak) << m.seconds;
+    }
+    EXPECT_EQ(s.level(4).bestStreak, 3);
+    EXPECT_EQ(s.level(4).streak, 1);
+    EXPECT_EQ(s.level(4).fastestWinMs, 40000);
+    EXPECT_TRUE(s.reset());
+    EXPECT_EQ(s.level(4).played, 0);
+}
+
+TEST(Statistics, ResetOnThePageAsksOnce) {
+    DataFolder folder;
+    Game g(folder);
+    zarvo::MatchStatistics(g.game.engine().statistics()).recordSingle(3, true, 42.0, 20);
+    g.game.engine().sceneManager().loadNow("MainMenu");
+    g.game.run(3.0);
+    g.click("StatisticsButton");
+    EXPECT_TRUE(g.object("StatisticsPage").activeSelf());
+    g.click("StatisticsReset");
+    EXPECT_EQ(g.level(3).played, 1); // only asked
+    g.click("StatisticsReset");
+    EXPECT_EQ(g.level(3).played, 0);
+    g.game.engine().pushBack(); // Back leaves the page, not the app
+    g.game.step();
+    EXPECT_FALSE(g.object("StatisticsPage").activeSelf());
+    EXPECT_FALSE(g.game.engine().application().quitRequested());
+}
+
+TEST(MenuPages, EachOpensFromItsCornerButtonAndLeavesByItsButtonOrBack) {
+    const struct {
+        const char* button;
+        const char* page;
+        const char* close;
+    } pages[] = {{"StatisticsButton", "StatisticsPage", "StatisticsClose"},
+                 {"HelpButton", "HelpPage", "HelpBack"}};
+    const auto stacksTakeTaps = [](Game& g) {
+        return g.object("SinglePlayerStack").getComponent<platform::BoxCollider2D>()->enabled &&
+               g.object("MultiPlayerStack").getComponent<platform::BoxCollider2D>()->enabled &&
+               g.object("MenuButton").getComponent<platform::BoxCollider2D>()->enabled;
+    };
+    for (const auto& p : pages) {
+        DataFolder folder;
+        Game g(folder);
+        g.game.engine().sceneManager().loadNow("MainMenu");
+        g.game.run(2.0);
+        EXPECT_FALSE(g.object(p.button).activeSelf()) << "not before the opening is over";
+        g.game.run(1.0);
+        for (const bool byBack : {false, true}) {
+            g.click(p.button);
+            ASSERT_TRUE(g.object(p.page).activeSelf()) << p.page;
+            EXPECT_FALSE(stacksTakeTaps(g)) << "nothing under the page takes taps";
+            if (byBack) {
+                g.game.engine().pushBack();
+                g.game.step();
+            } else {
+                g.click(p.close);
+            }
+            EXPECT_FALSE(g.object(p.page).activeSelf()) << p.page << (byBack ? " by Back" : "");
+            EXPECT_TRUE(stacksTakeTaps(g));
+            EXPECT_FALSE(g.game.engine().application().quitRequested());
+        }
+    }
+}
+
+// The first fitting card of the person's row, if any.
+platform::SceneObject* fittingCard(zarvo::Game_Controller& referee,
+                                   const zarvo::Player_Place_Controller& row) {
+    for (platform::SceneObject* card : row.getCards()) {
+        const int v = zarvo::cardOf(*card).getValue();
+        if (zarvo::areNeighbours(v, zarvo::cardOf(*referee.getLeftCard()).getValue()) ||
+            zarvo::areNeighbours(v, zarvo::cardOf(*referee.getRightCard()).getValue())) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Hints, TheFirstMatchTeachesOnceAndATapGoesThroughTheHint) {
+    DataFolder folder;
+    {
+        Game g(folder);
+        g.game.engine().sceneManager().loadNow("SinglePlayer");
+        g.game.run(3.2);
+        ASSERT_NE(g.game.scene().find("Hint"), nullptr); // still up: nobody tapped yet
+        auto& referee = g.controller<zarvo::Game_Controller>("Game");
+        auto& row = g.controller<zarvo::Player_Place_Controller>("PlayerPlace");
+        platform::SceneObject* card = fittingCard(referee, row);
+        ASSERT_NE(card, nullptr) << "the deal of this seed has no fitting card";
+        const int before = row.cardsLeft();
+        g.game.tapWorld({card->position().x, card->position().y});
+        g.game.step();
+        EXPECT_EQ(row.cardsLeft(), before - 1); // the tap played the card
+        EXPECT_EQ(g.game.scene().find("Hint"), nullptr);
+    }
+    Game again(folder);
+    again.game.engine().sceneManager().loadNow("SinglePlayer");
+    again.game.run(1.0);
+    EXPECT_EQ(again.game.scene().find("Hint"), nullptr);
+}
+
+TEST(Hints, TheFirstTimeThePersonMustDrawTheHintSaysSoUntilTheNextTap) {
+    DataFolder folder;
+    Game g(folder);
+    zarvo::sim::Simulation simulation(g.game.engine(), 1, 7);
+    simulation.begin();
+    const auto shown = [&]() -> std::string {
+        const platform::SceneObject* hint = g.game.scene().find("Hint");
+        return hint ? hint->child(0)->getComponent<platform::Text>()->text : "";
+    };
+    bool drawHintSeen = false;
+    bool goneAfterIt = false;
+    while (!simulation.resultShown() && !goneAfterIt) {
+        g.game.step();
+        simulation.afterFrame();
+        drawHintSeen = drawHintSeen || shown() == zarvo::FirstMatchHints::kDrawHint;
+        goneAfterIt = drawHintSeen && shown().empty();
+    }
+    EXPECT_TRUE(drawHintSeen);
+    EXPECT_TRUE(goneAfterIt) << "the bot's tap on the stack takes the hint away";
+}
+
+} // namespace
