@@ -27,6 +27,15 @@ inline constexpr const char* kRightStack = "RightStack";
 inline constexpr const char* kCards = "Cards";
 inline constexpr const char* kCountdownVeil = "GreyOverlay";
 inline constexpr const char* kCountdownIcon = "CountDownIcon";
+// The countdown's copy turned to the far seat of a table for two.
+inline constexpr const char* kFarCountdownIcon = "CountDownIconFar";
+// What lies round the cards, and its canvas under the result screen's.
+inline constexpr const char* kFurniture = "Furniture";
+inline constexpr const char* kTableCanvas = "TableCanvas";
+inline constexpr const char* kPlaceOutline = "PlaceOutline";
+inline constexpr const char* kStackEdge = "StackEdge";
+inline constexpr const char* kSeatPlate = "SeatPlate";
+inline constexpr const char* kTableCaption = "TableCaption";
 
 // A seat's row and its draw stack.
 struct SeatObjects {
@@ -49,6 +58,9 @@ inline constexpr const char* kLostText = "LostText";
 inline constexpr const char* kWinIcon = "WinIcon";
 inline constexpr const char* kLostIcon = "LostIcon";
 inline constexpr const char* kEndReason = "EndReason";
+inline constexpr const char* kResultPanel = "ResultPanel";
+// A table for two: the far seat's own title, turned to face it.
+inline constexpr const char* kFarSeatTitle = "FarSeatTitle";
 
 // The main menu.
 inline constexpr const char* kMenu = "MainMenu";
@@ -67,6 +79,10 @@ inline constexpr const char* kVolumeIcon = "VolumeIcon";
 inline constexpr const char* kMuteIcon = "MuteIcon";
 inline constexpr const char* kCloseButton = "CloseButton";
 inline constexpr const char* kCloseButtonText = "CloseButtonText";
+inline constexpr const char* kSettingsPanel = "SettingsPanel";
+inline constexpr const char* kSettingsHeading = "SettingsHeading";
+inline constexpr const char* kSoundLabel = "SoundLabel";
+inline constexpr const char* kSoundState = "SoundState";
 // The overlay's level row and its arrows.
 inline constexpr const char* kLevelRow = "LevelRow";
 inline constexpr const char* kLevelLower = "LevelLower";

@@ -48,6 +48,10 @@ public:
     std::string text;
     float fontSize = 64.0f;
     Color color = kWhite;
+    // A drop shadow drawn under the glyphs, `shadowOffset` away in the rectangle's units; its
+    // alpha is multiplied by the text's, so it fades with it. Transparent: none.
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Vec2 shadowOffset{0.0f};
 };
 
 // A picture stretched over its rectangle.

@@ -42,8 +42,18 @@ void collectCanvas(const SceneObject& o, RenderList& list) {
         if (const auto* text = o.getComponent<Text>();
             text && text->color.a > 0.0f && !text->text.empty()) {
             const Vec3 scale = o.lossyScale();
-            list.canvas.add(
-                {text->text, rectCorners(o, rect->size), text->fontSize * scale.y, text->color});
+            const std::array<Vec3, 4> corners = rectCorners(o, rect->size);
+            if (text->shadowColor.a > 0.0f) {
+                Color shade = text->shadowColor;
+                shade.a *= text->color.a;
+                const Vec3 offset = Vec3(o.worldMatrix() * Vec4(text->shadowOffset, 0.0f, 0.0f));
+                std::array<Vec3, 4> shadowCorners = corners;
+                for (Vec3& c : shadowCorners) {
+                    c += offset;
+                }
+                list.canvas.add({text->text, shadowCorners, text->fontSize * scale.y, shade});
+            }
+            list.canvas.add({text->text, corners, text->fontSize * scale.y, text->color});
         }
     }
     for (const SceneObject* child : o.children()) {

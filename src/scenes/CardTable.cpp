@@ -25,6 +25,7 @@ constexpr platform::Color kCountdownVeil{0.05f, 0.07f, 0.06f, 0.6f};
 constexpr platform::Color kResultVeil{0.05f, 0.07f, 0.06f, 0.0f};
 constexpr platform::Color kTitleColour{1.0f, 0.95f, 0.8f, 0.0f};
 constexpr platform::Color kCaptionColour{0.12f, 0.12f, 0.12f, 0.0f};
+constexpr platform::Color kTitleShadow{0.02f, 0.10f, 0.14f, 0.55f};
 
 platform::SceneObject& spriteChild(platform::Scene& scene, platform::SceneObject& parent,
                                    const char* name, const platform::Sprite& sprite, int order) {
@@ -139,10 +140,12 @@ platform::Vec2 CardTable::cardSize(const platform::Camera& camera) const {
     return {width, width * back.y / back.x};
 }
 
-WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
+WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads, bool faceToFace) {
     SceneKit kit(scene_);
     auto& veil = kit.sprite(objects::kResultVeil, "images/veil.png", "Overlay", 10);
     veil.getComponent<platform::SpriteRenderer>()->color = kResultVeil;
+    auto& panel = kit.sprite(objects::kResultPanel, "images/panel.png", "Overlay", 11);
+    panel.getComponent<platform::SpriteRenderer>()->color = kClear;
 
     auto& canvasObject = scene_.createObject("ResultCanvas");
     canvasObject.addComponent<platform::Canvas>();
@@ -155,6 +158,18 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
                           kTitleColour, titleSize);
     auto& lostText = label(scene_, canvasObject, objects::kLostText, "You lose", titleFont,
                            kTitleColour, titleSize);
+    platform::SceneObject* farTitle = faceToFace
+                                          ? &label(scene_, canvasObject, objects::kFarSeatTitle, "",
+                                                   titleFont, kTitleColour, titleSize)
+                                          : nullptr;
+    for (auto* title : {&winText, &lostText, farTitle}) {
+        if (title) {
+            // The menu captions' shadow, scaled to the title.
+            auto& text = *title->getComponent<platform::Text>();
+            text.shadowColor = kTitleShadow;
+            text.shadowOffset = {0.025f * titleFont, -0.07f * titleFont};
+        }
+    }
     auto& restart = button(scene_, canvasObject, objects::kRestartButton, "Play again");
     auto& mainMenu = button(scene_, canvasObject, objects::kMainMenuButton, "Main menu");
 
@@ -167,6 +182,8 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads) {
     auto& host = scene_.createObject(objects::kResultScreen);
     auto& screen = host.addComponent<WinLoose_Controller>();
     screen.greyOverlay = &veil;
+    screen.panel = &panel;
+    screen.farTitle = farTitle;
     screen.canvas = canvasObject.getComponent<platform::RectTransform>();
     screen.winText = &winText;
     screen.lostText = &lostText;

@@ -46,7 +46,8 @@ public:
     platform::Vec2 cardSize(const platform::Camera& camera) const;
     // The result screen, invisible until a match ends. Needs the scene's camera first: its
     // canvas fills the camera's view.
-    WinLoose_Controller& resultScreen(const AdUnitIds& ads);
+    // With `faceToFace` the far seat gets its own title, turned to face it.
+    WinLoose_Controller& resultScreen(const AdUnitIds& ads, bool faceToFace);
     AdUnitIds adUnitIds() const;
 
 private:

@@ -2,6 +2,7 @@
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
+#include "platform/SpriteRenderer.hpp"
 #include "scenes/MenuExtras.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/Scenes.hpp"
@@ -10,6 +11,11 @@
 #include "screens/MultiPlayerButton_Controller.hpp"
 #include "screens/SinglePlayerButton_Controller.hpp"
 #include "screens/VolumeController.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace zarvo {
 
 namespace {
@@ -24,6 +30,11 @@ constexpr Color kCloseCaption{0.09f, 0.20f, 0.24f, 0.0f};
 // The veil is tinted a deep blue-grey and starts transparent; the overlay fades it in.
 constexpr Color kVeil{0.03f, 0.07f, 0.10f, 0.0f};
 constexpr Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
+// 48 dp of a 360 dp wide phone and a hair more; any more would reach past the top edge, where
+// the gear's corner margin is 0.02 of the width.
+constexpr float kGearTapWidths = 0.135f;
+// The backdrop's darkened lower edge, round the menu on a window of another shape.
+constexpr Color kBackdropRim{0.024f, 0.094f, 0.137f, 1.0f};
 
 // A label with a soft drop shadow: the rectangle the menu lays out, the shadow and the face as
 // children, so both scale with it.
@@ -48,6 +59,19 @@ platform::RectTransform& shadowedLabel(platform::Scene& scene, SceneObject& canv
     return rect;
 }
 
+// A label of the settings overlay, hidden until it opens; the overlay lays it out.
+platform::Text& overlayText(platform::Scene& scene, SceneObject& canvas, const std::string& name,
+                            const std::string& text, Color colour) {
+    SceneObject& o = scene.createObject(name, &canvas);
+    o.addComponent<platform::RectTransform>();
+    auto& t = o.addComponent<platform::Text>();
+    t.text = text;
+    t.color = {colour.r, colour.g, colour.b, 0.0f};
+    t.shadowColor = kTextShadow;
+    t.shadowOffset = {3.0f, -8.0f};
+    return t;
+}
+
 // The width of the camera's view in world units: the table's width once the menu fits it.
 float viewWidth(const platform::Scene& scene, float orthographicSize) {
     const platform::Screen& screen = scene.engine().screen();
@@ -55,21 +79,62 @@ float viewWidth(const platform::Scene& scene, float orthographicSize) {
            static_cast<float>(screen.height);
 }
 
+// The caption under a mode stack belongs to its tap area: the opening puts the stack's centre
+// half a card back and a gap (0.1026025 / 2 of the width) above the caption's centre, and the
+// caption grows to 53.3 % of the width, 0.533 × 170 / 1000 of it high.
+constexpr float kStackGapWidths = 0.1026025f * 0.5f;
+constexpr float kCaptionWidths = 0.533f;
+constexpr float kCaptionHeightWidths = 0.533f * 170.0f / 1000.0f;
+
+// The tap area of a mode stack at scale `s`: the stack itself and the caption under it.
+void coverStackAndCaption(platform::BoxCollider2D& area, const platform::Sprite& picture, float s,
+                          float tableWidth, float cardBackHeight) {
+    const platform::Vec3 own = picture.bounds().size();
+    const float top = 0.5f * own.y * s;
+    const float bottom = -(0.5f * cardBackHeight + kStackGapWidths * tableWidth +
+                           0.5f * kCaptionHeightWidths * tableWidth);
+    area.size = platform::Vec2{std::max(own.x * s, kCaptionWidths * tableWidth), top - bottom} / s;
+    area.offset = {0.0f, 0.5f * (top + bottom) / s};
+}
+
 // A mode stack: the glowing slot the card backs fly onto, sized like one of them (a seventh of
 // the table's width), and not tappable until the opening is over.
 template <class ButtonController>
 SceneObject& modeStack(SceneKit& kit, const std::string& name, const std::string& picture,
-                       float cardWidth, const platform::AudioClip& click) {
+                       float cardWidth, float cardBackHeight, const platform::AudioClip& click) {
     SceneObject& stack = kit.sprite(name, picture, "Default", 1);
-    const float s = cardWidth / stack.getComponent<platform::SpriteRenderer>()->bounds().size().x;
+    const platform::Sprite& own = *stack.getComponent<platform::SpriteRenderer>()->sprite;
+    const float s = cardWidth / own.bounds().size().x;
     stack.setLocalScale({s, s, 1.0f});
     // Below the table's lower edge until the opening puts it above its title.
     stack.setPosition({0.0f, -2.0f * cardWidth, 0.0f});
-    stack.addComponent<platform::BoxCollider2D>().enabled = false;
+    auto& area = stack.addComponent<platform::BoxCollider2D>();
+    coverStackAndCaption(area, own, s, 7.0f * cardWidth, cardBackHeight);
+    area.enabled = false;
     auto& controller = stack.addComponent<ButtonController>();
     controller.buttonClickAudio = &click;
     controller.audio = &stack.addComponent<platform::AudioSource>();
     return stack;
+}
+
+// The backdrop drawn for the phone shape nearest this screen's, so its suits keep their shape.
+std::string backdropFor(const platform::Screen& screen) {
+    struct Backdrop {
+        float heightPerWidth;
+        const char* picture;
+    };
+    static constexpr Backdrop kBackdrops[] = {{16.0f / 9.0f, "images/menu_background.png"},
+                                              {18.0f / 9.0f, "images/menu_background_9x18.png"},
+                                              {19.5f / 9.0f, "images/menu_background_9x19_5.png"},
+                                              {21.0f / 9.0f, "images/menu_background_9x21.png"}};
+    const float shape = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    const Backdrop* best = &kBackdrops[0];
+    for (const Backdrop& b : kBackdrops) {
+        if (std::fabs(b.heightPerWidth - shape) < std::fabs(best->heightPerWidth - shape)) {
+            best = &b;
+        }
+    }
+    return best->picture;
 }
 
 SceneObject& soundIcon(SceneKit& kit, const std::string& name, const std::string& picture,
@@ -88,19 +153,27 @@ void buildMainMenu(platform::Scene& scene) {
     platform::AssetLoader& assets = scene.assets();
     const platform::AudioClip& click = assets.clip("sounds/click.wav");
 
-    SceneObject& camera = kit.camera();
+    SceneObject& camera = kit.camera(kBackdropRim);
     const float orthographicSize = scene.mainCamera()->orthographicSize;
-    SceneObject& background = kit.background("images/menu_background.png");
+    SceneObject& background = kit.background(backdropFor(scene.engine().screen()));
 
-    const float cardWidth = viewWidth(scene, orthographicSize) / 7.0f;
+    const float tableWidth = viewWidth(scene, orthographicSize);
+    const float cardWidth = tableWidth / 7.0f;
+    const platform::Vec3 back = assets.sprite("images/cards/back.png").bounds().size();
+    const float cardBackHeight = cardWidth * back.y / back.x;
     SceneObject& singleStack = modeStack<SinglePlayerButton_Controller>(
-        kit, objects::kSinglePlayerStack, "images/menu_stack_single.png", cardWidth, click);
+        kit, objects::kSinglePlayerStack, "images/menu_stack_single.png", cardWidth, cardBackHeight,
+        click);
     SceneObject& multiStack = modeStack<MultiPlayerButton_Controller>(
-        kit, objects::kMultiPlayerStack, "images/menu_stack_multi.png", cardWidth, click);
+        kit, objects::kMultiPlayerStack, "images/menu_stack_multi.png", cardWidth, cardBackHeight,
+        click);
 
-    // The settings button and the overlay it opens.
+    // The settings button and the overlay it opens. The gear is drawn a tenth of the width
+    // wide; its tap area is a thumb's, 48 dp (a phone is about 360 dp wide).
     SceneObject& menuButton = kit.sprite(objects::kMenuButton, "images/gear.png", "Default", 5);
-    menuButton.addComponent<platform::BoxCollider2D>();
+    auto& gearArea = menuButton.addComponent<platform::BoxCollider2D>();
+    const platform::Vec3 gear = platform::rendererOf(menuButton).sprite->bounds().size();
+    gearArea.size = platform::Vec2{gear.x, gear.y} * (kGearTapWidths / 0.1f);
     auto& overlay = menuButton.addComponent<MenuButtonController>();
     overlay.audio = &menuButton.addComponent<platform::AudioSource>();
     overlay.buttonClickAudio = &click;
@@ -143,6 +216,14 @@ void buildMainMenu(platform::Scene& scene) {
     closeLabel.fontSize = 84.0f;
     closeLabel.color = kCloseCaption;
     overlay.coveredTitles = {&zarvoTitle.object(), &singleTitle.object(), &multiTitle.object()};
+    SceneObject& panel = kit.sprite(objects::kSettingsPanel, "images/panel.png", "Overlay", 1);
+    panel.getComponent<platform::SpriteRenderer>()->color = kHidden;
+    overlay.panel = &panel;
+    overlay.heading =
+        &overlayText(scene, canvasObject, objects::kSettingsHeading, "Settings", kTitleGold);
+    overlay.soundLabel =
+        &overlayText(scene, canvasObject, objects::kSoundLabel, "Sound", kCaptionCream);
+    overlay.soundState = &overlayText(scene, canvasObject, objects::kSoundState, "", kCaptionCream);
     overlay.closeButton = &closeButton;
     overlay.closeButtonText = &closeText;
 

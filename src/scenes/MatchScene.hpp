@@ -4,9 +4,11 @@
 #include "platform/Assets.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Camera.hpp"
+#include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/CardTable.hpp"
 #include "scenes/SceneKit.hpp"
+#include "scenes/TableFurniture.hpp"
 #include "scenes/TableSeats.hpp"
 #include "screens/WinLoose_Controller.hpp"
 #include "table/GreyOverlay_Controller.hpp"
@@ -14,6 +16,9 @@
 #include <string>
 
 namespace zarvo {
+
+// The felt's dark rim, round the table on a window of another shape.
+inline constexpr platform::Color kFeltRim{0.071f, 0.290f, 0.173f, 1.0f};
 
 // Builds the objects both match scenes have, for either table's classes: the stacks, the rows,
 // the centre, the countdown veil, and the references of the referee and the set-up.
@@ -25,7 +30,7 @@ public:
     using Centre = typename Table::Centre;
 
     explicit MatchScene(platform::Scene& scene)
-        : scene_(scene), table_(scene), camera_(SceneKit(scene).camera()),
+        : scene_(scene), table_(scene), camera_(SceneKit(scene).camera(kFeltRim)),
           background_(table_.background()), cards_(table_.cardsParent()), ads_(table_.adUnitIds()),
           referee_(scene.createObject(objects::kReferee).addComponent<Referee>()) {}
 
@@ -74,15 +79,18 @@ public:
     }
 
     // The veil with its countdown, the result screen, and the set-up that deals the cards.
-    template <class SetUp> SetUp& finish(Row& near, Row& far) {
+    template <class SetUp> SetUp& finish(Row& near, Row& far, const Seating& seating) {
         auto& veil = table_.countdownVeil();
         auto& icon = table_.countdownIcon();
+        // The seats' plates and the captions lie under the result screen's canvas.
+        auto& furnitureCanvas = scene_.createObject(objects::kTableCanvas);
+        furnitureCanvas.template addComponent<platform::Canvas>();
         auto& overlay = veil.template addComponent<GreyOverlay_Controller>();
         overlay.icons = table_.countdownPictures();
         overlay.countDownIcon = &icon;
         overlay.audio = &veil.template addComponent<platform::AudioSource>();
         overlay.countDownAudio = &table_.countdownSound();
-        WinLoose_Controller& result = table_.resultScreen(ads_);
+        WinLoose_Controller& result = table_.resultScreen(ads_, seating.faceToFace);
 
         referee_.greyOverlay = &veil;
         referee_.player = &near;
@@ -105,6 +113,21 @@ public:
         init.center = referee_.center_Place_Controller;
         init.resultScreen = &result;
         init.bannerAdUnitId = ads_.banner;
+
+        // Made after the set-up, so that it lays itself out on the dealt table.
+        auto& furniture =
+            scene_.createObject(objects::kFurniture).template addComponent<TableFurniture<Table>>();
+        furniture.referee = &referee_;
+        furniture.near = &near;
+        furniture.far = &far;
+        furniture.center = referee_.center_Place_Controller;
+        furniture.background = &background_;
+        furniture.cards = &cards_;
+        furniture.canvas = &furnitureCanvas;
+        furniture.countdownIcon = &icon;
+        furniture.placeOutline = &scene_.assets().sprite("images/cards/place.png");
+        furniture.cardBack = &scene_.assets().sprite("images/cards/back.png");
+        furniture.seating = seating;
         return init;
     }
 

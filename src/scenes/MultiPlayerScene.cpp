@@ -16,7 +16,7 @@ void buildMultiPlayer(platform::Scene& scene) {
     auto& playerOne = match.row(objects::kTwoPlayerSeats[0], kNearSeat, true, true);
     auto& playerTwo = match.row(objects::kTwoPlayerSeats[1], kFarSeat, true, true);
     match.centre();
-    match.finish<MultiPlayerInitController>(playerOne, playerTwo);
+    match.finish<MultiPlayerInitController>(playerOne, playerTwo, kFaceToFace);
     match.referee().playerStack2 = playerTwo.stack;
     recordMatch(match, playerOne, 0);
 }

@@ -15,11 +15,13 @@ class SceneKit {
 public:
     explicit SceneKit(platform::Scene& scene) : scene_(scene) {}
 
-    // The main camera, orthographic size 5, at the usual depth.
-    platform::SceneObject& camera() {
+    // The main camera, orthographic size 5, at the usual depth. `surround` fills what the
+    // scene's picture leaves of a window of another shape: the colour of its background's rim.
+    platform::SceneObject& camera(platform::Color surround) {
         auto& o = scene_.createObject(objects::kCamera);
         auto& c = o.addComponent<platform::Camera>();
         c.orthographicSize = 5.0f;
+        c.backgroundColor = surround;
         o.setPosition({0.0f, 0.0f, -10.0f});
         scene_.setMainCamera(&c);
         return o;

@@ -21,7 +21,7 @@ void buildSinglePlayer(platform::Scene& scene) {
     computer.animSpeed = opponentLevel(level).pace;
     computer.overlookPerMille = opponentLevel(level).overlookPerMille;
     match.centre();
-    match.finish<Init_Controller>(player, computer);
+    match.finish<Init_Controller>(player, computer, kAgainstComputer);
     recordMatch(match, player, level);
     teachFirstMatch(match, player);
 }

@@ -16,4 +16,15 @@ inline constexpr RowSeat kNearSeat{0.31f, false};
 inline constexpr RowSeat kFarSeat{0.76f, true};
 inline constexpr float kCentreY = 0.535f;
 
+// Who sits where: the seats' names, and whether the far seat is a person across the table, to
+// whom what is meant for them is turned.
+struct Seating {
+    const char* nearName;
+    const char* farName;
+    bool faceToFace;
+};
+
+inline constexpr Seating kAgainstComputer{"You", "Computer", false};
+inline constexpr Seating kFaceToFace{"Player 1", "Player 2", true};
+
 } // namespace zarvo

@@ -10,8 +10,9 @@
 
 namespace zarvo {
 
-// The settings button in the menu's top right corner and the overlay it opens: a grey veil, the
-// sound icon that matches "mute" and a close button. The only writer of "mute".
+// The settings button in the menu's top right corner and the overlay it opens: a grey veil, a
+// panel headed "Settings" with the labelled sound switch (the icon that matches "mute") and a
+// close button. The only writer of "mute".
 class MenuButtonController : public platform::Tappable {
     platform::SceneObject* background = nullptr;
 
@@ -29,6 +30,12 @@ public:
     // The menu's titles. The canvas draws over every sprite, the veil included, so they are
     // hidden while the overlay is up instead of showing through it.
     std::vector<platform::SceneObject*> coveredTitles;
+    // The panel under the switch, wide and tall enough to hide both mode stacks, with its
+    // heading, the switch's name and the words for its state; they come and go with the veil.
+    platform::SceneObject* panel = nullptr;
+    platform::Text* heading = nullptr;
+    platform::Text* soundLabel = nullptr;
+    platform::Text* soundState = nullptr;
     // More rows of the overlay, shown only while it is up.
     std::vector<platform::SceneObject*> overlayRows;
 
@@ -46,6 +53,11 @@ private:
     void closeButtonClicked();
     void setCloseButton();
     void setVolumeIcons();
+    void setPanel();
+    // Fades the panel, its heading and its labels to `alpha` over `seconds`.
+    void fadePanel(float alpha, float seconds);
+    // "On" or "Off" beside the switch, in the colour of its icon.
+    void showSoundState(int mute);
 
 public:
     // The sound switch behind both icons.

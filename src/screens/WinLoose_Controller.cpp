@@ -23,6 +23,13 @@ platform::RectTransform& rectOf(const platform::SceneObject* o) {
 }
 
 constexpr float kFade = 0.5f;
+// The win and loss icons, in table widths: large enough to read at a glance.
+constexpr float kIconWidths = 0.2f;
+// The panel's face is 344 of its picture's 400 pixels; the rest is its shadow.
+constexpr float kPanelFace = 344.0f / 400.0f;
+constexpr float kPanelWidths = 0.86f;
+// The panel ends up opaque: no card shows through under the title or the buttons.
+constexpr float kPanelAlpha = 1.0f;
 
 } // namespace
 
@@ -33,6 +40,7 @@ void WinLoose_Controller::setBackground(platform::SceneObject* newBackground) {
     setIcon();
     setRestartButton();
     setMainMenuButton();
+    setPanel();
 }
 
 void WinLoose_Controller::setGreyOverlay() {
@@ -55,7 +63,7 @@ void WinLoose_Controller::setTitlePosition() {
 
 void WinLoose_Controller::setIcon() {
     const float W = platform::renderedSize(*background).x;
-    const float s = (1 / platform::renderedSize(*winIcon).x) * W * 0.1f;
+    const float s = (1 / platform::renderedSize(*winIcon).x) * W * kIconWidths;
     for (auto* icon : {winIcon, lostIcon}) {
         icon->setLocalScale({s, s, 1.0f});
     }
@@ -88,6 +96,42 @@ void WinLoose_Controller::setMainMenuButton() {
     const float restartY = restartButton->localPosition().y;
     const float sx = mainMenuButton->localScale().x;
     mainMenuButton->setLocalPosition({0.0f, restartY - 1.5f * rect.height() * sx, 0.0f});
+}
+
+void WinLoose_Controller::setPanel() {
+    const platform::Vec3 table = platform::renderedSize(*background);
+    const float k = canvas->object().localScale().y;
+    // The canvas fills the view, whose lower edge lies at world height 0.
+    const float canvasY = 0.5f * canvas->height() * k;
+    // From a little above the title's glyphs (a third of its rectangle above its centre), or
+    // the far seat's title above it, to a little below the main-menu button, in world units.
+    const float t = rectOf(winText).height();
+    const float titleTop = winText->localPosition().y + 0.42f * t;
+    const float farTitleY = titleTop + 0.55f * t;
+    const float top = canvasY + (farTitle ? farTitleY + 0.42f * t : titleTop) * k;
+    const platform::RectTransform& menu = rectOf(mainMenuButton);
+    const float menuHalf = 0.5f * menu.height() * mainMenuButton->localScale().y;
+    const float bottom = canvasY + (mainMenuButton->localPosition().y - 1.6f * menuHalf) * k;
+    const platform::Vec3 picture = platform::renderedSize(*panel) * kPanelFace;
+    const platform::Vec3 scale = panel->localScale();
+    panel->setLocalScale(
+        {scale.x * kPanelWidths * table.x / picture.x, scale.y * (top - bottom) / picture.y, 1.0f});
+    panel->setPosition({background->position().x, 0.5f * (top + bottom), 0.0f});
+    if (farTitle) {
+        // Above the near title, turned: the far seat reads it the right way up.
+        rectOf(farTitle).size = rectOf(winText).size;
+        farTitle->setLocalPosition({0.0f, farTitleY, 0.0f});
+        farTitle->setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
+    }
+}
+
+void WinLoose_Controller::faceSeats(bool nearSeatWon) {
+    const std::string won = winText->getComponent<platform::Text>()->text;
+    const std::string lost = lostText->getComponent<platform::Text>()->text;
+    winText->getComponent<platform::Text>()->text = nearSeatWon ? won : lost;
+    if (farTitle) {
+        farTitle->getComponent<platform::Text>()->text = nearSeatWon ? lost : won;
+    }
 }
 
 void WinLoose_Controller::onSceneStart() {
@@ -149,12 +193,6 @@ void WinLoose_Controller::setEndReason(std::string reason) {
     endReason = std::move(reason);
 }
 
-void WinLoose_Controller::setWinTitle(std::string title) {
-    if (auto* text = winText->getComponent<platform::Text>()) {
-        text->text = std::move(title);
-    }
-}
-
 void WinLoose_Controller::setBannerView(std::unique_ptr<platform::BannerView> newBannerView) {
     bannerView = std::move(newBannerView);
 }
@@ -173,7 +211,11 @@ platform::Sequence WinLoose_Controller::present(platform::SceneObject* title,
     playEffect(scene(), audio, coinAudio);
     auto& tw = tweens();
     tw.fade(*greyOverlay->getComponent<platform::SpriteRenderer>(), 0.6f, kFade);
+    tw.fade(*panel->getComponent<platform::SpriteRenderer>(), kPanelAlpha, kFade);
     tw.fade(*title->getComponent<platform::Text>(), 1.0f, kFade);
+    if (farTitle) {
+        tw.fade(*farTitle->getComponent<platform::Text>(), 1.0f, kFade);
+    }
     tw.fade(*icon->getComponent<platform::SpriteRenderer>(), 1.0f, kFade);
     for (auto* button : {restartButton, mainMenuButton}) {
         tw.fade(*button->getComponent<platform::Image>(), 1.0f, kFade);

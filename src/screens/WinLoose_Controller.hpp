@@ -36,6 +36,11 @@ public:
     const platform::AudioClip* coinAudio = nullptr;
     const platform::AudioClip* buttonClickedAudio = nullptr;
     std::string interstitialAdUnitId;
+    // The panel behind the title, the icon and the buttons, so none of them lies on cards.
+    platform::SceneObject* panel = nullptr;
+    // Two people face to face: the far seat's own title, in its half and turned to face it.
+    // Absent at a table for one person.
+    platform::SceneObject* farTitle = nullptr;
     // Counts the finished match and says what the line under the title reads.
     std::unique_ptr<MatchRecorder> recorder;
 
@@ -50,7 +55,8 @@ public:
     void setBannerView(std::unique_ptr<platform::BannerView> newBannerView) override;
     platform::Sequence PlayerLost() override;
     void setEndReason(std::string reason) override;
-    void setWinTitle(std::string title) override;
+
+    void faceSeats(bool nearSeatWon) override;
 
     bool isShown() const override { return show; }
 
@@ -61,6 +67,8 @@ private:
     void setRestartButton();
     void setTitlePosition();
     void setGreyOverlay();
+    // The panel round what the layout placed, and the far seat's title above it.
+    void setPanel();
     platform::Sequence present(platform::SceneObject* title, platform::SceneObject* icon);
     // The line with the end reason, in the title's colour, between the title and the icon.
     platform::Text& makeEndReasonLine(const platform::SceneObject& title);

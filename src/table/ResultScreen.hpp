@@ -26,8 +26,9 @@ public:
     // A match that ended other than by a side running out of cards says why, in one short line
     // under the title; called before the presentation starts.
     virtual void setEndReason(std::string reason) = 0;
-    // The win title names the winner instead ("Player 1 wins!").
-    virtual void setWinTitle(std::string title) = 0;
+    // Two people face to face: each seat is told its own result ("You win!" or "You lose"),
+    // the near one by the win title, the far one by its turned copy.
+    virtual void faceSeats(bool nearSeatWon) = 0;
     virtual platform::Sequence PlayerWon() = 0;
     virtual platform::Sequence PlayerLost() = 0;
     // The presentation has begun and the buttons are on the way.

@@ -4,7 +4,6 @@
 #include "table/ResultScreen.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerPlayerPlaceController.hpp"
-#include "two_player/WinnerTitles.hpp"
 
 namespace zarvo {
 
@@ -15,7 +14,7 @@ void MultiPlayerGameController::finishedGame(bool /*isPlayer*/) {
 }
 
 void MultiPlayerGameController::rowWon(const MultiPlayerPlayerPlaceController& row) {
-    resultScreen->setWinTitle(&row == player ? kPlayerOneWins : kPlayerTwoWins);
+    resultScreen->faceSeats(&row == player);
     endMatch(row, {playerStack, playerStack2});
 }
 

@@ -18,10 +18,10 @@ public:
     bool canPlayerMakeMove(const MultiPlayerPlayerPlaceController& p) const {
         return canRowMove(p);
     }
-    // Both rows carry isPlayer, so the presentation is always the win; its title names the row
-    // that emptied itself first.
+    // Both rows carry isPlayer, so the presentation is always the win; each seat's own title
+    // says whether the row that emptied itself first was its own.
     void finishedGame(bool isPlayer);
-    // The result screen's title names the winning row.
+    // The result screen tells each seat whether it won.
     void rowWon(const MultiPlayerPlayerPlaceController& row) override;
 
 private:

@@ -83,20 +83,26 @@ public:
 
     // Runs the scenes for a frame each on this copy until one stops: it must stop with exit
     // code 2 and one line that names `file`, for the reason matched by `why`. Scenes that do not
-    // load it run on; one of them must load it. The table scenes go first, as they load most.
+    // load it run on; one of them must load it. The table scenes go first, as they load most;
+    // the menu on taller phones last, as only they load its taller backdrops.
     void expectTheSceneThatLoadsItToName(const std::string& file, const std::string& why) const {
         const std::string prefix = "zarvo: cannot load asset " + file + ": ";
-        for (const char* scene : {zarvo::kSinglePlayer, zarvo::kMainMenu, zarvo::kMultiPlayer}) {
+        const std::pair<const char*, const char*> runs[] = {
+            {zarvo::kSinglePlayer, "540x960"}, {zarvo::kMainMenu, "540x960"},
+            {zarvo::kMultiPlayer, "540x960"},  {zarvo::kMainMenu, "540x1080"},
+            {zarvo::kMainMenu, "540x1170"},    {zarvo::kMainMenu, "540x1260"}};
+        for (const auto& [scene, window] : runs) {
             const GameRun run =
                 runGame("",
-                        std::string("--offscreen --frames 1 --scene ") + scene + " --asset-dir '" +
-                            assets().string() + "' --data-dir '" + (root_ / "data").string() + "'",
+                        std::string("--offscreen --frames 1 --scene ") + scene + " --window " +
+                            window + " --asset-dir '" + assets().string() + "' --data-dir '" +
+                            (root_ / "data").string() + "'",
                         Output::errors);
             const auto lines = gameLines(run.output);
             if (run.exitCode == 0 && lines.empty()) {
                 continue;
             }
-            SCOPED_TRACE(scene);
+            SCOPED_TRACE(std::string(scene) + " at " + window);
             EXPECT_EQ(run.exitCode, 2) << run.output;
             ASSERT_EQ(lines.size(), 1u) << run.output;
             // Nothing else on stderr either: no library adds its own lines to the game's one.

@@ -2,6 +2,7 @@
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
 #include "platform/LocalAds.hpp"
+#include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
@@ -52,6 +53,19 @@ Places restingPlaces(platform::Scene& scene, const char* near, const char* far) 
         places.emplace_back("centre " + std::to_string(i), centre.position(i));
     }
     return places;
+}
+
+// A canvas element's rectangle in the world, whichever way it is turned.
+Bounds rectBounds(const platform::SceneObject& o) {
+    const platform::Vec2 half = o.getComponent<platform::RectTransform>()->size * 0.5f;
+    Bounds b{Vec3{1e9f}, Vec3{-1e9f}};
+    for (const platform::Vec2 c :
+         {half, -half, platform::Vec2{half.x, -half.y}, platform::Vec2{-half.x, half.y}}) {
+        const Vec3 w = Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
+        b.min = glm::min(b.min, w);
+        b.max = glm::max(b.max, w);
+    }
+    return b;
 }
 
 class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
@@ -108,15 +122,49 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
                 << places[i].first << " and " << places[j].first;
         }
     }
+
+    // The table keeps a phone's portrait shape on every screen.
+    const float shape = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    EXPECT_GE(shape, 16.0f / 9.0f - 0.01f);
+    EXPECT_LE(shape, 21.0f / 9.0f + 0.01f);
+
+    // What lies round the cards stays in view and clear of the banner, and no seat's name nor
+    // caption lies on a place where a card rests.
+    const auto inView = [&](const Bounds& b, const std::string& name) {
+        EXPECT_GE(b.min.x, 0.0f) << name;
+        EXPECT_LE(b.max.x, table.x) << name;
+        EXPECT_LE(b.max.y, table.y) << name;
+        EXPECT_GE(b.min.y, bannerTop) << name;
+    };
+    for (const auto& o : scene.objects()) {
+        if (o->name() == zarvo::objects::kStackEdge || o->name() == zarvo::objects::kPlaceOutline) {
+            inView(o->getComponent<platform::SpriteRenderer>()->bounds(), o->name());
+        }
+    }
+    for (const platform::SceneObject* o : scene.find(zarvo::objects::kTableCanvas)->children()) {
+        const Bounds b = rectBounds(*o);
+        inView(b, o->name());
+        for (const auto& [name, p] : places) {
+            EXPECT_FALSE(overlap(b, cardAt(p))) << o->name() << " on " << name;
+        }
+    }
 }
 
 std::vector<LayoutCase> cases() {
     const std::pair<const char*, std::pair<int, int>> screens[] = {
-        {"Hd9x16", {720, 1280}},      {"Fhd9x16", {1080, 1920}},  {"Tall9x18", {1080, 2160}},
-        {"Tall9x19_5", {1080, 2340}}, {"Tall9x20", {1440, 3200}}, {"Tall9x21", {1080, 2520}}};
+        {"Hd9x16", {720, 1280}},
+        {"Fhd9x16", {1080, 1920}},
+        {"Tall9x18", {1080, 2160}},
+        {"Tall9x19_5", {1080, 2340}},
+        {"Tall9x20", {1440, 3200}},
+        {"Tall9x21", {1080, 2520}},
+        // Other shapes: a tablet, a landscape window, a phone taller than any yet.
+        {"Tablet3x4", {1536, 2048}},
+        {"Landscape", {1920, 1080}},
+        {"Taller9x23", {1080, 2760}}};
     std::vector<LayoutCase> all;
     static std::vector<std::string> names;
-    names.reserve(12);
+    names.reserve(18);
     for (const char* scene : {zarvo::kSinglePlayer, zarvo::kMultiPlayer}) {
         for (const auto& [name, size] : screens) {
             names.push_back(std::string(scene) + "_" + name);
@@ -128,5 +176,44 @@ std::vector<LayoutCase> cases() {
 
 INSTANTIATE_TEST_SUITE_P(Portrait, LayoutTest, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The menu's tap areas, once its opening is over, all on screen on every shape: the gear's
+// thumb-sized one in its corner, the stacks' with their captions.
+class MenuLayoutTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(MenuLayoutTest, EveryTapAreaIsOnScreen) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    options.screen = {GetParam().first, GetParam().second};
+    platform::headless::HeadlessGame game(options);
+    zarvo::registerScenes(game.engine());
+    game.engine().sceneManager().loadNow(zarvo::kMainMenu);
+    game.run(3.0);
+    platform::Scene& scene = game.scene();
+    const Vec3 table =
+        scene.find("Background")->getComponent<platform::SpriteRenderer>()->bounds().size();
+    for (const char* name : {"MenuButton", "SinglePlayerStack", "MultiPlayerStack"}) {
+        const platform::SceneObject& o = *scene.find(name);
+        const auto& area = *o.getComponent<platform::BoxCollider2D>();
+        EXPECT_TRUE(area.enabled) << name;
+        const platform::Vec2 half = area.effectiveSize() * 0.5f;
+        for (const platform::Vec2 c : {area.offset + half, area.offset - half}) {
+            const Vec3 w = Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
+            EXPECT_GE(w.x, 0.0f) << name;
+            EXPECT_LE(w.x, table.x) << name;
+            EXPECT_GE(w.y, 0.0f) << name;
+            EXPECT_LE(w.y, table.y) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayoutTest,
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{1440, 3200},
+                                           std::pair{1080, 2520}, std::pair{1536, 2048},
+                                           std::pair{1920, 1080}, std::pair{277, 492}));
 
 } // namespace

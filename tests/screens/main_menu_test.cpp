@@ -98,6 +98,7 @@ TEST_F(MenuTest, EveryVisitReplaysTheOpeningAndStartsTheAdsAgain) {
 struct ModeStackCase {
     const char* stack;
     const char* scene;
+    const char* caption;
 };
 void PrintTo(const ModeStackCase& c, std::ostream* os) {
     *os << c.stack;
@@ -126,10 +127,26 @@ TEST_P(ModeStackTest, TakesTapsOnlyFromTheLastStepAndFadesIntoItsScene) {
     EXPECT_FALSE(loading());
 }
 
+// The caption under a stack is part of its tap area, from one end of its words to the other.
+TEST_P(ModeStackTest, ItsCaptionTakesTheTapToo) {
+    for (const float along : {-0.2f, 0.0f, 0.2f}) {
+        openMenu();
+        finishOpening();
+        const float w = renderer("Background").bounds().size().x;
+        const platform::Vec3 caption = object(GetParam().caption).position();
+        game.tapWorld({caption.x + along * w, caption.y});
+        EXPECT_TRUE(loading()) << along;
+        game.run(0.6);
+        EXPECT_EQ(game.scene().name(), GetParam().scene) << along;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Menu, ModeStackTest,
-    ::testing::Values(ModeStackCase{zarvo::objects::kSinglePlayerStack, zarvo::kSinglePlayer},
-                      ModeStackCase{zarvo::objects::kMultiPlayerStack, zarvo::kMultiPlayer}),
+    ::testing::Values(ModeStackCase{zarvo::objects::kSinglePlayerStack, zarvo::kSinglePlayer,
+                                    zarvo::objects::kSinglePlayerTitle},
+                      ModeStackCase{zarvo::objects::kMultiPlayerStack, zarvo::kMultiPlayer,
+                                    zarvo::objects::kMultiPlayerTitle}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
@@ -176,6 +193,19 @@ TEST_F(MenuTest, EndsWithTwoStacksAFanAndTheSettingsButtonInTheCorner) {
     EXPECT_NEAR(gear.size().x, 0.1f * w, 1e-4f);
     EXPECT_NEAR(gear.max.x, w - 0.02f * h, 1e-3f);
     EXPECT_NEAR(gear.max.y, h - 0.02f * w, 1e-3f);
+}
+
+// The gear is drawn a tenth of the width wide; a thumb (48 dp of a 360 dp phone, 0.133 of the
+// width) that lands beside its picture still opens the settings.
+TEST_F(MenuTest, TheGearTakesAThumbSizedTap) {
+    openMenu();
+    finishOpening();
+    const float w = renderer("Background").bounds().size().x;
+    const platform::Bounds drawn = renderer("MenuButton").bounds();
+    EXPECT_NEAR(drawn.size().x, 0.1f * w, 1e-3f);
+    const platform::Vec3 centre = object("MenuButton").position();
+    game.tapWorld({centre.x - 0.0667f * w, centre.y - 0.0667f * w});
+    EXPECT_FALSE(colliderOn("MenuButton")) << "the overlay opened";
 }
 
 TEST_F(MenuTest, SettingsButtonWaitsAboveTheTopEdgeUntilTheLastStep) {

@@ -33,6 +33,7 @@ struct OpeningCase {
     int mute;
     const char* shown; // nullptr: neither icon
     bool click;
+    const char* state; // the word beside the switch
 };
 void PrintTo(const OpeningCase& c, std::ostream* os) {
     *os << "mute " << c.mute;
@@ -57,6 +58,22 @@ TEST_P(OverlayOpeningTest, ShowsTheIconThatMatchesMuteAndCanBeClosed) {
     EXPECT_EQ(played(), (c.click ? Strings{kClick} : Strings{}));
     EXPECT_FALSE(
         object(zarvo::objects::kSinglePlayerTitle).activeSelf()); // no caption over the icon
+    // A panel headed "Settings" hides both stacks; the switch is named and says its state.
+    const platform::Bounds panel = renderer(zarvo::objects::kSettingsPanel).bounds();
+    for (const char* stack : {"SinglePlayerStack", "MultiPlayerStack", "cardBack7", "cardBack9"}) {
+        const platform::Bounds b = renderer(stack).bounds();
+        EXPECT_TRUE(panel.min.x < b.min.x && b.max.x < panel.max.x && panel.min.y < b.min.y &&
+                    b.max.y < panel.max.y)
+            << stack;
+    }
+    EXPECT_FLOAT_EQ(alpha(zarvo::objects::kSettingsPanel), 1.0f);
+    for (const auto& [label, words] : {std::pair{zarvo::objects::kSettingsHeading, "Settings"},
+                                       std::pair{zarvo::objects::kSoundLabel, "Sound"},
+                                       std::pair{zarvo::objects::kSoundState, c.state}}) {
+        const auto& text = *object(label).getComponent<platform::Text>();
+        EXPECT_EQ(text.text, words) << label;
+        EXPECT_FLOAT_EQ(text.color.a, 1.0f) << label;
+    }
 
     tapCloseButton();
     EXPECT_TRUE(closed());
@@ -70,9 +87,9 @@ TEST_P(OverlayOpeningTest, ShowsTheIconThatMatchesMuteAndCanBeClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, OverlayOpeningTest,
-                         ::testing::Values(OpeningCase{0, zarvo::objects::kVolumeIcon, true},
-                                           OpeningCase{1, zarvo::objects::kMuteIcon, false},
-                                           OpeningCase{7, nullptr, false}),
+                         ::testing::Values(OpeningCase{0, zarvo::objects::kVolumeIcon, true, "On"},
+                                           OpeningCase{1, zarvo::objects::kMuteIcon, false, "Off"},
+                                           OpeningCase{7, nullptr, false, ""}),
                          [](const auto& info) { return "Mute" + std::to_string(info.param.mute); });
 
 TEST_F(OverlayTest, CloseButtonIsIgnoredForTheFirstHalfSecond) {
@@ -108,6 +125,7 @@ TEST_F(OverlayTest, RepeatedTapsOnTheIconKeepSwitching) {
         EXPECT_TRUE(colliderOn(zarvo::objects::kMuteIcon));
         EXPECT_FALSE(colliderOn(zarvo::objects::kVolumeIcon));
         EXPECT_EQ(played(), Strings{kClick});
+        EXPECT_EQ(object(zarvo::objects::kSoundState).getComponent<platform::Text>()->text, "Off");
         tapIcon(); // on: silent, the volume icon, zarvo::keys::kMute 0
         EXPECT_EQ(setting(zarvo::keys::kMute), 0);
         EXPECT_EQ(alpha(zarvo::objects::kMuteIcon), 0.0f);
@@ -115,6 +133,7 @@ TEST_F(OverlayTest, RepeatedTapsOnTheIconKeepSwitching) {
         EXPECT_TRUE(colliderOn(zarvo::objects::kVolumeIcon));
         EXPECT_FALSE(colliderOn(zarvo::objects::kMuteIcon));
         EXPECT_EQ(played(), Strings{kClick});
+        EXPECT_EQ(object(zarvo::objects::kSoundState).getComponent<platform::Text>()->text, "On");
         game.audio().clear();
     }
 }

@@ -78,6 +78,30 @@ TEST_P(EndOfMatchTest, StopsPlayAndPresentsTheResult) {
     EXPECT_FLOAT_EQ(alpha(zarvo::objects::kResultVeil), 0.6f);
     EXPECT_EQ(alpha(c.otherTitle), 0.0f);
     EXPECT_EQ(game.engine().analytics().events().size(), 1u);
+
+    // An opaque panel lies behind the title, the icon and both buttons: none of them on cards.
+    EXPECT_EQ(alpha(zarvo::objects::kResultPanel), 1.0f);
+    const platform::Bounds panel = scene()
+                                       .find(zarvo::objects::kResultPanel)
+                                       ->getComponent<platform::SpriteRenderer>()
+                                       ->bounds();
+    const auto inside = [&](platform::Vec3 p) {
+        return panel.min.x < p.x && p.x < panel.max.x && panel.min.y < p.y && p.y < panel.max.y;
+    };
+    const platform::Bounds icon =
+        scene().find(c.icon)->getComponent<platform::SpriteRenderer>()->bounds();
+    EXPECT_TRUE(inside(icon.min) && inside(icon.max));
+    for (const char* part : {c.title, "RestartButton", "MainMenuButton"}) {
+        const auto& rect = *scene().find(part)->getComponent<platform::RectTransform>();
+        for (const float x : {-0.4f, 0.4f}) {
+            for (const float y : {-0.3f, 0.3f}) {
+                const platform::Vec3 corner =
+                    scene().find(part)->worldMatrix() *
+                    platform::Vec4(rect.size * platform::Vec2{x, y}, 0.0f, 1.0f);
+                EXPECT_TRUE(inside(corner)) << part;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,7 +17,8 @@ struct DeadCase {
     std::vector<const char*> emptyStacks;
     // The rows that play one card each, in this order, before the table dies.
     std::vector<int> plays;
-    const char* title;
+    const char* title; // player one's; player two reads the other
+
     const char* reason;
 };
 void PrintTo(const DeadCase& c, std::ostream* os) {
@@ -62,6 +63,8 @@ TEST_P(TwoPlayerDeadTable, EndsTheMatchAndNamesTheWinner) {
     game.run(10.0);
     EXPECT_TRUE(result().isShown());
     EXPECT_EQ(result().winText->getComponent<platform::Text>()->text, c.title);
+    EXPECT_EQ(result().farTitle->getComponent<platform::Text>()->text,
+              std::string(c.title) == "You win!" ? "You lose" : "You win!");
     EXPECT_EQ(endReason(), c.reason);
     EXPECT_EQ(game.engine().analytics().events(), std::vector<std::string>{"ended_round"});
     EXPECT_EQ(game.engine().settings().getInt(zarvo::keys::kNextAd), 4);
@@ -71,24 +74,24 @@ INSTANTIATE_TEST_SUITE_P(Table, TwoPlayerDeadTable,
                          ::testing::Values(DeadCase{"PlayerOneHoldsFewer",
                                                     {zarvo::objects::kTwoPlayerSeats[0].stack},
                                                     {},
-                                                    "Player 1 wins!",
+                                                    "You win!",
                                                     "No moves left: fewer cards wins"},
                                            DeadCase{"PlayerTwoHoldsFewer",
                                                     {zarvo::objects::kTwoPlayerSeats[1].stack},
                                                     {},
-                                                    "Player 2 wins!",
+                                                    "You lose",
                                                     "No moves left: fewer cards wins"},
                                            DeadCase{"EvenPlayerTwoPlayedLast",
                                                     {zarvo::objects::kTwoPlayerSeats[0].stack,
                                                      zarvo::objects::kTwoPlayerSeats[1].stack},
                                                     {1, 2},
-                                                    "Player 2 wins!",
+                                                    "You lose",
                                                     "No moves left, a tie: last play wins"},
                                            DeadCase{"EvenPlayerOnePlayedLast",
                                                     {zarvo::objects::kTwoPlayerSeats[0].stack,
                                                      zarvo::objects::kTwoPlayerSeats[1].stack},
                                                     {2, 1},
-                                                    "Player 1 wins!",
+                                                    "You win!",
                                                     "No moves left, a tie: last play wins"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

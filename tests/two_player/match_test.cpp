@@ -59,7 +59,10 @@ TEST_P(TwoPlayerMatchTest, PlaysThroughToTheResultScreen) {
     game.run(2.0);
     EXPECT_EQ(game.engine().analytics().events(), std::vector<std::string>{"ended_round"});
     const std::string title = result().winText->getComponent<platform::Text>()->text;
-    EXPECT_TRUE(title == "Player 1 wins!" || title == "Player 2 wins!") << title;
+    const std::string farTitle = result().farTitle->getComponent<platform::Text>()->text;
+    EXPECT_TRUE(title == "You win!" || title == "You lose") << title;
+    EXPECT_NE(title, farTitle) << "one seat wins, the other loses";
+    EXPECT_EQ(result().farTitle->getComponent<platform::Text>()->color.a, 1.0f);
     EXPECT_EQ(result().winText->getComponent<platform::Text>()->color.a, 1.0f);
     // Every card is somewhere: 52 in rows, stacks and the centre.
     std::size_t total = centre().getCards().size() +

@@ -253,8 +253,11 @@ TEST_F(TwoPlayerTest, EitherRowCanFinishAndTheResultNamesIt) {
         EXPECT_FALSE(referee().isGameRunning());
         EXPECT_FALSE(tappable(one().stack));
         EXPECT_FALSE(tappable(two().stack));
+        // Each seat reads its own result: the near one's title, the far one's turned copy.
         EXPECT_EQ(result().winText->getComponent<platform::Text>()->text,
-                  playerTwo ? "Player 2 wins!" : "Player 1 wins!");
+                  playerTwo ? "You lose" : "You win!");
+        EXPECT_EQ(result().farTitle->getComponent<platform::Text>()->text,
+                  playerTwo ? "You win!" : "You lose");
         EXPECT_EQ(game.engine().analytics().events().back(), "ended_round");
         game.run(3.0); // the watch ends; nothing renews after the end
         EXPECT_FALSE(referee().isGameRunning());

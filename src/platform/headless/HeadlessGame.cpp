@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessGame.hpp"
 
 #include "platform/Canvas.hpp"
+#include "platform/PlayArea.hpp"
 #include "platform/Scene.hpp"
 
 #include <cmath>
@@ -26,7 +27,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       dataDir_(options_.dataDir.empty() ? makeTempFolder() : options_.dataDir),
       ownsDataDir_(options_.dataDir.empty()), assets_(options_.assetDir) {
     EngineConfig config;
-    config.screen = options_.screen;
+    config.screen = portraitPicture(options_.screen);
     config.dataDir = dataDir_;
     config.seed = options_.seed;
     config.echoLog = options_.echoLog;

@@ -121,6 +121,24 @@ void FramePainter::addQuad(const RenderList::Quad& quad, const Corners& p) {
         item.kind = Item::Kind::Triangles;
         item.texture = picture ? picture->texture : nullptr;
         item.blend = SDL_BLENDMODE_BLEND;
+        // Turned, a picture is drawn from a copy at about its size on screen with a clear pixel
+        // round it, on a quad grown by that pixel: the filter smooths its edges and its inside
+        // is as crisp as an upright copy.
+        const Vec2 across = p[1] - p[0];
+        const Vec2 down = p[3] - p[0];
+        const int w = static_cast<int>(std::lround(glm::length(across)));
+        const int h = static_cast<int>(std::lround(glm::length(down)));
+        if (picture && w >= 2 && h >= 2) {
+            if (SDL_Texture* copy = scaled_.at(*picture, w, h, true).texture) {
+                item.texture = copy;
+                const Vec2 u = across / static_cast<float>(w);
+                const Vec2 v = down / static_cast<float>(h);
+                p[0] += -u - v;
+                p[1] += u - v;
+                p[2] += u + v;
+                p[3] += -u + v;
+            }
+        }
         Vec2 low = p[0];
         Vec2 high = p[0];
         for (int i = 0; i < 4; ++i) {
@@ -170,6 +188,9 @@ void FramePainter::addQuad(const RenderList::Quad& quad, const Corners& p) {
         item.texture = scaled.texture;
         item.src = {0, 0, item.dst.w, item.dst.h};
         item.oneToOne = item.flip == SDL_FLIP_NONE;
+        if (item.oneToOne && !scaled.clearMiddle.empty()) {
+            item.clear = placed(scaled.clearMiddle, item.dst, item.flip);
+        }
     } else {
         item.texture = picture->texture;
         item.src = {0, 0, picture->width, picture->height};
@@ -187,7 +208,7 @@ void FramePainter::addQuad(const RenderList::Quad& quad, const Corners& p) {
 }
 
 void FramePainter::addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
-                           float maxWidth) {
+                           float maxWidth, bool upsideDown) {
     const TextPainter::Image* image =
         text_.image(text, pixelHeight * out_.scale, colour, maxWidth * out_.scale);
     if (!image) {
@@ -201,7 +222,10 @@ void FramePainter::addText(std::string_view text, float pixelHeight, Color colou
                          static_cast<float>(image->width), static_cast<float>(image->height));
     // The alpha is applied when drawing, so a fading label does not make a texture per step.
     item.colour = {255, 255, 255, sdlColor(colour).a};
-    item.oneToOne = true;
+    if (upsideDown) {
+        item.flip = static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+    }
+    item.oneToOne = !upsideDown;
     items_.push_back(item);
 }
 
@@ -212,8 +236,11 @@ void FramePainter::addLabel(const RenderList::Label& label, const Corners& p, fl
         centre += (c - out_.offset) / out_.scale * 0.25f;
     }
     // A text does not wrap: one too long for its rectangle is drawn smaller to fit.
-    const float width = glm::length(p[1] - p[0]) / out_.scale;
-    addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width);
+    const Vec2 along = p[1] - p[0];
+    const float width = glm::length(along) / out_.scale;
+    // A label turned half-way round faces someone across the table: drawn upside down.
+    const bool upsideDown = along.x < 0.0f;
+    addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width, upsideDown);
 }
 
 template <class Place>
@@ -253,7 +280,14 @@ void FramePainter::cull() {
     tally_.items = static_cast<int>(items_.size());
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         Item& item = *it;
-        item.sight = coverage_.visible(item.dst, scratch_);
+        if (item.clear.empty()) {
+            item.sight = coverage_.visible(item.dst, scratch_);
+        } else {
+            // A picture with a clear middle (an outline) is drawn round it, as if covered there.
+            Coverage withMiddle = coverage_;
+            withMiddle.add(item.clear);
+            item.sight = withMiddle.visible(item.dst, scratch_);
+        }
         if (item.sight == Coverage::Sight::Pieces) {
             if (item.kind == Item::Kind::Fill || item.oneToOne) {
                 item.firstPiece = pieces_.size();
@@ -397,7 +431,11 @@ void FramePainter::draw(const RenderList& list) {
              static_cast<float>(screen_.height) / (2.0f * list.view.orthographicSize));
     addLayer(list.overlay, onScreen, 1.0f);
     if (list.fade.a > 0.0f) {
-        addFill({0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)},
+        // The whole output, the felt round a portrait picture included: a scene change goes
+        // to black everywhere.
+        addFill({-out_.offset.x / out_.scale, -out_.offset.y / out_.scale,
+                 static_cast<float>(out_.width) / out_.scale,
+                 static_cast<float>(out_.height) / out_.scale},
                 list.fade);
     }
     cull();

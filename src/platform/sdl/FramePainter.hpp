@@ -54,6 +54,7 @@ private:
         bool oneToOne = false; // Copy, pixel for pixel and unflipped: drawable in pieces
         std::array<SDL_Vertex, 4> corners{}; // Triangles
         std::array<PixelRect, 2> opaque{};   // what it paints fully opaque
+        PixelRect clear{};                   // what it leaves untouched: not drawn
         Coverage::Sight sight = Coverage::Sight::Whole;
         std::size_t firstPiece = 0;
         std::size_t pieces = 0;
@@ -80,7 +81,7 @@ private:
     void addLayer(const RenderList::Layer& layer, Place place, float pixelsPerUnit);
     // `centre` and the sizes in logical pixels.
     void addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
-                 float maxWidth = 0.0f);
+                 float maxWidth = 0.0f, bool upsideDown = false);
     void addFill(const Rect& logical, Color colour);
     void cull();
     void drawItem(const Item& item);

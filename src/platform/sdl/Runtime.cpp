@@ -1,5 +1,7 @@
 #include "platform/sdl/Runtime.hpp"
 
+#include "platform/sdl/QuietAlsa.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -93,6 +95,9 @@ bool Runtime::openAudio() {
         return audioOpen_;
     }
     audioTried_ = true;
+#ifdef ZARVO_QUIET_ALSA
+    quietAlsa();
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         Mix_Init(MIX_INIT_OGG); // WAV needs no decoder; a missing OGG one fails per clip
         audioOpen_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;

@@ -35,41 +35,78 @@ void ScaledTextures::forgetAll() {
     copies_.clear();
 }
 
-SDL_Texture* ScaledTextures::make(const SpriteTexture& picture, int w, int h) {
+SDL_Texture* ScaledTextures::target(Uint32 format, int w, int h) {
+    return SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+}
+
+bool ScaledTextures::copyInto(SDL_Texture* from, SDL_Texture* to, const SDL_Rect* where) {
+    // The pixels as they are, alpha included.
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    bool made = SDL_SetRenderTarget(renderer_, to) == 0;
+    if (made && where) {
+        // Round a picture drawn inside its copy: transparent.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        made = SDL_RenderClear(renderer_) == 0;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    made = made && SDL_RenderCopy(renderer_, from, nullptr, where) == 0;
+    SDL_SetRenderTarget(renderer_, before);
+    return made;
+}
+
+SDL_Texture* ScaledTextures::make(const SpriteTexture& picture, int w, int h, bool bordered) {
     Uint32 format = 0;
     if (SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) != 0) {
         return nullptr;
     }
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!copy) {
-        return nullptr;
+    // A linear filter reads two by two pixels: shrunk by more than half at once, it skips
+    // pixels and a card's fine pattern breaks into blotches. Halved step by step first, each
+    // step averages every pixel, as a mipmap does.
+    SDL_Texture* from = picture.texture;
+    int fromW = picture.width;
+    int fromH = picture.height;
+    bool made = true;
+    while (made && fromW >= 2 * w && fromH >= 2 * h) {
+        SDL_Texture* half = target(format, fromW / 2, fromH / 2);
+        made = half && copyInto(from, half, nullptr);
+        if (from != picture.texture) {
+            SDL_DestroyTexture(from);
+        }
+        from = half;
+        fromW /= 2;
+        fromH /= 2;
     }
-    // The picture's pixels as they are, alpha included: scaled once here as SDL would scale it
-    // when drawing.
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture.texture, 255);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    const bool made = SDL_SetRenderTarget(renderer_, copy) == 0 &&
-                      SDL_RenderCopy(renderer_, picture.texture, nullptr, nullptr) == 0;
-    SDL_SetRenderTarget(renderer_, target);
-    if (!made) {
+    const int border = bordered ? 1 : 0;
+    SDL_Texture* copy = made ? target(format, w + 2 * border, h + 2 * border) : nullptr;
+    const SDL_Rect inside{border, border, w, h};
+    if (copy && !copyInto(from, copy, bordered ? &inside : nullptr)) {
         SDL_DestroyTexture(copy);
-        return nullptr;
+        copy = nullptr;
     }
-    SDL_SetTextureBlendMode(copy, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (from != picture.texture) {
+        SDL_DestroyTexture(from);
+    }
+    if (copy) {
+        SDL_SetTextureBlendMode(copy, picture.opaque && !bordered ? SDL_BLENDMODE_NONE
+                                                                  : SDL_BLENDMODE_BLEND);
+    }
     return copy;
 }
 
-ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, int h) {
-    if (w == picture.width && h == picture.height) {
-        return {picture.texture, picture.opaqueBands};
+ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, int h,
+                                          bool bordered) {
+    if (w == picture.width && h == picture.height && !bordered) {
+        return {picture.texture, picture.opaqueBands, picture.clearMiddle};
     }
     if (lost_) {
         forgetAll();
         lost_ = false;
     }
-    const Key key{&picture, w, h};
+    const Key key{&picture, w, h, bordered};
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastDrawn = frame_;
         return it->second.scaled;
@@ -78,10 +115,13 @@ ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, i
         return {};
     }
     Copy copy;
-    copy.scaled.texture = make(picture, w, h);
-    if (copy.scaled.texture) {
+    copy.scaled.texture = make(picture, w, h, bordered);
+    if (copy.scaled.texture && !bordered) {
         copy.scaled.opaqueBands =
             scaledBands(picture.opaqueBands, picture.width, picture.height, w, h);
+        // Shrunk like an opaque band: every pixel left inside stays fully transparent.
+        copy.scaled.clearMiddle =
+            scaledBands({picture.clearMiddle, PixelRect{}}, picture.width, picture.height, w, h)[0];
     }
     copy.lastDrawn = frame_;
     // A failed copy is remembered too, so that it is not tried again in every frame.

@@ -60,6 +60,9 @@ void SdlGame::startSound() {
     const bool open = runtime_.openAudio();
     if (open) {
         assets_.attachMixer();
+    } else if (!options_.offscreen) {
+        // Offscreen runs show nobody anything either: only a player needs to be told.
+        std::cerr << "zarvo: no sound device found; playing without sound" << std::endl;
     }
     audio_.attachDevice(open);
 }

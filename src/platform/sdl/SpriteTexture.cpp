@@ -19,14 +19,7 @@ public:
             s_.pixels)[static_cast<std::size_t>(y) * (s_.pitch / 4) + x];
     }
     bool opaque(int x, int y) const { return (at(x, y) & kAlpha) == kAlpha; }
-    bool rowOpaque(int y, int x0, int x1) const {
-        for (int x = x0; x < x1; ++x) {
-            if (!opaque(x, y)) {
-                return false;
-            }
-        }
-        return true;
-    }
+    bool clear(int x, int y) const { return (at(x, y) & kAlpha) == 0; }
     bool columnOpaque(int x, int y0, int y1) const {
         for (int y = y0; y < y1; ++y) {
             if (!opaque(x, y)) {
@@ -40,28 +33,43 @@ private:
     const SDL_Surface& s_;
 };
 
-// The band across the middle row: as wide as the middle row's opaque run, as tall as the rows
-// opaque all along it.
-PixelRect bandAcross(const Pixels& p, int w, int h) {
+// The band across the middle row where `is` holds: as wide as the middle row's run of such
+// pixels, as tall as the rows where it holds all along that run.
+template <class Is> PixelRect bandAcrossWhere(int w, int h, Is is) {
     const int cx = w / 2;
     const int cy = h / 2;
+    if (!is(cx, cy)) {
+        return {};
+    }
     int x0 = cx;
     int x1 = cx + 1;
-    while (x0 > 0 && p.opaque(x0 - 1, cy)) {
+    while (x0 > 0 && is(x0 - 1, cy)) {
         --x0;
     }
-    while (x1 < w && p.opaque(x1, cy)) {
+    while (x1 < w && is(x1, cy)) {
         ++x1;
     }
+    const auto row = [&](int y) {
+        for (int x = x0; x < x1; ++x) {
+            if (!is(x, y)) {
+                return false;
+            }
+        }
+        return true;
+    };
     int y0 = cy;
     int y1 = cy + 1;
-    while (y0 > 0 && p.rowOpaque(y0 - 1, x0, x1)) {
+    while (y0 > 0 && row(y0 - 1)) {
         --y0;
     }
-    while (y1 < h && p.rowOpaque(y1, x0, x1)) {
+    while (y1 < h && row(y1)) {
         ++y1;
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect bandAcross(const Pixels& p, int w, int h) {
+    return bandAcrossWhere(w, h, [&p](int x, int y) { return p.opaque(x, y); });
 }
 
 PixelRect bandDown(const Pixels& p, int w, int h) {
@@ -121,6 +129,7 @@ SpriteTexture describePicture(const SDL_Surface& argb) {
         t.opaqueBands = {bandAcross(p, argb.w, argb.h), bandDown(p, argb.w, argb.h)};
         t.opaque = t.opaqueBands[0] == PixelRect{0, 0, argb.w, argb.h};
     }
+    t.clearMiddle = bandAcrossWhere(argb.w, argb.h, [&p](int x, int y) { return p.clear(x, y); });
     if (allAlike(p, argb.w, argb.h)) {
         t.uniform = true;
         SDL_GetRGBA(p.at(0, 0), argb.format, &t.colour.r, &t.colour.g, &t.colour.b, &t.colour.a);

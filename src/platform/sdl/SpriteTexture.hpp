@@ -28,6 +28,9 @@ struct SpriteTexture {
     // and one down through its middle, so that a card with rounded corners is covered but for
     // its four corners. Empty when the middle is not opaque.
     std::array<PixelRect, 2> opaqueBands{};
+    // A band across its middle, in its own pixels, whose pixels are all fully transparent (an
+    // outline's inside): never drawn. Empty when the middle shows.
+    PixelRect clearMiddle{};
 };
 
 // Looks at a decoded picture in 32-bit ARGB8888 and says what its pixels allow; the texture is

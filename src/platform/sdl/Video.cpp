@@ -1,5 +1,6 @@
 #include "platform/sdl/Video.hpp"
 
+#include "platform/PlayArea.hpp"
 #include "platform/sdl/RendererChoice.hpp"
 #include "platform/sdl/Runtime.hpp"
 
@@ -60,10 +61,12 @@ Video::Video(const VideoOptions& options) {
     }
     // A window gets the size it asked for, except where the system decides (a phone's screen).
     // Full screen on a desktop keeps the asked-for portrait picture and letterboxes it.
+    // A window of another shape than a phone's shows the portrait table in its middle.
     SDL_GetRendererOutputSize(renderer_, &screen_.width, &screen_.height);
     if (options.fullscreen) {
         screen_ = options.window;
     }
+    screen_ = portraitPicture(screen_);
     SDL_RenderSetLogicalSize(renderer_, screen_.width, screen_.height);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }

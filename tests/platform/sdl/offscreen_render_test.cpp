@@ -1,7 +1,7 @@
 // Draws cards and a label offscreen through the real painter and reads the pixels back.
+#include "platform/LocalAds.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
-#include "platform/LocalAds.hpp"
 #include "platform/RenderList.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
@@ -61,6 +61,7 @@ protected:
         folder_ = fs::temp_directory_path() / ("zarvo-render-" + std::to_string(::getpid()));
         fs::create_directories(folder_ / "images");
         writeCard(folder_ / "images/card.png");
+        writeFrame(folder_ / "images/frame.png");
         assets_ =
             std::make_unique<platform::sdl::SdlAssets>(video_.renderer(), folder_.string(), false);
         fontAssets_ =
@@ -89,6 +90,17 @@ protected:
         const SDL_Rect right{kCardW / 2, 0, kCardW / 2, kCardH};
         SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
         SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
+
+    // A white ring the card's size, clear inside: a place's outline.
+    static void writeFrame(const fs::path& file) {
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, kCardW, kCardH, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        const SDL_Rect inside{8, 8, kCardW - 16, kCardH - 16};
+        SDL_FillRect(s, &inside, SDL_MapRGBA(s->format, 0, 0, 0, 0));
         ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
         SDL_FreeSurface(s);
     }
@@ -222,6 +234,20 @@ TEST_F(OffscreenRender, WhatOpaqueSpritesCoverIsNotDrawnNorClearedFirst) {
     EXPECT_FALSE(painter_->lastFrame().cleared) << "an opaque picture covers the whole output";
 }
 
+TEST_F(OffscreenRender, APicturesClearMiddleIsNotDrawn) {
+    const auto picture = render([&](platform::Scene& scene) {
+        addCard(scene, {0, 0, 0});
+        auto& frame = addCard(scene, {0, 0, 0});
+        frame.sprite = &scene.assets().sprite("images/frame.png");
+        frame.sortingOrder = 1;
+    });
+    const auto& tally = painter_->lastFrame();
+    EXPECT_EQ(tally.items, 2);
+    EXPECT_EQ(tally.cut, 1) << "the outline, drawn round its middle";
+    EXPECT_EQ(tally.hidden, 0);
+    EXPECT_EQ(hueAt(picture, kSide / 2 - 25, kSide / 2), Hue::Red) << "the card shows inside";
+}
+
 TEST_F(OffscreenRender, ALabelIsDrawnCentredInItsRectangle) {
     const auto picture = render([&](platform::Scene& scene) {
         auto& canvas = scene.createObject("Canvas");
@@ -256,6 +282,8 @@ TEST_F(OffscreenRender, ALabelIsDrawnCentredInItsRectangle) {
 
 TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton) {
     const platform::Screen screen = video_.screen();
+    // The square window shows the game's portrait picture in its middle.
+    const float left = static_cast<float>(kSide - screen.width) / 2.0f;
     std::unique_ptr<platform::BannerView> banner;
     std::unique_ptr<platform::InterstitialAd> interstitial;
     render([&](platform::Scene& scene) {
@@ -268,7 +296,7 @@ TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton
     painter_->draw(platform::buildRenderList(*engine_));
     auto picture = video_.readFrame();
     const platform::Rect strip = platform::LocalAds::bannerRect(screen);
-    const auto stripColour = picture.at(static_cast<int>(strip.x + strip.w * 0.75f),
+    const auto stripColour = picture.at(static_cast<int>(left + strip.x + strip.w * 0.75f),
                                         static_cast<int>(strip.y + strip.h / 2));
     EXPECT_GT(stripColour[0], 200);
     EXPECT_GT(stripColour[2], 200) << "a light strip over the black background";
@@ -284,9 +312,10 @@ TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton
     picture = video_.readFrame();
     EXPECT_NE(hueAt(picture, kSide / 2 - 25, kSide / 2), Hue::Red) << "the panel covers the game";
     const platform::Rect close = platform::LocalAds::closeButtonRect(screen);
-    const auto centre = picture.at(static_cast<int>(close.x + close.w / 2),
+    const auto centre = picture.at(static_cast<int>(left + close.x + close.w / 2),
                                    static_cast<int>(close.y + close.h / 2));
-    const auto corner = picture.at(static_cast<int>(close.x + 2), static_cast<int>(close.y + 2));
+    const auto corner =
+        picture.at(static_cast<int>(left + close.x + 2), static_cast<int>(close.y + 2));
     EXPECT_GT(centre[0], 200) << "the X crosses in the middle of the button";
     EXPECT_LT(corner[0], 80) << "on a dark button";
     banner.reset();

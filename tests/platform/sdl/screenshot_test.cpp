@@ -6,6 +6,7 @@
 // To draw the pictures again (after a deliberate change of the look):
 //     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_platform_sdl
 //     --gtest_filter='Screens*'
+#include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/LocalAds.hpp"
 #include "platform/RenderList.hpp"
@@ -68,6 +69,7 @@ struct Screen {
     const char* statistics = "{}";
     // The opponent level chosen in the settings (0: none, Normal).
     int level = 0;
+    const char* caption = nullptr; // count the frames from when the table says this
 };
 
 // A record at Relaxed that the next win betters in both ways: a slow fastest win and a streak
@@ -154,6 +156,36 @@ const Screen kScreens[] = {
      false,
      false,
      {"HelpButton"}},
+    {"menu_9x20", 540, 1200, zarvo::kMainMenu, std::nullopt, 200},
+    {"multi_countdown", 540, 960, zarvo::kMultiPlayer, std::nullopt, 100},
+    {"multi_result", 540, 960, nullptr, zarvo::sim::Mode::Multi, 150, true},
+    {"renewal",
+     540,
+     960,
+     nullptr,
+     zarvo::sim::Mode::Single,
+     6,
+     false,
+     false,
+     {},
+     "{}",
+     0,
+     "No moves \u2014 new cards"},
+    {"reshuffle_9x20",
+     540,
+     1200,
+     nullptr,
+     zarvo::sim::Mode::Multi,
+     6,
+     false,
+     false,
+     {},
+     "{}",
+     0,
+     "Shuffling\u2026"},
+    // Other shapes than a phone's: the portrait table in the middle, felt round it.
+    {"single_match_3x4", 768, 1024, nullptr, zarvo::sim::Mode::Single, 900},
+    {"multi_match_landscape", 1280, 720, nullptr, zarvo::sim::Mode::Multi, 840},
 };
 
 // Frames drawn before the picture is taken: what the painter keeps from frame to frame is in
@@ -230,6 +262,22 @@ Picture take(const Screen& s, const fs::path& data) {
         after = [&] { sim->afterFrame(); };
     } else {
         game.engine().sceneManager().loadNow(s.scene);
+    }
+    if (s.caption) {
+        const auto saying = [&] {
+            for (const auto& o : game.engine().scene()->objects()) {
+                const auto* t = o->getComponent<platform::Text>();
+                if (o->name() == zarvo::objects::kTableCaption && t->text == s.caption &&
+                    t->color.a > 0.9f) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (int i = 0; i < 60 * 600 && !saying(); ++i) {
+            game.frame(after, false);
+        }
+        EXPECT_TRUE(saying()) << "the table never said " << s.caption;
     }
     if (s.untilResult) {
         for (int i = 0; i < 60 * 600 && !sim->resultShown(); ++i) {

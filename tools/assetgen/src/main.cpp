@@ -18,9 +18,10 @@ using namespace assetgen;
 
 bool makeImages(const ArtOutput& out) {
     using Maker = bool (*)(const ArtOutput&);
-    constexpr Maker makers[] = {makeCardFaces, makeCardBack,  makeCardShadow,     makeTable,
-                                makeVeil,      makeCountdown, makeResultIcons,    makeSoundIcons,
-                                makeGear,      makeButton,    makeMenuBackground, makeMenuStacks};
+    constexpr Maker makers[] = {makeCardFaces, makeCardBack,    makeCardShadow,     makeTable,
+                                makeVeil,      makeCountdown,   makeResultIcons,    makeSoundIcons,
+                                makeGear,      makeButton,      makeMenuBackground, makeMenuStacks,
+                                makePanel,     makePlaceOutline};
     for (Maker make : makers) {
         if (!make(out)) {
             return false;

@@ -35,6 +35,8 @@ bool makeGear(const ArtOutput& out);
 bool makeButton(const ArtOutput& out);
 bool makeMenuBackground(const ArtOutput& out);
 bool makeMenuStacks(const ArtOutput& out);
+bool makePanel(const ArtOutput& out);
+bool makePlaceOutline(const ArtOutput& out);
 
 // The desktop icon: zarvo_N.png for each icon-theme size N and the scalable zarvo.svg.
 bool makeAppIcons(const std::filesystem::path& iconDir);

@@ -23,6 +23,8 @@ constexpr Color backBlueDeep = Color::hex(0x15336F);
 
 constexpr Color badgeBlue = Color::hex(0x3AA4E6);
 constexpr Color badgeBlueDeep = Color::hex(0x1D62B0);
+constexpr Color badgeGrey = Color::hex(0x8A9499);
+constexpr Color badgeGreyDeep = Color::hex(0x4B5357);
 
 constexpr Color shadow = Color::hex(0x000000, 0.35f);
 

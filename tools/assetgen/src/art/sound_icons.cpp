@@ -24,9 +24,9 @@ Path speaker(float left) {
     return out.asUnion();
 }
 
-bool drawIcon(const ArtOutput& out, const Path& glyph, const char* name) {
+bool drawIcon(const ArtOutput& out, const Path& glyph, BadgeStyle style, const char* name) {
     Canvas canvas(kSize, kSize, 4);
-    drawBadge(canvas, kCentre, kRadius, {palette::badgeBlue, palette::badgeBlueDeep});
+    drawBadge(canvas, kCentre, kRadius, style);
     paintIcon(canvas, canvas.mask(glyph), kSize);
     return out.save(canvas, name);
 }
@@ -43,8 +43,10 @@ bool makeSoundIcons(const ArtOutput& out) {
     mute.add(capsule({144.0f, 106.0f}, {188.0f, 150.0f}, 14.0f));
     mute.add(capsule({188.0f, 106.0f}, {144.0f, 150.0f}, 14.0f));
 
-    return drawIcon(out, volume.asUnion(), "volume.png") &&
-           drawIcon(out, mute.asUnion(), "mute.png");
+    // Off is a dull grey badge, not only another glyph: the state reads at a glance.
+    return drawIcon(out, volume.asUnion(), {palette::badgeBlue, palette::badgeBlueDeep},
+                    "volume.png") &&
+           drawIcon(out, mute.asUnion(), {palette::badgeGrey, palette::badgeGreyDeep}, "mute.png");
 }
 
 } // namespace assetgen

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "cards/GameNames.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Scene.hpp"
+
+#include <string>
+
+namespace zarvo {
+
+// A seat's name and, under it, the cards it still has to get rid of: small, quiet, beside its
+// draw stack. Turned half-way round it faces a person across the table.
+class SeatPlate {
+public:
+    // `at` in canvas units from the canvas centre; `height` of the plate in canvas units.
+    SeatPlate(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name,
+              platform::Vec2 at, float width, float height, bool turned) {
+        auto& plate = scene.createObject(objects::kSeatPlate, &canvas);
+        plate.addComponent<platform::RectTransform>().size = {width, height};
+        plate.setLocalPosition({at, 0.0f});
+        if (turned) {
+            plate.setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
+        }
+        line(scene, plate, name, {width, 0.55f * height}, 0.25f * height, 0.42f * height,
+             kNameColour);
+        count_ = &line(scene, plate, "", {width, 0.45f * height}, -0.27f * height, 0.32f * height,
+                       kCountColour);
+    }
+
+    void show(int cardsLeft) {
+        if (cardsLeft != shown_) {
+            shown_ = cardsLeft;
+            count_->text = std::to_string(cardsLeft) + (cardsLeft == 1 ? " card" : " cards");
+        }
+    }
+
+private:
+    static constexpr platform::Color kNameColour{1.0f, 0.97f, 0.90f, 0.85f};
+    static constexpr platform::Color kCountColour{0.85f, 0.95f, 0.88f, 0.6f};
+    static constexpr platform::Color kShadow{0.0f, 0.08f, 0.04f, 0.45f};
+
+    static platform::Text& line(platform::Scene& scene, platform::SceneObject& plate,
+                                const std::string& text, platform::Vec2 size, float y,
+                                float fontSize, platform::Color colour) {
+        auto& o = scene.createObject("SeatLine", &plate);
+        o.addComponent<platform::RectTransform>().size = size;
+        o.setLocalPosition({0.0f, y, 0.0f});
+        auto& t = o.addComponent<platform::Text>();
+        t.text = text;
+        t.fontSize = fontSize;
+        t.color = colour;
+        t.shadowColor = kShadow;
+        t.shadowOffset = {0.03f * fontSize, -0.07f * fontSize};
+        return t;
+    }
+
+    platform::Text* count_ = nullptr;
+    int shown_ = -1;
+};
+
+} // namespace zarvo

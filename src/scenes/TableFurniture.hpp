@@ -1,0 +1,213 @@
+#pragma once
+
+#include "cards/Card_Controller.hpp"
+#include "cards/GameNames.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Clock.hpp"
+#include "platform/Component.hpp"
+#include "platform/Scene.hpp"
+#include "platform/Sequence.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "scenes/SeatPlate.hpp"
+#include "scenes/StackEdges.hpp"
+#include "scenes/TableCaption.hpp"
+#include "scenes/TableSeats.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zarvo {
+
+// What lies on the table besides the cards and tells the players what is happening: the faint
+// outlines of the row places and the piles, the stacks' thickness, each seat's name with the
+// cards it has left, a caption while the game renews or reshuffles the centre and, at a table
+// for two, a copy of the countdown turned to the far seat. It takes no taps. Laid out once
+// the set-up has dealt, it follows the table every frame.
+template <class Table> class TableFurniture : public platform::Behaviour {
+public:
+    using Referee = typename Table::Referee;
+    using Row = typename Table::Row;
+    using Stack = typename Table::Stack;
+    using Centre = typename Table::Centre;
+
+    Referee* referee = nullptr;
+    Row* near = nullptr;
+    Row* far = nullptr;
+    Centre* center = nullptr;
+    platform::SceneObject* background = nullptr;
+    platform::SceneObject* cards = nullptr;
+    platform::SceneObject* canvas = nullptr;
+    platform::SceneObject* countdownIcon = nullptr;
+    const platform::Sprite* placeOutline = nullptr;
+    const platform::Sprite* cardBack = nullptr;
+    Seating seating{};
+
+    static constexpr const char* kRenewal = "No moves \u2014 new cards";
+    static constexpr const char* kReshuffle = "Shuffling\u2026";
+
+    void onSceneStart() override {
+        lay();
+        startSequence(follow());
+    }
+
+    const TableCaption& caption() const { return caption_; }
+
+private:
+    static constexpr float kOutlineAlpha = 0.16f;
+    static constexpr float kEdgeStepHeights = 0.004f;
+    static constexpr double kRenewalSeconds = 1.6;
+    // The reshuffle's words stay a moment after its new top cards count.
+    static constexpr double kReshuffleLinger = 0.3;
+
+    struct Watched {
+        Stack* stack;
+        StackEdges edges;
+    };
+
+    void lay() {
+        const platform::Vec3 table = platform::renderedSize(*background);
+        const Card_Controller& anyCard = cardOf(*cards->child(0));
+        const platform::Vec3 cardScale = cards->child(0)->localScale();
+        const platform::Vec3 face = platform::renderedSize(*anyCard.front);
+        auto& scene = this->scene();
+
+        const auto outline = [&](platform::Vec3 at) {
+            auto& o = scene.createObject(objects::kPlaceOutline);
+            o.setLocalScale(cardScale);
+            o.setPosition(at);
+            auto& r = o.template addComponent<platform::SpriteRenderer>();
+            r.sprite = placeOutline;
+            r.setSortingLayerName("Background");
+            r.sortingOrder = 1;
+            r.color = {1.0f, 1.0f, 1.0f, kOutlineAlpha};
+        };
+        for (const Row* row : {near, far}) {
+            for (int i = 0; i < 5; ++i) {
+                outline(row->slotPosition(i));
+            }
+        }
+        outline(center->position(1));
+        outline(center->position(2));
+
+        const float step = kEdgeStepHeights * table.y;
+        for (platform::SceneObject* stack :
+             {near->stack, far->stack, center->leftStack, center->rightStack}) {
+            watched_.push_back({stack->template getComponent<Stack>(),
+                                StackEdges(scene, *cardBack, cardScale, stack->position(), step)});
+        }
+
+        // Canvas units from the canvas centre, which is the table's.
+        const float k = canvas->localScale().y;
+        const platform::Vec3 middle = background->position();
+        const auto toCanvas = [&](float x, float y) {
+            return platform::Vec2{(x - middle.x) / k, (y - middle.y) / k};
+        };
+        // Beside each draw stack, towards the middle of the table.
+        const float plateWidth = 0.3f * table.x / k;
+        const float plateHeight = 0.055f * table.y / k;
+        const float beside = 0.5f * face.x + 0.17f * table.x;
+        const platform::Vec3 nearStack = near->stack->position();
+        const platform::Vec3 farStack = far->stack->position();
+        nearPlate_.emplace(scene, *canvas, seating.nearName,
+                           toCanvas(nearStack.x + beside, nearStack.y), plateWidth, plateHeight,
+                           false);
+        farPlate_.emplace(scene, *canvas, seating.farName,
+                          toCanvas(farStack.x - beside, farStack.y), plateWidth, plateHeight,
+                          seating.faceToFace);
+
+        // In the felt between the near row and the piles, and at a table for two also between
+        // the piles and the far row.
+        const float centreY = center->position(1).y;
+        const float nearGap = 0.5f * (near->slotPosition(0).y + centreY);
+        const float captionFont = 0.028f * table.y / k;
+        caption_.add(scene, *canvas, toCanvas(middle.x, nearGap), 0.9f * table.x / k, captionFont,
+                     false);
+        if (seating.faceToFace) {
+            const float farGap = 0.5f * (far->slotPosition(0).y + centreY);
+            caption_.add(scene, *canvas, toCanvas(middle.x, farGap), 0.9f * table.x / k,
+                         captionFont, true);
+            layCountdownCopy(table, far->slotPosition(2));
+        }
+        leftStackCards_ = center->leftStack->template getComponent<Stack>()->getCards().size();
+    }
+
+    // The countdown picture turned to the far seat, over its row, half the size of the one in
+    // the middle; it follows the original until the original goes.
+    void layCountdownCopy(platform::Vec3 table, platform::Vec3 at) {
+        auto& original = platform::rendererOf(*countdownIcon);
+        countdownId_ = original.creationIndex();
+        auto& o = this->scene().createObject(objects::kFarCountdownIcon);
+        const float width = original.sprite->bounds().size().x;
+        const float s = 0.25f * table.x / width;
+        o.setLocalScale({s, s, 1.0f});
+        o.setPosition(at);
+        o.setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
+        auto& r = o.template addComponent<platform::SpriteRenderer>();
+        r.setSortingLayerName(original.sortingLayerName());
+        r.sortingOrder = original.sortingOrder;
+        r.sprite = original.sprite;
+        r.enabled = false;
+        countdownCopy_ = &r;
+    }
+
+    platform::Sequence follow() {
+        for (;;) {
+            // A game standing still (in the background, behind an ad) shows what it showed.
+            if (!this->scene().clock().paused()) {
+                refresh();
+            }
+            co_await platform::wait(0.0);
+        }
+    }
+
+    void refresh() {
+        for (Watched& w : watched_) {
+            w.edges.show(w.stack->getCards().size());
+        }
+        nearPlate_->show(near->cardsLeft());
+        farPlate_->show(far->cardsLeft());
+        followCountdown();
+
+        auto& tw = this->tweens();
+        const double now = this->scene().clock().now();
+        const std::size_t left =
+            center->leftStack->template getComponent<Stack>()->getCards().size();
+        const bool shuffling = center->isReshuffling();
+        if (!referee->isGameRunning()) {
+            caption_.stop(now); // the result takes over
+        } else if (shuffling) {
+            caption_.say(tw, kReshuffle, now + kReshuffleLinger);
+        } else if (left + 1 == leftStackCards_) {
+            // A renewal takes one card off each side stack.
+            caption_.say(tw, kRenewal, now + kRenewalSeconds);
+        }
+        leftStackCards_ = left;
+        caption_.update(tw, now);
+    }
+
+    void followCountdown() {
+        if (!countdownCopy_) {
+            return;
+        }
+        const auto* original =
+            static_cast<const platform::SpriteRenderer*>(this->scene().findComponent(countdownId_));
+        if (!original) {
+            countdownCopy_->enabled = false;
+            countdownCopy_ = nullptr; // the countdown is over
+            return;
+        }
+        countdownCopy_->sprite = original->sprite;
+        countdownCopy_->enabled = original->enabled;
+    }
+
+    std::vector<Watched> watched_;
+    std::optional<SeatPlate> nearPlate_;
+    std::optional<SeatPlate> farPlate_;
+    TableCaption caption_;
+    std::size_t leftStackCards_ = 0;
+    std::uint64_t countdownId_ = 0;
+    platform::SpriteRenderer* countdownCopy_ = nullptr;
+};
+
+} // namespace zarvo
