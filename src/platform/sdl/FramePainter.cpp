@@ -104,7 +104,7 @@ Vec2 FramePainter::project(const RenderList::View& view, Vec3 world) const {
                     screen_.height * 0.5f - (world.y - view.centre.y) * pixelsPerUnit});
 }
 
-void FramePainter::addQuad(const RenderList::Quad& quad, const Corners& p) {
+void FramePainter::addQuad(const RenderList::Quad& quad, Corners p) {
     // Corners run bottom-left, bottom-right, top-right, top-left; the texture's rows run from
     // the top. A card turned half-way round brings its left edge to the right, so its face shows
     // mirrored unless flipX undoes it.

@@ -73,7 +73,7 @@ private:
     Vec2 project(const RenderList::View& view, Vec3 world) const;
     // An item's corners in output pixels.
     using Corners = std::array<Vec2, 4>;
-    void addQuad(const RenderList::Quad& quad, const Corners& p);
+    void addQuad(const RenderList::Quad& quad, Corners p);
     // `pixelsPerUnit`: logical pixels per unit of the label's font height.
     void addLabel(const RenderList::Label& label, const Corners& p, float pixelsPerUnit);
     // `place` maps an item's corners to output pixels.

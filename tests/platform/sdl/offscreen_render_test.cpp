@@ -1,7 +1,7 @@
 // Draws cards and a label offscreen through the real painter and reads the pixels back.
-#include "platform/LocalAds.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/RenderList.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
