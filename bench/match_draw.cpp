@@ -82,9 +82,20 @@ void writeFloor(const platform::RenderList& list, platform::Screen screen, const
                 << " " << p.flip << " " << p.opaque << " " << p.alpha << "\n";
         }
     }
-    for (const auto& r : list.banners) {
-        out << "fill " << int(r.x) << " " << int(r.y) << " " << int(r.w) << " " << int(r.h)
-            << " 245 245 240\n";
+    // The overlays (the banner strip): their plain rectangles, in screen pixels already.
+    for (const auto& q : list.overlay.images) {
+        if (q.sprite) {
+            continue;
+        }
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const auto& c : q.corners) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y),
+            y1 = std::max(y1, c.y);
+        }
+        const auto level = [](float v) { return int(std::lround(v * 255)); };
+        out << "fill " << int(x0) << " " << int(y0) << " " << int(x1 - x0) << " " << int(y1 - y0)
+            << " " << level(q.color.r) << " " << level(q.color.g) << " " << level(q.color.b)
+            << "\n";
     }
 }
 
@@ -117,7 +128,8 @@ int main(int argc, char* argv[]) {
         config.screen = video.screen();
         config.dataDir = std::filesystem::temp_directory_path() / "zarvo-bench-match-draw";
         std::filesystem::create_directories(config.dataDir);
-        platform::Engine engine(config, assets, audio);
+        platform::LocalAds ads;
+        platform::Engine engine(config, assets, audio, ads);
         zarvo::registerScenes(engine);
         zarvo::sim::Simulation sim(engine, 1000, 2024u);
         sim.begin();

@@ -31,7 +31,7 @@ std::string hex(std::uint64_t value) {
 json drawn(platform::Engine& engine) {
     const platform::RenderList list = platform::buildRenderList(engine);
     std::set<std::string> sprites;
-    for (const auto* quads : {&list.world, &list.canvasImages}) {
+    for (const auto* quads : {&list.world, &list.canvas.images}) {
         for (const auto& q : *quads) {
             if (q.sprite && q.color.a > 0.0f) {
                 sprites.insert(q.sprite->name);
@@ -39,7 +39,7 @@ json drawn(platform::Engine& engine) {
         }
     }
     std::set<std::string> texts;
-    for (const auto& label : list.canvasLabels) {
+    for (const auto& label : list.canvas.labels) {
         if (label.color.a > 0.0f && !label.text.empty()) {
             texts.insert(label.text);
         }

@@ -15,7 +15,7 @@ public:
     // Times are sums of frame deltas, rounded on the way; two this close are the same moment.
     static constexpr double kSlack = 1e-7;
 
-    enum class PauseReason : std::uint8_t { Background = 1, FullScreenAd = 2, FocusLost = 4 };
+    enum class PauseReason : std::uint8_t { Background = 1, Modal = 2, FocusLost = 4 };
 
     // Returns the delta actually applied.
     double advance(double delta) { return advance(delta, kMaxDelta); }

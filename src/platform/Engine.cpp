@@ -10,13 +10,37 @@
 
 namespace platform {
 
-Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio)
+Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio, Ads& ads)
     : screen_(config.screen), assets_(assets), audio_(audio), random_(config.seed),
       settings_(config.dataDir), statistics_(config.dataDir, "statistics.json"),
-      log_(config.echoLog), analytics_(config.dataDir),
-      pauseWhenUnfocused_(config.pauseWhenUnfocused), scenes_(*this) {}
+      log_(config.echoLog), analytics_(config.dataDir), ads_(ads),
+      pauseWhenUnfocused_(config.pauseWhenUnfocused), scenes_(*this) {
+    ads_.attach(this);
+}
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    ads_.attach(nullptr);
+}
+
+void Engine::addOverlay(Overlay& overlay) {
+    if (std::find(overlays_.begin(), overlays_.end(), &overlay) == overlays_.end()) {
+        overlays_.push_back(&overlay);
+    }
+}
+
+void Engine::removeOverlay(Overlay& overlay) {
+    std::erase(overlays_, &overlay);
+}
+
+void Engine::raiseModal(ModalOverlay& overlay) {
+    if (std::find(modals_.begin(), modals_.end(), &overlay) == modals_.end()) {
+        modals_.push_back(&overlay);
+    }
+}
+
+void Engine::lowerModal(ModalOverlay& overlay) {
+    std::erase(modals_, &overlay);
+}
 
 void Engine::setInBackground(bool background) {
     if (observer_) {
@@ -90,10 +114,9 @@ void Engine::frame(double delta) {
     const bool adEvent = ads_.nextEventIn() <= delta;
     ++frame_;
     ads_.update(delta);
-    const bool adShowing = ads_.showingInterstitial() != nullptr;
-    if (adShowing != adPaused_) {
-        adPaused_ = adShowing;
-        pause(Clock::PauseReason::FullScreenAd, adShowing);
+    if (const bool up = !modals_.empty(); up != modalPaused_) {
+        modalPaused_ = up;
+        pause(Clock::PauseReason::Modal, up);
     }
     const double applied = clock_.advance(delta, Clock::kMaxDelta + allowance);
     Scene* scene = scenes_.current();
@@ -137,21 +160,22 @@ bool Engine::dispatchInput(std::vector<PointerEvent>& events) {
     const bool back = backPending_;
     backPending_ = false;
     for (const PointerEvent& e : events) {
-        if (ads_.showingInterstitial()) {
-            if (e.phase == PointerEvent::Phase::Down) {
-                ads_.tapWhileShowing(e.screenPoint, screen_);
+        Scene* scene = scenes_.current();
+        if (!modals_.empty()) {
+            // A finger lifted over the overlay ends its press on the scene, with no click.
+            if (scene && e.phase == PointerEvent::Phase::Up) {
+                input_.cancel(*scene, e.finger);
             }
-            continue;
-        }
-        if (Scene* scene = scenes_.current()) {
+            modals_.back()->pointer(e, screen_);
+        } else if (scene) {
             input_.dispatch(*scene, e);
         }
     }
     if (!back) {
         return false;
     }
-    if (ads_.showingInterstitial()) {
-        ads_.closeInterstitial(); // Back closes a full-screen ad, as on Android
+    if (!modals_.empty()) {
+        modals_.back()->back();
         return true;
     }
     // While a scene change is under way the old scene is going and the new one not yet there:

@@ -10,6 +10,7 @@
 #include "platform/EngineObserver.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
+#include "platform/Overlay.hpp"
 #include "platform/Random.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SettingsStore.hpp"
@@ -37,10 +38,11 @@ struct EngineConfig {
 };
 
 // Everything one running game has: services, the current scene and the frame. No globals, so
-// two engines can live side by side in a test.
-class Engine {
+// two engines can live side by side in a test. The backend lends it the assets, the sound and
+// the ad SDK; the SDK puts its overlays up here.
+class Engine final : public OverlayHost {
 public:
-    Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio);
+    Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio, Ads& ads);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
@@ -66,6 +68,18 @@ public:
     void pushBack() { backPending_ = true; }
     // Input waits for the next frame.
     bool inputPending() const { return !pointers_.empty() || backPending_; }
+
+    // Overlays over every scene. While a modal one is up, taps and Back go to the one raised
+    // last; the clock and the sound stand still in every frame that begins with one up (the
+    // frame under way when one goes up or down keeps the time it began with).
+    void addOverlay(Overlay& overlay) override;
+    void removeOverlay(Overlay& overlay) override;
+    void raiseModal(ModalOverlay& overlay) override;
+    void lowerModal(ModalOverlay& overlay) override;
+    const std::vector<Overlay*>& overlays() const { return overlays_; }
+    const std::vector<ModalOverlay*>& modals() const { return modals_; }
+    // The modal overlay that takes the input, or null.
+    const ModalOverlay* modal() const { return modals_.empty() ? nullptr : modals_.back(); }
 
     // The app went to the background (or came back): the clock and the sound stand still.
     void setInBackground(bool background);
@@ -96,7 +110,8 @@ public:
     void onSceneEnding();
 
 private:
-    // Hands the waiting input to the scene; `handled` receives the taps in the order handled.
+    // Hands the waiting input to the modal overlay or else the scene; `handled` receives the taps
+    // in the order handled.
     bool dispatchInput(std::vector<PointerEvent>& handled);
     void fitCanvases();
     // The clock and the sound stop together, for as long as any reason holds.
@@ -117,13 +132,15 @@ private:
     SettingsStore statistics_;
     Log log_;
     Analytics analytics_;
-    Ads ads_;
+    Ads& ads_;
     Application application_;
     SortingLayers sortingLayers_;
     InputDispatcher input_;
     std::vector<PointerEvent> pointers_;
     bool backPending_ = false;
-    bool adPaused_ = false;
+    std::vector<Overlay*> overlays_;
+    std::vector<ModalOverlay*> modals_;
+    bool modalPaused_ = false;
     // The clock stopped or started since the last frame: the time between is none of the game's.
     bool pauseChanged_ = false;
     // The last frame handled input, moved something, loaded a scene or ran a timed step.

@@ -61,19 +61,27 @@ void InputDispatcher::dispatch(Scene& scene, const PointerEvent& event) {
         tapCollider(scene, world);
         return;
     }
-    auto it = pressed_.find(event.finger);
+    Button* b = release(scene, event.finger);
+    if (b && buttonAt(scene, world) == b) {
+        b->click();
+    }
+}
+
+void InputDispatcher::cancel(Scene& scene, int finger) {
+    release(scene, finger);
+}
+
+Button* InputDispatcher::release(Scene& scene, int finger) {
+    auto it = pressed_.find(finger);
     if (it == pressed_.end()) {
-        return;
+        return nullptr;
     }
     Button* b = scene.findComponent<Button>(it->second);
     pressed_.erase(it);
-    if (!b) {
-        return; // gone with its object since the press
+    if (b) { // else gone with its object since the press
+        --b->pressedBy_;
     }
-    --b->pressedBy_;
-    if (buttonAt(scene, world) == b) {
-        b->click();
-    }
+    return b;
 }
 
 Button* InputDispatcher::buttonAt(Scene& scene, Vec2 world) const {

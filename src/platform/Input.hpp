@@ -24,12 +24,16 @@ struct PointerEvent {
 class InputDispatcher {
 public:
     void dispatch(Scene& scene, const PointerEvent& event);
+    // Ends the finger's press without a click: it was lifted where the scene does not take it.
+    void cancel(Scene& scene, int finger);
     // Forgets presses on buttons of a scene that is going away: ids name components of one
     // scene only.
     void reset() { pressed_.clear(); }
 
 private:
     Button* buttonAt(Scene& scene, Vec2 world) const;
+    // Forgets the finger's press; the button it held, if it is still there.
+    Button* release(Scene& scene, int finger);
     bool tapCollider(Scene& scene, Vec2 world) const;
 
     // The pressed button of each finger, by id: it may go before the finger is lifted.

@@ -1,9 +1,9 @@
 #include "platform/RenderList.hpp"
 
-#include "platform/Ads.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Overlay.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
 
@@ -37,8 +37,7 @@ void collectCanvas(const SceneObject& o, RenderList& list) {
             if (const auto* b = o.getComponent<Button>(); b && b->pressed()) {
                 c *= b->pressedTint;
             }
-            list.canvasOrder.emplace_back(false, list.canvasImages.size());
-            list.canvasImages.push_back({image->sprite, rectCorners(o, rect->size), c, false});
+            list.canvas.add({image->sprite, rectCorners(o, rect->size), c, false});
         }
         if (const auto* text = o.getComponent<Text>();
             text && text->color.a > 0.0f && !text->text.empty()) {
@@ -52,13 +51,9 @@ void collectCanvas(const SceneObject& o, RenderList& list) {
                 for (Vec3& c : shadowCorners) {
                     c += offset;
                 }
-                list.canvasOrder.emplace_back(true, list.canvasLabels.size());
-                list.canvasLabels.push_back(
-                    {text->text, shadowCorners, text->fontSize * scale.y, shade});
+                list.canvas.add({text->text, shadowCorners, text->fontSize * scale.y, shade});
             }
-            list.canvasOrder.emplace_back(true, list.canvasLabels.size());
-            list.canvasLabels.push_back(
-                {text->text, corners, text->fontSize * scale.y, text->color});
+            list.canvas.add({text->text, corners, text->fontSize * scale.y, text->color});
         }
     }
     for (const SceneObject* child : o.children()) {
@@ -81,6 +76,28 @@ void mixQuad(std::uint64_t& h, const RenderList::Quad& q) {
     }
     mix(h, q.color);
     mix(h, q.flipX);
+}
+
+void mixLayer(std::uint64_t& h, const RenderList::Layer& layer) {
+    for (const RenderList::Quad& q : layer.images) {
+        mixQuad(h, q);
+    }
+    for (const RenderList::Label& l : layer.labels) {
+        for (char c : l.text) {
+            mix(h, c);
+        }
+        for (const Vec3& c : l.corners) {
+            mix(h, c);
+        }
+        mix(h, l.fontHeight);
+        mix(h, l.color);
+    }
+    // The same items in another order make another picture.
+    mix(h, layer.order.size());
+    for (const auto& [isLabel, index] : layer.order) {
+        mix(h, isLabel);
+        mix(h, index);
+    }
 }
 
 } // namespace
@@ -118,11 +135,12 @@ RenderList buildRenderList(Engine& engine) {
             }
         }
     }
-    for (const BannerView* b : engine.ads().visibleBanners()) {
-        (void)b;
-        list.banners.push_back(Ads::bannerRect(engine.screen()));
+    for (const Overlay* overlay : engine.overlays()) {
+        overlay->draw(list.overlay, engine.screen());
     }
-    list.interstitial = engine.ads().showingInterstitial() != nullptr;
+    for (const ModalOverlay* modal : engine.modals()) {
+        modal->draw(list.overlay, engine.screen());
+    }
     list.fade = engine.sceneManager().fadeColour();
     return list;
 }
@@ -134,23 +152,8 @@ std::uint64_t RenderList::digest() const {
     for (const Quad& q : world) {
         mixQuad(h, q);
     }
-    for (const Quad& q : canvasImages) {
-        mixQuad(h, q);
-    }
-    for (const Label& l : canvasLabels) {
-        for (char c : l.text) {
-            mix(h, c);
-        }
-        for (const Vec3& c : l.corners) {
-            mix(h, c);
-        }
-        mix(h, l.fontHeight);
-        mix(h, l.color);
-    }
-    for (const Rect& r : banners) {
-        mix(h, r);
-    }
-    mix(h, interstitial);
+    mixLayer(h, canvas);
+    mixLayer(h, overlay);
     mix(h, fade);
     return h;
 }

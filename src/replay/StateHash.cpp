@@ -104,7 +104,7 @@ std::uint64_t stateHash(platform::Engine& engine, const TableView* table) {
     platform::Engine& e = engine;
     d.add(e.clock().now());
     d.add(e.clock().paused());
-    d.add(e.ads().showingInterstitial() != nullptr);
+    d.add(e.modal() != nullptr); // a full-screen ad
     d.add(e.sceneManager().fadeColour());
     for (const auto& [name, value] : e.settings().values()) {
         d.add(std::string_view(name));

@@ -4,6 +4,7 @@
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/Scene.hpp"
 #include "sim/SideNames.hpp"
 #include "table/ResultScreen.hpp"
@@ -230,9 +231,10 @@ void Simulation::leaveResultScreen() {
         return;
     }
     const platform::Screen& screen = engine_.screen();
-    if (engine_.ads().showingInterstitial()) {
+    // The only modal overlay is the local stand-in's full-screen ad.
+    if (engine_.modal()) {
         if (calmedDown()) {
-            const platform::Rect close = platform::Ads::closeButtonRect(screen);
+            const platform::Rect close = platform::LocalAds::closeButtonRect(screen);
             tapScreen({close.x + close.w / 2, close.y + close.h / 2});
         }
         return;

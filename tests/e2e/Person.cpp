@@ -3,6 +3,7 @@
 #include "cards/GameNames.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/TableBot.hpp"
@@ -63,7 +64,7 @@ void Person::look() {
         loadsSeen_ = engine.sceneManager().loadsDone();
         sceneStarted();
     }
-    const bool adUp = engine.ads().showingInterstitial() != nullptr;
+    const bool adUp = game_->ads().interstitialShowing();
     adsSeen_ += adUp && !adUp_ ? 1 : 0;
     adUp_ = adUp;
     renewing_ = false;
@@ -91,8 +92,8 @@ void Person::act() {
     if (++frames_ % kTapEveryFrames != 0 || engine.sceneManager().fading()) {
         return;
     }
-    if (engine.ads().showingInterstitial()) {
-        const platform::Rect close = platform::Ads::closeButtonRect(engine.screen());
+    if (game_->ads().interstitialShowing()) {
+        const platform::Rect close = platform::LocalAds::closeButtonRect(engine.screen());
         tap({close.x + close.w / 2, close.y + close.h / 2});
         return;
     }

@@ -131,7 +131,7 @@ public:
 
     bool inScene(const char* name) { return game->scene().name() == name; }
     bool fading() { return engine().sceneManager().fading(); }
-    bool adShowing() { return engine().ads().showingInterstitial() != nullptr; }
+    bool adShowing() { return game->ads().interstitialShowing(); }
 
     fs::path folder;
     fs::path analyticsFile;
@@ -318,7 +318,7 @@ void back(Lifecycle& t) {
         break;
     case BackLeads::Nowhere:
         EXPECT_TRUE(t.inScene(zarvo::kSinglePlayer));
-        EXPECT_EQ(t.engine().ads().visibleBanners().size(), 1u);
+        EXPECT_EQ(t.game->ads().visibleBanners().size(), 1u);
         break;
     case BackLeads::Quit:
         break;

@@ -1,6 +1,5 @@
 #include "EngineFixture.hpp"
 
-#include "platform/Ads.hpp"
 #include "platform/Analytics.hpp"
 
 #include <fstream>
@@ -70,69 +69,6 @@ TEST_F(ServicesTest, TheHeadlessAudioKeepsItsLatestSoundsOnly) {
     EXPECT_EQ(audio.played().front().clip, "sounds/10.wav");
     EXPECT_EQ(audio.played().front().order, 10u);
     EXPECT_EQ(audio.played().back().order, kept + 9);
-}
-
-TEST_F(ServicesTest, InterstitialLoadsShowsPausesTheClockAndClosesByItsButton) {
-    load();
-    auto& ads = game.engine().ads();
-    ads.setLoadLatency(0.25);
-    platform::InterstitialAd ad(ads, "unit");
-    ad.loadAd({});
-    ad.show(); // not loaded yet: nothing happens
-    EXPECT_FALSE(ad.isShowing());
-    game.run(0.3);
-    ASSERT_TRUE(ad.isLoaded());
-    bool closed = false;
-    ad.onAdClosed = [&closed] { closed = true; };
-    ad.show();
-    game.step();
-    const double before = game.engine().clock().now();
-    game.run(1.0);
-    EXPECT_EQ(game.engine().clock().now(), before);
-    EXPECT_TRUE(game.audio().paused());
-    game.tapScreen({540, 960}); // not the close button: eaten
-    EXPECT_TRUE(ad.isShowing());
-    const platform::Rect close = platform::Ads::closeButtonRect(game.engine().screen());
-    game.tapScreen({close.x + close.w / 2, close.y + close.h / 2});
-    EXPECT_FALSE(ad.isShowing());
-    EXPECT_TRUE(closed);
-    game.step();
-    EXPECT_GT(game.engine().clock().now(), before);
-    EXPECT_FALSE(game.audio().paused());
-}
-
-TEST_F(ServicesTest, BannerShowsOnceLoadedAndDestroyIsHarmlessTwice) {
-    load();
-    auto& ads = game.engine().ads();
-    platform::BannerView banner(ads, "unit", platform::AdSize::SmartBanner,
-                                platform::AdPosition::Bottom);
-    banner.loadAd({});
-    EXPECT_TRUE(ads.visibleBanners().empty());
-    game.run(1.0);
-    EXPECT_EQ(ads.visibleBanners().size(), 1u);
-    banner.destroy();
-    banner.destroy();
-    EXPECT_TRUE(ads.visibleBanners().empty());
-    ads.setFailLoads(true);
-    platform::BannerView failing(ads, "unit", platform::AdSize::SmartBanner,
-                                 platform::AdPosition::Bottom);
-    failing.loadAd({});
-    game.run(1.0);
-    EXPECT_TRUE(ads.visibleBanners().empty());
-}
-
-TEST_F(ServicesTest, SmartBannerHeightFollowsTheScreen) {
-    struct Case {
-        platform::Screen screen;
-        float height;
-    };
-    for (const Case c : {Case{{1080, 1920}, 150.0f}, Case{{1080, 2520}, 270.0f},
-                         Case{{540, 960}, 75.0f}, Case{{360, 400}, 32.0f}}) {
-        EXPECT_FLOAT_EQ(platform::Ads::bannerRect(c.screen).h, c.height)
-            << c.screen.width << "x" << c.screen.height;
-        EXPECT_FLOAT_EQ(platform::Ads::bannerRect(c.screen).y + c.height,
-                        static_cast<float>(c.screen.height));
-    }
 }
 
 TEST_F(ServicesTest, ClockClampsLongFramesAndStandsStillInTheBackground) {

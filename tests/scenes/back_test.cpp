@@ -1,6 +1,6 @@
 #include "RuleWatch.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/Ads.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -35,7 +35,7 @@ TEST_P(MatchBackTest, LeadsToTheMainMenu) {
     game.engine().pushBack();
     game.step();
     EXPECT_TRUE(game.engine().sceneManager().fading());
-    EXPECT_TRUE(game.engine().ads().visibleBanners().empty());
+    EXPECT_TRUE(game.ads().visibleBanners().empty());
     game.engine().pushBack(); // a second Back during the fade changes nothing
     game.run(1.2);
     EXPECT_EQ(game.scene().name(), zarvo::kMainMenu);
@@ -84,18 +84,18 @@ TEST_P(BackDuringAFadeTest, DoesNothing) {
     }
     ASSERT_TRUE(scenes.fading());
     const std::size_t sounds = game.audio().played().size();
-    const std::size_t banners = game.engine().ads().visibleBanners().size();
+    const std::size_t banners = game.ads().visibleBanners().size();
 
     game.engine().pushBack();
     game.step();
     EXPECT_FALSE(game.engine().application().quitRequested());
     EXPECT_EQ(game.audio().played().size(), sounds);
-    EXPECT_EQ(game.engine().ads().visibleBanners().size(), banners);
+    EXPECT_EQ(game.ads().visibleBanners().size(), banners);
     game.run(1.2);
     EXPECT_EQ(game.scene().name(), c.to);
     EXPECT_FALSE(scenes.fading());
     EXPECT_EQ(scenes.loadsDone(), 2);
-    EXPECT_EQ(game.engine().ads().visibleBanners().size(), c.to == zarvo::kMainMenu ? 0u : 1u);
+    EXPECT_EQ(game.ads().visibleBanners().size(), c.to == zarvo::kMainMenu ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

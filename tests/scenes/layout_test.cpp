@@ -1,7 +1,7 @@
 #include "RuleWatch.hpp"
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/Ads.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Scene.hpp"
@@ -86,7 +86,7 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
 
     const platform::Screen& screen = game.engine().screen();
     const float bannerTop =
-        game.engine().screenToWorld({0.0f, platform::Ads::bannerRect(screen).y}).y;
+        game.engine().screenToWorld({0.0f, platform::LocalAds::bannerRect(screen).y}).y;
     const Vec3 table = scene.find(zarvo::objects::kBackground)
                            ->getComponent<platform::SpriteRenderer>()
                            ->bounds()

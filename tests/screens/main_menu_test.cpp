@@ -71,7 +71,7 @@ TEST_F(MenuTest, FirstStepPacesFramesStartsAdsAndCreatesHiddenCardBacks) {
     openMenu();
     EXPECT_EQ(game.engine().application().targetFrameRate(), 60);
     EXPECT_EQ(game.engine().application().vSyncCount(), 0);
-    EXPECT_EQ(game.engine().ads().initializeCount(), 1);
+    EXPECT_EQ(game.ads().initializeCount(), 1);
 
     int cardBacks = 0;
     for (const auto& o : game.scene().objects()) {
@@ -90,7 +90,7 @@ TEST_F(MenuTest, EveryVisitReplaysTheOpeningAndStartsTheAdsAgain) {
     openMenu();
     finishOpening();
     game.engine().sceneManager().loadNow(zarvo::kMainMenu);
-    EXPECT_EQ(game.engine().ads().initializeCount(), 2);
+    EXPECT_EQ(game.ads().initializeCount(), 2);
     EXPECT_FALSE(colliderOn(zarvo::objects::kSinglePlayerStack));
     EXPECT_FALSE(renderer("cardBack0").enabled);
 }

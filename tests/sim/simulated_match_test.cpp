@@ -48,7 +48,7 @@ Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0)
     }
     game.run(2.0); // the result screen comes in
     Played p{reports, game.engine().analytics().events(), game.audio().played().size()};
-    p.adsShown = game.engine().ads().interstitialsShown();
+    p.adsShown = game.ads().interstitialsShown();
     p.resultShown = game.scene()
                         .find(zarvo::objects::kResultScreen)
                         ->getComponent<zarvo::WinLoose_Controller>()

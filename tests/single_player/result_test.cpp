@@ -1,7 +1,7 @@
 #include "SinglePlayerFixture.hpp"
 #include "cards/GameNames.hpp"
 
-#include "platform/Ads.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Log.hpp"
@@ -38,7 +38,7 @@ protected:
         const auto& lines = game.engine().log().lines();
         return {lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end()};
     }
-    platform::Ads& ads() { return game.engine().ads(); }
+    platform::LocalAds& ads() { return game.ads(); }
 };
 
 struct EndCase {
@@ -170,7 +170,7 @@ TEST_P(PacingTest, BackWhileTheResultComesInCountsTheMatchOnce) {
     if (c.adShown) {
         game.run(1.0);
         EXPECT_EQ(scene().name(), zarvo::kSinglePlayer); // the way out waits for the ad
-        const platform::Rect close = platform::Ads::closeButtonRect(game.engine().screen());
+        const platform::Rect close = platform::LocalAds::closeButtonRect(game.engine().screen());
         game.tapScreen({close.x + close.w / 2, close.y + close.h / 2});
     }
     game.run(1.2);
@@ -194,7 +194,7 @@ TEST_F(ResultTest, AShownAdPausesTheGameAndTakesAllInputUntilClosed) {
     startWith(0);
     referee().finishedGame(true);
     game.run(1.6);
-    ASSERT_NE(ads().showingInterstitial(), nullptr);
+    ASSERT_TRUE(ads().interstitialShowing());
     const double frozen = scene().clock().now();
     game.audio().clear();
     click(zarvo::objects::kRestartButton); // eaten by the ad
@@ -204,9 +204,9 @@ TEST_F(ResultTest, AShownAdPausesTheGameAndTakesAllInputUntilClosed) {
     EXPECT_TRUE(game.audio().played().empty());
     EXPECT_FALSE(game.engine().sceneManager().fading());
 
-    const platform::Rect close = platform::Ads::closeButtonRect(game.engine().screen());
+    const platform::Rect close = platform::LocalAds::closeButtonRect(game.engine().screen());
     game.tapScreen({close.x + close.w / 2, close.y + close.h / 2});
-    EXPECT_EQ(ads().showingInterstitial(), nullptr);
+    EXPECT_FALSE(ads().interstitialShowing());
     game.run(0.1);
     EXPECT_GT(scene().clock().now(), frozen);
     EXPECT_FALSE(game.audio().paused());

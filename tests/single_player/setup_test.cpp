@@ -118,10 +118,10 @@ TEST_F(SetUpTest, DealsTheShuffledDeckTwentyTwentyTwelve) {
 }
 
 TEST_F(SetUpTest, RequestsTheBannerAndHandsItToTheResultScreen) {
-    EXPECT_EQ(game.engine().ads().bannerLoadRequests(), 1);
+    EXPECT_EQ(game.ads().bannerLoadRequests(), 1);
     game.run(1.0);
-    ASSERT_EQ(game.engine().ads().visibleBanners().size(), 1u);
-    EXPECT_FALSE(game.engine().ads().visibleBanners()[0]->adUnitId().empty());
+    ASSERT_EQ(game.ads().visibleBanners().size(), 1u);
+    EXPECT_FALSE(game.ads().visibleBanners()[0].empty());
 }
 
 } // namespace

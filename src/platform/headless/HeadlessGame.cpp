@@ -32,7 +32,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
     config.seed = options_.seed;
     config.echoLog = options_.echoLog;
     config.pauseWhenUnfocused = options_.pauseWhenUnfocused;
-    engine_ = std::make_unique<Engine>(config, assets_, audio_);
+    engine_ = std::make_unique<Engine>(config, assets_, audio_, ads_);
 }
 
 HeadlessGame::~HeadlessGame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Engine.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/headless/HeadlessAssets.hpp"
 #include "platform/headless/RecordingAudio.hpp"
 
@@ -33,6 +34,7 @@ public:
 
     Engine& engine() { return *engine_; }
     RecordingAudio& audio() { return audio_; }
+    LocalAds& ads() { return ads_; }
     Scene& scene();
     const std::filesystem::path& dataDir() const { return dataDir_; }
     double stepSeconds() const { return options_.step; }
@@ -60,6 +62,7 @@ private:
     bool ownsDataDir_ = false;
     HeadlessAssets assets_;
     RecordingAudio audio_;
+    LocalAds ads_;
     std::unique_ptr<Engine> engine_;
 };
 

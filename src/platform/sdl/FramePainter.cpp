@@ -1,6 +1,5 @@
 #include "platform/sdl/FramePainter.hpp"
 
-#include "platform/Ads.hpp"
 #include "platform/sdl/SpriteTexture.hpp"
 #include "platform/sdl/TextPainter.hpp"
 
@@ -35,11 +34,6 @@ constexpr float kUpright = 0.01f;
 // a SIMD loop for a picture's own alpha, but blends filled rectangles one pixel at a time.
 constexpr long kStripFromPixels = 64L * 64L;
 constexpr int kStripRows = 32;
-
-// The ad stand-ins' look: a white panel, dark text, a dark close button.
-constexpr Color kAdPanel{0.96f, 0.96f, 0.94f, 1.0f};
-constexpr Color kAdInk{0.15f, 0.15f, 0.18f, 1.0f};
-constexpr Color kAdAccent{0.98f, 0.78f, 0.18f, 1.0f};
 
 const SpriteTexture* pictureOf(const Sprite* sprite) {
     return sprite ? reinterpret_cast<const SpriteTexture*>(sprite->texture) : nullptr;
@@ -110,14 +104,10 @@ Vec2 FramePainter::project(const RenderList::View& view, Vec3 world) const {
                     screen_.height * 0.5f - (world.y - view.centre.y) * pixelsPerUnit});
 }
 
-void FramePainter::addQuad(const RenderList::View& view, const RenderList::Quad& quad) {
+void FramePainter::addQuad(const RenderList::Quad& quad, Corners p) {
     // Corners run bottom-left, bottom-right, top-right, top-left; the texture's rows run from
     // the top. A card turned half-way round brings its left edge to the right, so its face shows
     // mirrored unless flipX undoes it.
-    Vec2 p[4];
-    for (int i = 0; i < 4; ++i) {
-        p[i] = project(view, quad.corners[i]);
-    }
     const SpriteTexture* picture = pictureOf(quad.sprite);
     const SDL_Color colour = sdlColor(quad.color);
     const bool upright =
@@ -239,19 +229,31 @@ void FramePainter::addText(std::string_view text, float pixelHeight, Color colou
     items_.push_back(item);
 }
 
-void FramePainter::addLabel(const RenderList::View& view, const RenderList::Label& label) {
+void FramePainter::addLabel(const RenderList::Label& label, const Corners& p, float pixelsPerUnit) {
     // The label's rectangle in logical pixels: text sizes are logical, the painter scales them.
-    const float pixelsPerUnit = static_cast<float>(screen_.height) / (2.0f * view.orthographicSize);
     Vec2 centre{0.0f};
-    for (const Vec3& c : label.corners) {
-        centre += (project(view, c) - out_.offset) / out_.scale * 0.25f;
+    for (const Vec2& c : p) {
+        centre += (c - out_.offset) / out_.scale * 0.25f;
     }
     // A text does not wrap: one too long for its rectangle is drawn smaller to fit.
-    const Vec2 along = project(view, label.corners[1]) - project(view, label.corners[0]);
+    const Vec2 along = p[1] - p[0];
     const float width = glm::length(along) / out_.scale;
     // A label turned half-way round faces someone across the table: drawn upside down.
     const bool upsideDown = along.x < 0.0f;
     addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width, upsideDown);
+}
+
+template <class Place>
+void FramePainter::addLayer(const RenderList::Layer& layer, Place place, float pixelsPerUnit) {
+    for (const auto& [isLabel, index] : layer.order) {
+        if (isLabel) {
+            const RenderList::Label& label = layer.labels[index];
+            addLabel(label, place(label.corners), pixelsPerUnit);
+        } else {
+            const RenderList::Quad& image = layer.images[index];
+            addQuad(image, place(image.corners));
+        }
+    }
 }
 
 void FramePainter::addFill(const Rect& logical, Color c) {
@@ -268,48 +270,6 @@ void FramePainter::addFill(const Rect& logical, Color c) {
         item.opaque[0] = item.dst;
     }
     items_.push_back(item);
-}
-
-void FramePainter::addBanner(const Rect& r) {
-    addFill(r, kAdPanel);
-    addFill({r.x, r.y, r.w, std::max(1.0f, r.h * 0.04f)}, kAdInk);
-    const float badge = r.h * 0.6f;
-    addFill({r.x + r.h * 0.2f, r.y + r.h * 0.2f, badge * 1.4f, badge}, kAdAccent);
-    addText("Ad", badge * 0.7f, kAdInk, {r.x + r.h * 0.2f + badge * 0.7f, r.y + r.h * 0.5f});
-}
-
-void FramePainter::addInterstitial() {
-    const auto w = static_cast<float>(screen_.width);
-    const auto h = static_cast<float>(screen_.height);
-    addFill({0, 0, w, h}, kAdPanel);
-    addFill({0, h * 0.3f, w, h * 0.4f}, kAdAccent);
-    addText("Advertisement", h * 0.05f, kAdInk, {w * 0.5f, h * 0.5f});
-
-    // The close button: a dark square with a white X.
-    const Rect close = Ads::closeButtonRect(screen_);
-    addFill(close, kAdInk);
-    const float inset = close.w * 0.25f;
-    const float half = close.w * 0.06f;
-    const Vec2 a{close.x + inset, close.y + inset};
-    const Vec2 b{close.x + close.w - inset, close.y + close.h - inset};
-    auto bar = [&](Vec2 from, Vec2 to) {
-        const Vec2 d = glm::normalize(to - from);
-        const Vec2 n{-d.y * half, d.x * half};
-        const Vec2 corners[4] = {from + n, to + n, to - n, from - n};
-        Item item;
-        item.kind = Item::Kind::Triangles;
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 p = out_.at(corners[i]);
-            item.corners[i] = {{p.x, p.y}, {255, 255, 255, 255}, {0, 0}};
-        }
-        const Vec2 o = out_.at({close.x, close.y});
-        item.dst = {static_cast<int>(o.x), static_cast<int>(o.y),
-                    static_cast<int>(close.w * out_.scale) + 2,
-                    static_cast<int>(close.h * out_.scale) + 2};
-        items_.push_back(item);
-    };
-    bar(a, b);
-    bar({b.x, a.y}, {a.x, b.y});
 }
 
 void FramePainter::cull() {
@@ -450,22 +410,26 @@ void FramePainter::drawItem(const Item& item) {
 void FramePainter::draw(const RenderList& list) {
     out_ = output();
     items_.clear();
-    for (const RenderList::Quad& q : list.world) {
-        addQuad(list.view, q);
-    }
-    for (const auto& [isLabel, index] : list.canvasOrder) {
-        if (isLabel) {
-            addLabel(list.view, list.canvasLabels[index]);
-        } else {
-            addQuad(list.view, list.canvasImages[index]);
+    const auto inView = [&](const std::array<Vec3, 4>& corners) {
+        Corners p;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            p[i] = project(list.view, corners[i]);
         }
+        return p;
+    };
+    const auto onScreen = [&](const std::array<Vec3, 4>& corners) {
+        Corners p;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            p[i] = out_.at({corners[i].x, corners[i].y});
+        }
+        return p;
+    };
+    for (const RenderList::Quad& q : list.world) {
+        addQuad(q, inView(q.corners));
     }
-    for (const Rect& banner : list.banners) {
-        addBanner(banner);
-    }
-    if (list.interstitial) {
-        addInterstitial();
-    }
+    addLayer(list.canvas, inView,
+             static_cast<float>(screen_.height) / (2.0f * list.view.orthographicSize));
+    addLayer(list.overlay, onScreen, 1.0f);
     if (list.fade.a > 0.0f) {
         // The whole output, the felt round a portrait picture included: a scene change goes
         // to black everywhere.

@@ -18,7 +18,7 @@ namespace platform::sdl {
 class TextPainter;
 
 // Puts a frame's render list on the renderer, in output pixels: the world's sprites, the canvas,
-// the ad stand-ins, then the scene fade. SDL's software renderer is fast only on its rectangle
+// the overlays, then the scene fade. SDL's software renderer is fast only on its rectangle
 // path, so every upright sprite is drawn as a rectangle copied pixel for pixel from a copy of its
 // picture at the size it is drawn at, without blending when it is opaque; only turned sprites
 // go through triangles. Whatever later items paint over with fully opaque pixels is not drawn
@@ -71,14 +71,18 @@ private:
     Output output() const;
     // World units to output pixels under the view's orthographic camera.
     Vec2 project(const RenderList::View& view, Vec3 world) const;
-    void addQuad(const RenderList::View& view, const RenderList::Quad& quad);
-    void addLabel(const RenderList::View& view, const RenderList::Label& label);
+    // An item's corners in output pixels.
+    using Corners = std::array<Vec2, 4>;
+    void addQuad(const RenderList::Quad& quad, Corners p);
+    // `pixelsPerUnit`: logical pixels per unit of the label's font height.
+    void addLabel(const RenderList::Label& label, const Corners& p, float pixelsPerUnit);
+    // `place` maps an item's corners to output pixels.
+    template <class Place>
+    void addLayer(const RenderList::Layer& layer, Place place, float pixelsPerUnit);
     // `centre` and the sizes in logical pixels.
     void addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
                  float maxWidth = 0.0f, bool upsideDown = false);
     void addFill(const Rect& logical, Color colour);
-    void addBanner(const Rect& r);
-    void addInterstitial();
     void cull();
     void drawItem(const Item& item);
     // Readies the strip for a translucent fill of `colour`; false when it cannot be had.

@@ -39,7 +39,7 @@ SdlGame::SdlGame(SdlGameOptions options)
     config.seed = options_.seed;
     config.echoLog = true;
     config.pauseWhenUnfocused = onAPhone();
-    engine_ = std::make_unique<Engine>(config, assets_, audio_);
+    engine_ = std::make_unique<Engine>(config, assets_, audio_, ads_);
     events_ = std::make_unique<EventPump>(*engine_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Engine.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/sdl/EventPump.hpp"
 #include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/FramePainter.hpp"
@@ -104,6 +105,9 @@ private:
     Video video_;
     SdlAssets assets_;
     SdlAudio audio_;
+    // The ad SDK: the local stand-in on the desktop and in a browser; a phone's own SDK, behind
+    // the same interface, takes its place there (docs/android.md).
+    LocalAds ads_;
     TextPainter text_;
     FramePainter painter_;
     std::unique_ptr<Engine> engine_;

@@ -2,6 +2,7 @@
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/Scene.hpp"
 #include "platform/headless/RecordingAudio.hpp"
 #include "platform/sdl/EventPump.hpp"
@@ -48,7 +49,7 @@ protected:
         config.dataDir = folder_;
         config.pauseWhenUnfocused = phone_;
         std::filesystem::create_directories(folder_);
-        engine_ = std::make_unique<platform::Engine>(config, assets_, audio_);
+        engine_ = std::make_unique<platform::Engine>(config, assets_, audio_, ads_);
         engine_->sceneManager().registerScene("Taps", [this](platform::Scene& scene) {
             auto& camera = scene.createObject("Main Camera");
             auto& c = camera.addComponent<platform::Camera>();
@@ -109,6 +110,7 @@ protected:
     bool phone_ = false;
     NoAssets assets_;
     platform::headless::RecordingAudio audio_;
+    platform::LocalAds ads_;
     std::unique_ptr<platform::Engine> engine_;
     TapCounter* left_ = nullptr;
     TapCounter* right_ = nullptr;

@@ -1,7 +1,7 @@
 // Draws cards and a label offscreen through the real painter and reads the pixels back.
-#include "platform/Ads.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/RenderList.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
@@ -73,7 +73,7 @@ protected:
         platform::EngineConfig config;
         config.screen = video_.screen();
         config.dataDir = folder_;
-        engine_ = std::make_unique<platform::Engine>(config, *assets_, audio_);
+        engine_ = std::make_unique<platform::Engine>(config, *assets_, audio_, ads_);
     }
 
     void TearDown() override {
@@ -150,6 +150,7 @@ protected:
     platform::sdl::Video video_{{{kSide, kSide}, false, true}};
     std::unique_ptr<platform::sdl::SdlAssets> assets_;
     platform::sdl::SdlAudio audio_;
+    platform::LocalAds ads_;
     std::unique_ptr<platform::sdl::SdlAssets> fontAssets_;
     std::unique_ptr<platform::sdl::TextPainter> text_;
     std::unique_ptr<platform::sdl::FramePainter> painter_;
@@ -293,7 +294,7 @@ TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton
     engine_->frame(1.0); // the stand-in loads after half a second
     painter_->draw(platform::buildRenderList(*engine_));
     auto picture = video_.readFrame();
-    const platform::Rect strip = platform::Ads::bannerRect(screen);
+    const platform::Rect strip = platform::LocalAds::bannerRect(screen);
     const auto stripColour = picture.at(static_cast<int>(left + strip.x + strip.w * 0.75f),
                                         static_cast<int>(strip.y + strip.h / 2));
     EXPECT_GT(stripColour[0], 200);
@@ -309,7 +310,7 @@ TEST_F(OffscreenRender, TheAdStandInsShowAStripAndACoveringPanelWithACloseButton
     painter_->draw(platform::buildRenderList(*engine_));
     picture = video_.readFrame();
     EXPECT_NE(hueAt(picture, kSide / 2 - 25, kSide / 2), Hue::Red) << "the panel covers the game";
-    const platform::Rect close = platform::Ads::closeButtonRect(screen);
+    const platform::Rect close = platform::LocalAds::closeButtonRect(screen);
     const auto centre = picture.at(static_cast<int>(left + close.x + close.w / 2),
                                    static_cast<int>(close.y + close.h / 2));
     const auto corner =

@@ -8,6 +8,7 @@
 //     --gtest_filter='Screens*'
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/RenderList.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
@@ -202,7 +203,7 @@ public:
         platform::EngineConfig config;
         config.screen = video_.screen();
         config.dataDir = data;
-        engine_ = std::make_unique<platform::Engine>(config, assets_, audio_);
+        engine_ = std::make_unique<platform::Engine>(config, assets_, audio_, ads_);
         zarvo::registerScenes(*engine_);
     }
 
@@ -236,6 +237,7 @@ private:
     platform::sdl::Video video_;
     platform::sdl::SdlAssets assets_;
     platform::sdl::SdlAudio audio_;
+    platform::LocalAds ads_;
     platform::sdl::TextPainter text_;
     platform::sdl::FramePainter painter_;
     std::unique_ptr<platform::Engine> engine_;
