@@ -74,10 +74,15 @@ std::map<pid_t, ThreadCpu> threadCpu(const std::vector<pid_t>& processes) {
             if (e->d_name[0] == '.') {
                 continue;
             }
-            std::ifstream stat(tasks + "/" + e->d_name + "/schedstat");
+            const std::string task = tasks + "/" + e->d_name;
+            std::ifstream stat(task + "/schedstat");
             double ns = 0.0;
-            if (stat >> ns) {
-                cpu[static_cast<pid_t>(std::atoi(e->d_name))] = {pid, ns};
+            double waited = 0.0;
+            long long runs = 0;
+            if (stat >> ns >> waited >> runs) {
+                std::string name;
+                std::getline(std::ifstream(task + "/comm"), name);
+                cpu[static_cast<pid_t>(std::atoi(e->d_name))] = {pid, ns, runs, name};
             }
         }
         ::closedir(dir);

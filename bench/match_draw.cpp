@@ -7,9 +7,9 @@
 #include "platform/Engine.hpp"
 #include "platform/RenderList.hpp"
 #include "platform/sdl/FramePainter.hpp"
-#include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Runtime.hpp"
 #include "platform/sdl/SdlAssets.hpp"
+#include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlGame.hpp"
 #include "platform/sdl/SpriteTexture.hpp"
 #include "platform/sdl/TextPainter.hpp"
@@ -118,12 +118,12 @@ int main(int argc, char* argv[]) {
     try {
         platform::sdl::Runtime runtime(false);
         platform::sdl::Video video({{width, height}, false, false});
-        platform::sdl::SdlAssets assets(video.renderer(), ZARVO_ASSET_DIR, false);
+        platform::sdl::SdlAssets assets(video.renderer(), ZARVO_ASSET_DIR);
         platform::sdl::TextPainter text(video.renderer(), platform::sdl::SdlGame::kFontPath, [&] {
             return assets.open(platform::sdl::SdlGame::kFontPath);
         });
         platform::sdl::FramePainter painter(video.renderer(), text, video.screen());
-        platform::sdl::MixerAudio audio;
+        platform::sdl::SdlAudio audio;
         platform::EngineConfig config;
         config.screen = video.screen();
         config.dataDir = std::filesystem::temp_directory_path() / "zarvo-bench-match-draw";

@@ -9,6 +9,8 @@
 //     helpers_rss_mib        the same summed over the processes it started, and their count
 //     cpu_percent            CPU of all its threads between --cpu-from and --cpu-to seconds, in %
 //                            of one core; helpers_cpu_percent the same for the processes it started
+//     wakeups_per_second     times its threads were put on a CPU meanwhile, per second
+//     thread NAME ...        both figures for each of its threads
 //     cpu_ms_per_frame       that CPU divided by the frames shown meanwhile (`zarvo: N frames`)
 //     frames                 frames run and frames drawn
 // usage: bench_measure [--rss-at S] [--cpu-from S --cpu-to S] [--stop-at S] [--watch-screen]
@@ -24,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +113,38 @@ double cpuBetween(const std::map<pid_t, bench::ThreadCpu>& start,
         total += cpu.nanoseconds - (before == start.end() ? 0.0 : before->second.nanoseconds);
     }
     return total / 1e9;
+}
+
+// Runs of the program's threads between two readings, per second of the window; a thread that
+// began meanwhile counts from nothing.
+double wakeupsBetween(const std::map<pid_t, bench::ThreadCpu>& start,
+                      const std::map<pid_t, bench::ThreadCpu>& end, pid_t pid, double window) {
+    long long total = 0;
+    for (const auto& [thread, cpu] : end) {
+        if (cpu.process == pid) {
+            const auto before = start.find(thread);
+            total += cpu.runs - (before == start.end() ? 0 : before->second.runs);
+        }
+    }
+    return static_cast<double>(total) / window;
+}
+
+// One line a thread of the program: its CPU in % of one core and its runs per second.
+void printThreads(const std::map<pid_t, bench::ThreadCpu>& start,
+                  const std::map<pid_t, bench::ThreadCpu>& end, pid_t pid, double window) {
+    for (const auto& [thread, cpu] : end) {
+        if (cpu.process != pid) {
+            continue;
+        }
+        const auto before = start.find(thread);
+        const bool began = before == start.end();
+        std::string name = cpu.name; // one word, for the scripts that read these lines
+        std::replace(name.begin(), name.end(), ' ', '_');
+        std::printf("thread %s cpu_percent %.3f wakeups_per_second %.1f\n", name.c_str(),
+                    100.0 * (cpu.nanoseconds - (began ? 0.0 : before->second.nanoseconds)) / 1e9 /
+                        window,
+                    static_cast<double>(cpu.runs - (began ? 0 : before->second.runs)) / window);
+    }
 }
 
 } // namespace
@@ -278,7 +313,9 @@ int main(int argc, char* argv[]) {
     if (!cpuStart.empty() && !cpuEnd.empty()) {
         const double window = o.cpuTo - o.cpuFrom;
         const double cpu = cpuBetween(cpuStart, cpuEnd, true, pid);
-        std::printf("cpu_percent %.2f\n", 100.0 * cpu / window);
+        std::printf("cpu_percent %.3f\n", 100.0 * cpu / window);
+        std::printf("wakeups_per_second %.2f\n", wakeupsBetween(cpuStart, cpuEnd, pid, window));
+        printThreads(cpuStart, cpuEnd, pid, window);
         std::printf("helpers_cpu_percent %.2f\n",
                     100.0 * cpuBetween(cpuStart, cpuEnd, false, pid) / window);
         if (frames > 0) {

@@ -44,8 +44,10 @@ const Panel kPanels[] = {{"Process start to first frame on screen", "screen_firs
                           "1/3 of aisleriot", -1.0, "not measured"},
                          {"Resident memory after 3 s (the process alone)", "rss_mib", "MiB",
                           "1/3 of aisleriot", -1.0, "not measured"},
-                         {"CPU on a still screen, % of one core", "still_cpu_percent", "%", "0.5 %",
-                          0.5, "none: its cards never stand still"}};
+                         {"CPU on a still screen, % of one core", "still_cpu_percent", "%",
+                          "0.05 %", 0.05, "none: its cards never stand still"},
+                         {"Wake-ups per second on a still screen", "still_wakeups_per_second", "/s",
+                          "1 a second", 1.0, "none: its cards never stand still"}};
 
 std::map<std::string, double> readFigures(const char* path) {
     std::map<std::string, double> figures;

@@ -33,6 +33,8 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     report.follow(simulation);
     auto recorder = startRecording(options, sdl.engine(), simulation.firstScene());
     simulation.begin();
+    // The bots look at every frame and tap on game time, as people do.
+    sdl.watcherPlays = true;
     sdl.afterFrame = [&] {
         simulation.afterFrame();
         if (simulation.resultShown() || !simulation.violation().empty() || stop.requested()) {

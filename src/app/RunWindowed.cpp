@@ -37,6 +37,7 @@ platform::sdl::SdlGameOptions windowOptions(const Options& options, const std::s
 int runWindowed(const Options& options, const std::string& assetDir) {
     const platform::StopSignals stop; // before SDL starts, so that SDL leaves the signals to it
     platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
+    sdl.wakeWhenReadable(stop.wakeFd()); // a still screen sleeps until something happens
     registerScenes(sdl.engine());
     if (!sceneExists(sdl.engine(), options.scene)) {
         return 2;

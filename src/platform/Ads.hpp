@@ -50,6 +50,10 @@ public:
     // At the start of every frame: runs the callbacks of what finished since (loads, the start),
     // `realDelta` real seconds after the last call.
     virtual void update(double realDelta) = 0;
+    // Real seconds until update() next has something to report; infinity when nothing is under
+    // way. A still screen runs no frame before then. An SDK that hears from threads of its own
+    // wakes the game's loop itself meanwhile (an SDL event), and answers infinity.
+    virtual double nextEventIn() const = 0;
 };
 
 // A banner at the bottom of the screen, the game's handle on one. Destroying it twice is

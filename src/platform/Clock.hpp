@@ -18,11 +18,14 @@ public:
     enum class PauseReason : std::uint8_t { Background = 1, Modal = 2, FocusLost = 4 };
 
     // Returns the delta actually applied.
-    double advance(double delta) {
+    double advance(double delta) { return advance(delta, kMaxDelta); }
+    // The same with a limit of the caller's, for a frame that follows a stretch in which the
+    // game knew that nothing was due.
+    double advance(double delta, double maxDelta) {
         if (pauses_ != 0 || delta <= 0.0) {
             return 0.0;
         }
-        const double applied = std::min(delta, kMaxDelta);
+        const double applied = std::min(delta, maxDelta);
         now_ += applied;
         return applied;
     }

@@ -4,6 +4,9 @@
 #include "platform/Scene.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -61,6 +64,43 @@ void Engine::setFocused(bool focused) {
 void Engine::pause(Clock::PauseReason reason, bool paused) {
     clock_.setPaused(reason, paused);
     audio_.setPaused(clock_.paused());
+    pauseChanged_ = true;
+}
+
+bool Engine::moving() const {
+    Scene* scene = scenes_.current();
+    return scenes_.fading() || (scene && scene->tweens().running() > 0);
+}
+
+double Engine::untilDue() const {
+    Scene* scene = scenes_.current();
+    if (!scene) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double deadline = scene->sequences().nextDeadline() - Clock::kSlack;
+    return std::max(0.0, deadline - clock_.now());
+}
+
+double Engine::stillAllowance() {
+    const bool pauseChanged = std::exchange(pauseChanged_, false);
+    const double due = untilDue();
+    // Nothing scheduled: the clock is read by nobody, so the plain clamp does as well.
+    return pauseChanged || moving() || std::isinf(due) ? 0.0 : due;
+}
+
+double Engine::stillFor() const {
+    const double due = untilDue();
+    // A sequence already due resumes even on a stopped clock; nothing else moves on one. The
+    // sequences that look at the next frame see one more after anything happened.
+    Scene* scene = scenes_.current();
+    if (inputPending() || due == 0.0 ||
+        (somethingHappened_ && scene && scene->sequences().looking())) {
+        return 0.0;
+    }
+    if (clock_.paused()) {
+        return ads_.nextEventIn();
+    }
+    return moving() ? 0.0 : std::min(due, ads_.nextEventIn());
 }
 
 void Engine::onSceneEnding() {
@@ -69,13 +109,16 @@ void Engine::onSceneEnding() {
 }
 
 void Engine::frame(double delta) {
+    const double allowance = stillAllowance();
+    const int loadsBefore = scenes_.loadsDone();
+    const bool adEvent = ads_.nextEventIn() <= delta;
     ++frame_;
     ads_.update(delta);
     if (const bool up = !modals_.empty(); up != modalPaused_) {
         modalPaused_ = up;
         pause(Clock::PauseReason::Modal, up);
     }
-    const double applied = clock_.advance(delta);
+    const double applied = clock_.advance(delta, Clock::kMaxDelta + allowance);
     Scene* scene = scenes_.current();
     if (scene) {
         scene->sequences().beginFrame(frame_);
@@ -84,11 +127,15 @@ void Engine::frame(double delta) {
     std::vector<PointerEvent> handled;
     const bool back = dispatchInput(handled);
     scene = scenes_.current();
+    bool stepped = adEvent || !handled.empty() || back || scenes_.fading();
     if (scene) {
+        stepped = stepped || scene->tweens().running() > 0;
         scene->tweens().advance(applied);
         scene->sequences().resumeDue();
+        stepped = stepped || scene->sequences().steppedLast();
     }
     scenes_.step(static_cast<float>(applied));
+    somethingHappened_ = stepped || scenes_.loadsDone() != loadsBefore;
     if (Scene* now = scenes_.current()) {
         now->flushDestroyed();
     }

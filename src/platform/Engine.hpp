@@ -88,8 +88,15 @@ public:
     void setFocused(bool focused);
 
     // One frame: clock, input, tweens, sequences, scene transition, destruction. Drawing is the
-    // backend's, after this returns.
+    // backend's, after this returns. The clock takes at most Clock::kMaxDelta of `delta` beyond
+    // the next sequence's deadline (see stillFor): a backend that slept until then loses no
+    // time, and a stall does not fast-forward the game.
     void frame(double delta);
+    // Real seconds from now in which nothing changes unless input comes: 0 while something moves,
+    // input waits, a sequence is due or one looks at the frame after one in which something
+    // happened (nextFrame); infinity when only input can change anything. A backend may sleep
+    // that long instead of running frames that would change nothing.
+    double stillFor() const;
     std::uint64_t frameCount() const { return frame_; }
 
     // Told of every input and frame from now on; null stops it. The observer outlives its use.
@@ -109,6 +116,12 @@ private:
     void fitCanvases();
     // The clock and the sound stop together, for as long as any reason holds.
     void pause(Clock::PauseReason reason, bool paused);
+    // Tweens or a scene fade are under way.
+    bool moving() const;
+    // Game seconds until the first waiting sequence is due (0: due now); infinity when none waits.
+    double untilDue() const;
+    // How far this frame's clock may run beyond Clock::kMaxDelta: as far as nothing is due.
+    double stillAllowance();
 
     Screen screen_;
     AssetLoader& assets_;
@@ -128,6 +141,10 @@ private:
     std::vector<Overlay*> overlays_;
     std::vector<ModalOverlay*> modals_;
     bool modalPaused_ = false;
+    // The clock stopped or started since the last frame: the time between is none of the game's.
+    bool pauseChanged_ = false;
+    // The last frame handled input, moved something, loaded a scene or ran a timed step.
+    bool somethingHappened_ = false;
     EngineObserver* observer_ = nullptr;
     bool pauseWhenUnfocused_;
     std::uint64_t frame_ = 0;

@@ -3,6 +3,7 @@
 #include "platform/LocalAdsLook.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -113,6 +114,25 @@ void LocalAds::update(double realDelta) {
             callback();
         }
     }
+}
+
+double LocalAds::nextEventIn() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& [left, callback] : pendingInit_) {
+        next = std::min(next, left);
+    }
+    const auto loading = [&next](const Load& load) {
+        if (load.loading) {
+            next = std::min(next, load.left);
+        }
+    };
+    for (const auto& [id, banner] : banners_) {
+        loading(banner.load);
+    }
+    for (const auto& [id, interstitial] : interstitials_) {
+        loading(interstitial.load);
+    }
+    return std::max(0.0, next);
 }
 
 void LocalAds::startLoad(Load& load) const {

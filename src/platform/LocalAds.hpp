@@ -37,6 +37,7 @@ public:
     void releaseInterstitial(Id interstitial) override;
     void attach(OverlayHost* host) override;
     void update(double realDelta) override;
+    double nextEventIn() const override;
 
     // Where the stand-ins draw, in screen pixels.
     static Rect bannerRect(const Screen& screen);

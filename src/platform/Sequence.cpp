@@ -6,8 +6,18 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace platform {
+
+namespace {
+
+// A look at the next frame asks for its frame later than its deadline, if at all.
+bool lookingAtNextFrame(const Sequence::promise_type& p) {
+    return p.wakeAt > p.deadline;
+}
+
+} // namespace
 
 Sequence& Sequence::operator=(Sequence&& other) noexcept {
     if (this != &other) {
@@ -30,6 +40,15 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) const {
     auto& p = h.promise();
     assert(p.clock && "a sequence waited without being started");
     p.deadline = p.clock->now() + seconds;
+    p.wakeAt = p.deadline;
+    p.waitFrame = *p.currentFrame;
+}
+
+void NextFrameAwaiter::await_suspend(Sequence::Handle h) const {
+    auto& p = h.promise();
+    assert(p.clock && "a sequence waited without being started");
+    p.deadline = p.clock->now();
+    p.wakeAt = p.deadline + within;
     p.waitFrame = *p.currentFrame;
 }
 
@@ -81,10 +100,29 @@ void Sequences::resumeDue() {
     std::stable_sort(due_.begin(), due_.end(), [this](std::uint64_t a, std::uint64_t b) {
         return entries_.at(a).handle.promise().deadline < entries_.at(b).handle.promise().deadline;
     });
+    steppedLast_ = std::any_of(due_.begin(), due_.end(), [this](std::uint64_t id) {
+        return !lookingAtNextFrame(entries_.at(id).handle.promise());
+    });
     const std::vector<std::uint64_t> due = due_;
     for (std::uint64_t id : due) {
         step(id);
     }
+}
+
+double Sequences::nextDeadline() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& [id, e] : entries_) {
+        if (!e.killed) {
+            next = std::min(next, e.handle.promise().wakeAt);
+        }
+    }
+    return next;
+}
+
+bool Sequences::looking() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const auto& entry) {
+        return !entry.second.killed && lookingAtNextFrame(entry.second.handle.promise());
+    });
 }
 
 void Sequences::kill(std::uint64_t id) {

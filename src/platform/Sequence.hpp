@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     struct promise_type {
         Clock* clock = nullptr;
         double deadline = 0.0;
+        // The game time by which the wait asks for a frame: its deadline, or for a look at the
+        // next frame (nextFrame) as late as the look allows.
+        double wakeAt = 0.0;
         std::uint64_t waitFrame = 0; // the frame in which the wait began
         const std::uint64_t* currentFrame = nullptr;
         std::exception_ptr error;
@@ -75,6 +79,21 @@ struct WaitAwaiter {
 
 inline WaitAwaiter wait(double seconds) {
     return WaitAwaiter{seconds};
+}
+
+// Suspends the sequence until the next frame, like wait(0), but asks for no frame to come: on a
+// still screen a backend runs none. For a look at what other steps change, which can only
+// change in a frame; after any frame in which something else happened the engine runs one more,
+// for such looks. `within`: a frame is asked for that many seconds from now at the latest.
+struct NextFrameAwaiter {
+    double within;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+inline NextFrameAwaiter nextFrame(double within = std::numeric_limits<double>::infinity()) {
+    return NextFrameAwaiter{within};
 }
 
 // A started sequence as its starter sees it: whether it is over, and a way to end it early. It
@@ -123,6 +142,13 @@ public:
     void killHostedBy(const SceneObject& host);
     void killAll();
     std::size_t running() const { return entries_.size(); }
+    // The game time by which the first waiting sequence asks for a frame; infinity when none
+    // does (none waits, or all look at the next frame only).
+    double nextDeadline() const;
+    // Whether a sequence waits for the next frame (nextFrame) to look at the game.
+    bool looking() const;
+    // Whether the last resumeDue ran a step that was not such a look.
+    bool steppedLast() const { return steppedLast_; }
 
 private:
     friend class SequenceHandle;
@@ -147,6 +173,7 @@ private:
     std::uint64_t nextId_ = 0;
     std::map<std::uint64_t, Entry> entries_; // keyed by start order
     std::vector<std::uint64_t> due_;
+    bool steppedLast_ = false;
     // Handles watch this to learn that the scheduler has gone; it owns nothing.
     std::shared_ptr<Sequences> self_{this, [](Sequences*) {}};
 };

@@ -1,5 +1,8 @@
 #include "platform/StopSignals.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <iostream>
 #include <stdexcept>
@@ -15,11 +18,14 @@ constexpr std::array<int, 4> kSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // signal interrupted.
 std::atomic<int> gReceived{0};
 std::atomic<bool> gAlive{false};
+std::atomic<int> gWake{-1}; // the write end of the alive one's pipe
 static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void noteStopSignal(int signal) {
     int none = 0;
     gReceived.compare_exchange_strong(none, signal); // the first one names the stop
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(gWake.load(), &byte, 1); // safe in a handler
 }
 
 } // namespace
@@ -29,6 +35,13 @@ StopSignals::StopSignals() {
         throw std::logic_error("only one StopSignals may be alive at a time");
     }
     gReceived = 0;
+    if (::pipe(wake_.data()) == 0) {
+        for (const int fd : wake_) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+        gWake = wake_[1];
+    }
     struct sigaction action {};
     action.sa_handler = noteStopSignal;
     sigemptyset(&action.sa_mask);
@@ -43,6 +56,12 @@ StopSignals::StopSignals() {
 StopSignals::~StopSignals() {
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
         sigaction(kSignals[i], &previous_[i], nullptr);
+    }
+    gWake = -1;
+    for (const int fd : wake_) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
     }
     gAlive = false;
 }

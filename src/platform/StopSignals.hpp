@@ -26,6 +26,9 @@ public:
     // The signal that asked the run to stop; 0 while none has.
     int received() const;
     bool requested() const { return received() != 0; }
+    // A descriptor that turns readable when a signal asks the run to stop, so that a loop asleep
+    // until its next event can wake for it.
+    int wakeFd() const { return wake_[0]; }
 
     // Says in one line on stderr that the signal stopped the run after `frame`, and how far the
     // run got if `progress` tells; returns the run's exit code, 128 and the signal's number, as
@@ -37,6 +40,7 @@ public:
 
 private:
     std::array<struct sigaction, 4> previous_{};
+    std::array<int, 2> wake_{-1, -1}; // a pipe: the handler writes, wakeFd() reads
 };
 
 } // namespace platform

@@ -59,6 +59,8 @@ public:
     }
 
     bool showing() const { return !shown_.empty(); }
+    // When the words shown go, on the game clock.
+    double until() const { return until_; }
     const std::vector<platform::Text*>& lines() const { return lines_; }
 
 private:

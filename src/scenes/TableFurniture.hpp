@@ -14,6 +14,7 @@
 #include "scenes/TableSeats.hpp"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -157,7 +158,11 @@ private:
             if (!this->scene().clock().paused()) {
                 refresh();
             }
-            co_await platform::wait(0.0);
+            // The table changes only in frames that other steps run; a still table asks for
+            // none, but a caption shown asks for the one in which it goes.
+            co_await platform::nextFrame(caption_.showing()
+                                             ? caption_.until() - this->scene().clock().now()
+                                             : std::numeric_limits<double>::infinity());
         }
     }
 

@@ -4,19 +4,23 @@
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "table/CardIndex.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace zarvo {
 
 // What must hold of a table after every frame, whatever the players do. check() names the
-// first broken rule, the card and the frame; the simulator stops there.
+// first broken rule, the card and the frame; the simulator stops there. It runs after every
+// frame of every simulated match, so it walks the places once, looking each card up in a flat
+// index, holds on to the places' components, and tests the cheap condition of a rule first.
 template <class Table> class TableInvariants {
 public:
     using Referee = typename Table::Referee;
@@ -27,19 +31,24 @@ public:
     // `tappableRows` are the rows whose cards and stack people tap once play has started.
     TableInvariants(platform::Scene& scene, Referee& referee, std::vector<Row*> rows,
                     std::vector<Row*> tappableRows, Centre& centre)
-        : scene_(scene), referee_(referee), rows_(std::move(rows)),
-          tappableRows_(std::move(tappableRows)), centre_(centre) {
-        // Cards live as long as the match: look their parts up once.
-        for (const platform::SceneObject* card : cards()) {
+        : scene_(scene), referee_(referee), tappableRows_(std::move(tappableRows)), centre_(centre),
+          index_(cards()), sideStacks_{stackOf(centre.leftStack), stackOf(centre.rightStack)},
+          sideAreas_{areaOf(centre.leftStack), areaOf(centre.rightStack)},
+          playArea_(areaOf(tappableRows_.front()->stack)) {
+        // Cards and places live as long as the match: look their parts up once.
+        for (platform::SceneObject* card : cards()) {
             Card_Controller& c = cardOf(*card);
-            index_.emplace(card,
-                           Entry{static_cast<int>(index_.size()), &c,
-                                 card->template getComponent<platform::BoxCollider2D>(),
-                                 c.shadow->template getComponent<platform::SpriteRenderer>()});
+            entries_.push_back({card, &c, card->template getComponent<platform::BoxCollider2D>(),
+                                c.shadow->template getComponent<platform::SpriteRenderer>()});
         }
+        for (Row* row : rows) {
+            rows_.push_back({row, stackOf(row->stack), areaOf(row->stack)});
+        }
+        seen_.resize(entries_.size());
     }
 
     std::optional<std::string> check(std::uint64_t frame) const {
+        walkThePlaces();
         std::optional<std::string> broken = oneCardOnePlace();
         if (!broken) {
             broken = sidesShown();
@@ -60,53 +69,95 @@ public:
     }
 
 private:
+    struct Entry {
+        const platform::SceneObject* object;
+        const Card_Controller* card;
+        const platform::BoxCollider2D* area;
+        const platform::SpriteRenderer* shadow;
+    };
+    struct RowParts {
+        const Row* row;
+        Stack* stack;
+        const platform::BoxCollider2D* stackArea;
+    };
+    enum class Where { Row, DrawStack, SideStack, Pile };
+    // A card found in a place: which card, where, and for a row card its row and slot.
+    struct Visit {
+        std::size_t card;
+        Where where;
+        const Row* row;
+        int slot;
+    };
+
+    static Stack* stackOf(platform::SceneObject* o) { return o->template getComponent<Stack>(); }
+    static const platform::BoxCollider2D* areaOf(const platform::SceneObject* o) {
+        return o->template getComponent<platform::BoxCollider2D>();
+    }
     std::string name(const platform::SceneObject* card) const {
         const auto& all = cards();
         const auto at = std::find(all.begin(), all.end(), card) - all.begin();
         return "card " + std::to_string(at) + " (value " +
                std::to_string(cardOf(*card).getValue()) + ")";
     }
-    Stack& stackOf(platform::SceneObject* o) const { return *o->template getComponent<Stack>(); }
-    bool moving(const platform::SceneObject* card) const {
-        return entry(card).card->isFlipping() || scene_.tweens().isTweening(*card);
+    std::string name(std::size_t card) const { return name(entries_[card].object); }
+    bool moving(std::size_t card) const {
+        return entries_[card].card->isFlipping() ||
+               scene_.tweens().isTweening(*entries_[card].object);
     }
+    int order(std::size_t card) const { return entries_[card].shadow->sortingOrder; }
     // During a reshuffle the centre is a heap: its cards are judged once it is dealt again.
     bool reshuffling() const { return centre_.isReshuffling(); }
 
-    // Every one of the 52 cards lies in exactly one place: a row slot, a stack, or the centre.
-    std::optional<std::string> oneCardOnePlace() const {
-        std::vector<int> seen(index_.size(), 0);
-        int strangers = 0;
-        const auto count = [&](const platform::SceneObject* c) {
-            const auto it = index_.find(c);
-            it == index_.end() ? ++strangers : ++seen[static_cast<std::size_t>(it->second.index)];
+    // Every place's cards, in the order the rules report them: rows (slots, then draw stack),
+    // side stacks, the centre. Objects that are not the table's cards are only counted.
+    void walkThePlaces() const {
+        walk_.clear();
+        std::fill(seen_.begin(), seen_.end(), 0);
+        strangers_ = 0;
+        const auto visit = [this](const platform::SceneObject* c, Where where,
+                                  const Row* row = nullptr, int slot = -1) {
+            const int at = index_.find(c);
+            if (at < 0) {
+                ++strangers_;
+                return;
+            }
+            ++seen_[static_cast<std::size_t>(at)];
+            walk_.push_back({static_cast<std::size_t>(at), where, row, slot});
         };
-        for (const Row* row : rows_) {
-            for (const platform::SceneObject* c : row->getCards()) {
-                if (c) {
-                    count(c);
+        for (const RowParts& r : rows_) {
+            const CardSlots& slots = r.row->getCards();
+            for (int i = 0; i < 5; ++i) {
+                if (const platform::SceneObject* c = slots[static_cast<std::size_t>(i)]) {
+                    visit(c, Where::Row, r.row, i);
                 }
             }
-            for (const platform::SceneObject* c : row->getStackCards()) {
-                count(c);
+            for (const platform::SceneObject* c : r.stack->getCards()) {
+                visit(c, Where::DrawStack);
             }
         }
-        for (platform::SceneObject* side : {centre_.leftStack, centre_.rightStack}) {
-            for (const platform::SceneObject* c : stackOf(side).getCards()) {
-                count(c);
+        for (Stack* side : sideStacks_) {
+            for (const platform::SceneObject* c : side->getCards()) {
+                visit(c, Where::SideStack);
             }
         }
+        pilesFrom_ = walk_.size();
         for (const platform::SceneObject* c : centre_.getCards()) {
-            count(c);
+            visit(c, Where::Pile);
         }
-        for (const auto& [card, e] : index_) {
-            if (seen[static_cast<std::size_t>(e.index)] != 1) {
-                return "one place per card: " + name(card) + " lies in " +
-                       std::to_string(seen[static_cast<std::size_t>(e.index)]) + " places";
+    }
+    // The centre's cards, as the last walk found them.
+    auto piles() const { return std::span(walk_).subspan(pilesFrom_); }
+
+    // Every one of the 52 cards lies in exactly one place: a row slot, a stack, or the centre.
+    std::optional<std::string> oneCardOnePlace() const {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (seen_[i] != 1) {
+                return "one place per card: " + name(i) + " lies in " + std::to_string(seen_[i]) +
+                       " places";
             }
         }
-        if (strangers != 0 || index_.size() != 52) {
-            return "one place per card: the places hold " + std::to_string(strangers) +
+        if (strangers_ != 0 || entries_.size() != 52) {
+            return "one place per card: the places hold " + std::to_string(strangers_) +
                    " objects that are not the table's 52 cards";
         }
         return std::nullopt;
@@ -114,40 +165,17 @@ private:
 
     // At rest, stack cards show their backs and row and pile cards their faces.
     std::optional<std::string> sidesShown() const {
-        const auto expect = [this](const platform::SceneObject* c, bool back,
-                                   const char* where) -> std::optional<std::string> {
-            if (!moving(c) && entry(c).card->showsBack() != back) {
-                return std::string("sides: ") + name(c) + " in " + where + " shows its " +
-                       (back ? "face" : "back");
+        const bool judgePiles = !reshuffling();
+        for (const Visit& v : walk_) {
+            if (v.where == Where::Pile && !judgePiles) {
+                continue;
             }
-            return std::nullopt;
-        };
-        for (const Row* row : rows_) {
-            for (const platform::SceneObject* c : row->getCards()) {
-                if (c) {
-                    if (auto b = expect(c, false, "a row")) {
-                        return b;
-                    }
-                }
-            }
-            for (const platform::SceneObject* c : row->getStackCards()) {
-                if (auto b = expect(c, true, "a draw stack")) {
-                    return b;
-                }
-            }
-        }
-        for (platform::SceneObject* side : {centre_.leftStack, centre_.rightStack}) {
-            for (const platform::SceneObject* c : stackOf(side).getCards()) {
-                if (auto b = expect(c, true, "a side stack")) {
-                    return b;
-                }
-            }
-        }
-        if (!reshuffling()) {
-            for (const platform::SceneObject* c : centre_.getCards()) {
-                if (auto b = expect(c, false, "a pile")) {
-                    return b;
-                }
+            const bool back = v.where == Where::DrawStack || v.where == Where::SideStack;
+            if (entries_[v.card].card->showsBack() != back && !moving(v.card)) {
+                static constexpr const char* kWhere[] = {"a row", "a draw stack", "a side stack",
+                                                         "a pile"};
+                return std::string("sides: ") + name(v.card) + " in " +
+                       kWhere[static_cast<int>(v.where)] + " shows its " + (back ? "face" : "back");
             }
         }
         return std::nullopt;
@@ -159,18 +187,24 @@ private:
             return std::nullopt;
         }
         const platform::SceneObject* tops[] = {referee_.getLeftCard(), referee_.getRightCard()};
+        const auto centre = piles();
         for (int pile = 1; pile <= 2; ++pile) {
             const platform::SceneObject* top = tops[pile - 1];
-            const auto& cards = centre_.getCards();
-            if (std::find(cards.begin(), cards.end(), top) == cards.end()) {
+            const auto onCentre = std::find_if(centre.begin(), centre.end(), [&](const Visit& v) {
+                return entries_[v.card].object == top;
+            });
+            if (onCentre == centre.end()) {
                 return "pile tops: the referee's top of pile " + std::to_string(pile) +
                        " is not on the centre";
             }
             const float x = centre_.position(pile).x;
-            for (const platform::SceneObject* c : cards) {
-                if (c != top && !moving(c) && std::abs(c->position().x - x) < 1e-3f &&
-                    order(c) > order(top)) {
-                    return "pile tops: " + name(c) + " is drawn above the referee's top " +
+            const int topOrder = order(onCentre->card);
+            for (const Visit& v : centre) {
+                // Where a card lies costs the most to work out: only for one drawn above.
+                if (v.card != onCentre->card && order(v.card) > topOrder &&
+                    std::abs(entries_[v.card].object->position().x - x) < 1e-3f &&
+                    !moving(v.card)) {
+                    return "pile tops: " + name(v.card) + " is drawn above the referee's top " +
                            name(top);
                 }
             }
@@ -180,13 +214,11 @@ private:
 
     // A row card's index is its slot, and the row is its place.
     std::optional<std::string> slotIndices() const {
-        for (const Row* row : rows_) {
-            for (int i = 0; i < 5; ++i) {
-                const platform::SceneObject* c = row->getCards()[static_cast<std::size_t>(i)];
-                if (c && (entry(c).card->getIndex() != i || entry(c).card->getPlace() != row)) {
-                    return "slots: " + name(c) + " in slot " + std::to_string(i) + " has index " +
-                           std::to_string(entry(c).card->getIndex());
-                }
+        for (const Visit& v : walk_) {
+            const Card_Controller& card = *entries_[v.card].card;
+            if (v.where == Where::Row && (card.getIndex() != v.slot || card.getPlace() != v.row)) {
+                return "slots: " + name(v.card) + " in slot " + std::to_string(v.slot) +
+                       " has index " + std::to_string(card.getIndex());
             }
         }
         return std::nullopt;
@@ -195,9 +227,7 @@ private:
     // Only the tap areas that play switches on: the cards in a tappable row and its stack, while
     // the match runs after the countdown.
     std::optional<std::string> tapAreas() const {
-        const bool playing =
-            referee_.isGameRunning() &&
-            tappableRows_.front()->stack->template getComponent<platform::BoxCollider2D>()->enabled;
+        const bool playing = referee_.isGameRunning() && playArea_->enabled;
         const auto allowed = [&](const platform::SceneObject* card) {
             if (!playing) {
                 return false;
@@ -210,23 +240,21 @@ private:
             }
             return false;
         };
-        for (const platform::SceneObject* card : cards()) {
-            const bool on = entry(card).area->enabled;
-            if (on && !allowed(card)) {
-                return "tap areas: " + name(card) + " takes taps where it lies";
+        for (const Entry& e : entries_) {
+            if (e.area->enabled && !allowed(e.object)) {
+                return "tap areas: " + name(e.object) + " takes taps where it lies";
             }
         }
-        for (platform::SceneObject* side : {centre_.leftStack, centre_.rightStack}) {
-            if (const auto* area = side->template getComponent<platform::BoxCollider2D>();
-                area && area->enabled) {
-                return "tap areas: the centre's side stack " + side->name() + " takes taps";
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (sideAreas_[i] && sideAreas_[i]->enabled) {
+                return "tap areas: the centre's side stack " +
+                       (i == 0 ? centre_.leftStack : centre_.rightStack)->name() + " takes taps";
             }
         }
         if (!referee_.isGameRunning()) {
-            for (const Row* row : rows_) {
-                if (const auto* area = row->stack->template getComponent<platform::BoxCollider2D>();
-                    area && area->enabled) {
-                    return "tap areas: the stack " + row->stack->name() +
+            for (const RowParts& r : rows_) {
+                if (r.stackArea && r.stackArea->enabled) {
+                    return "tap areas: the stack " + r.row->stack->name() +
                            " takes taps after the end";
                 }
             }
@@ -234,24 +262,26 @@ private:
         return std::nullopt;
     }
 
-    int order(const platform::SceneObject* card) const { return entry(card).shadow->sortingOrder; }
     const std::vector<platform::SceneObject*>& cards() const {
         return referee_.cardsParent->children();
     }
 
     platform::Scene& scene_;
     Referee& referee_;
-    std::vector<Row*> rows_;
     std::vector<Row*> tappableRows_;
     Centre& centre_;
-    struct Entry {
-        int index;
-        const Card_Controller* card;
-        const platform::BoxCollider2D* area;
-        const platform::SpriteRenderer* shadow;
-    };
-    const Entry& entry(const platform::SceneObject* card) const { return index_.at(card); }
-    std::unordered_map<const platform::SceneObject*, Entry> index_;
+    CardIndex index_;
+    std::vector<Entry> entries_; // in the order of index_
+    std::vector<RowParts> rows_;
+    std::array<Stack*, 2> sideStacks_;
+    std::array<const platform::BoxCollider2D*, 2> sideAreas_;
+    const platform::BoxCollider2D* playArea_;
+    // What the last walk found: every card's visits, how often each was seen, and the objects
+    // that are not cards.
+    mutable std::vector<Visit> walk_;
+    mutable std::size_t pilesFrom_ = 0;
+    mutable std::vector<int> seen_;
+    mutable int strangers_ = 0;
 };
 
 } // namespace zarvo

@@ -36,6 +36,7 @@ public:
     }
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     void signal(int number) const { ::kill(pid_, number); }
 
     // Waits up to `seconds` for `ready` to hold, checking every 20 ms; false if it never did

@@ -85,7 +85,8 @@ public:
     // code 2 and one line that names `file`, for the reason matched by `why`. Scenes that do not
     // load it run on; one of them must load it. The table scenes go first, as they load most;
     // the menu on taller phones last, as only they load its taller backdrops.
-    void expectTheSceneThatLoadsItToName(const std::string& file, const std::string& why) const {
+    void expectTheSceneThatLoadsItToName(const std::string& file, const std::string& why,
+                                         const std::string& env = "") const {
         const std::string prefix = "zarvo: cannot load asset " + file + ": ";
         const std::pair<const char*, const char*> runs[] = {
             {zarvo::kSinglePlayer, "540x960"}, {zarvo::kMainMenu, "540x960"},
@@ -93,7 +94,7 @@ public:
             {zarvo::kMainMenu, "540x1170"},    {zarvo::kMainMenu, "540x1260"}};
         for (const auto& [scene, window] : runs) {
             const GameRun run =
-                runGame("",
+                runGame(env,
                         std::string("--offscreen --frames 1 --scene ") + scene + " --window " +
                             window + " --asset-dir '" + assets().string() + "' --data-dir '" +
                             (root_ / "data").string() + "'",
@@ -217,6 +218,7 @@ std::vector<BrokenAsset> brokenAssets() {
          "a picture of 6000 x 4 pixels, larger than .*"},
         {"empty picture", "images/veil.png", ""},
         {"sound cut in its header", sound, firstBytes(sound, 30)},
+        {"sound cut in its samples", sound, firstBytes(sound, fileBytes(sound).size() / 2)},
         {"sound of noise", "sounds/shuffle.wav", noise(4096)},
         {"sound that is only RIFF WAVE", "sounds/menu_move.wav",
          firstBytes("sounds/menu_move.wav", 12)},
@@ -234,12 +236,22 @@ std::vector<BrokenAsset> brokenAssets() {
     };
 }
 
+// Sound or not on the machine, a broken sound stops the game before anyone hears it.
+std::vector<std::string> audioDriversFor(const std::string& file) {
+    if (file.rfind("sounds/", 0) != 0) {
+        return {""};
+    }
+    return {"env SDL_AUDIODRIVER=dummy", "env SDL_AUDIODRIVER=no-such-driver"};
+}
+
 TEST(BrokenAsset, StopsTheGameNamingIt) {
     for (const BrokenAsset& c : brokenAssets()) {
-        SCOPED_TRACE(c.name);
-        AssetCopy copy;
-        copy.replace(c.file, c.bytes);
-        copy.expectTheSceneThatLoadsItToName(c.file, c.why);
+        for (const std::string& audio : audioDriversFor(c.file)) {
+            SCOPED_TRACE(c.name + (audio.empty() ? "" : ", " + audio));
+            AssetCopy copy;
+            copy.replace(c.file, c.bytes);
+            copy.expectTheSceneThatLoadsItToName(c.file, c.why, audio);
+        }
     }
 }
 

@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"CardLost",
                    [](Table& t) { t.stack(zarvo::objects::kRightStack).getCards().pop_back(); },
                    "lies in 0 places"},
+        BrokenCase{"StrangerInAStack",
+                   [](Table& t) {
+                       t.stack("LeftStack")
+                           .getCards()
+                           .push_back(&t.game.scene().createObject("not a card"));
+                   },
+                   "1 objects that are not the table's 52 cards"},
         BrokenCase{
             "FaceUpInAStack",
             [](Table& t) {

@@ -45,11 +45,11 @@ const AudioClip& HeadlessAssets::clip(std::string_view path) {
         return *it->second;
     }
     const std::string bytes = openAsset(root_, path).head(12);
+    // The game plays WAV only (the SDL backend reads each one whole).
     const bool wav =
         bytes.size() == 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
-    const bool ogg = bytes.size() >= 4 && bytes.compare(0, 4, "OggS") == 0;
-    if (!wav && !ogg) {
-        throw AssetError(std::string(path), "not a WAV or OGG sound");
+    if (!wav) {
+        throw AssetError(std::string(path), "not a WAV sound");
     }
     auto clip = std::make_unique<AudioClip>(AudioClip{std::string(path), clips_.size() + 1});
     const AudioClip& ref = *clip;

@@ -5,9 +5,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
+#include <limits>
 #include <string_view>
-#include <thread>
 
 namespace platform::sdl {
 
@@ -21,12 +21,29 @@ bool sdlWaitsForEvents() {
     return name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
 }
 
-// How long a tap may wait while the game naps: under a frame.
-constexpr auto kNap = std::chrono::milliseconds(10);
+// Where SDL's own wait does not sleep, the waker's is the longest sleep: an event whose byte the
+// waker read just before it was queued is seen by then at the latest.
+constexpr int kLongestWakerSleepMs = 5000;
+
+// SDL's timeouts are whole milliseconds; rounded up, so a wait for a deadline does not end
+// just before it. Negative: no limit.
+int timeoutMs(double seconds) {
+    const double ms = std::ceil(seconds * 1000.0);
+    return ms < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(ms) : -1;
+}
 
 } // namespace
 
-EventPump::EventPump(Engine& engine) : engine_(engine), waitsForEvents_(sdlWaitsForEvents()) {}
+EventPump::EventPump(Engine& engine) : engine_(engine), waitsForEvents_(sdlWaitsForEvents()) {
+    // Only presses and releases play; motion would wake a still screen for nothing, and so would
+    // the sound devices SDL lists each time the game's sound starts.
+    for (const Uint32 unused :
+         {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED}) {
+        SDL_EventState(unused, SDL_IGNORE);
+    }
+}
+
+EventPump::~EventPump() = default;
 
 void EventPump::poll() {
     SDL_Event event;
@@ -35,25 +52,19 @@ void EventPump::poll() {
     }
 }
 
-void EventPump::wait(int milliseconds) {
-    SDL_Event event;
+void EventPump::wait(double seconds) {
+    const int ms = timeoutMs(seconds);
     if (waitsForEvents_) {
-        if (SDL_WaitEventTimeout(&event, milliseconds)) {
+        SDL_Event event;
+        if (ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, ms)) {
             handle(event);
-            poll();
         }
-        return;
-    }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!SDL_PollEvent(&event)) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= until) {
-            return;
+    } else {
+        if (!waker_) {
+            waker_ = std::make_unique<EventWaker>();
         }
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(kNap, until - now));
+        waker_->wait(ms < 0 ? kLongestWakerSleepMs : std::min(ms, kLongestWakerSleepMs));
     }
-    handle(event);
     poll();
 }
 

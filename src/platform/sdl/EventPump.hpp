@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/Math.hpp"
+#include "platform/sdl/EventWaker.hpp"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,11 +24,13 @@ namespace platform::sdl {
 class EventPump {
 public:
     explicit EventPump(Engine& engine);
+    ~EventPump();
 
     // Handles every waiting event.
     void poll();
-    // Waits up to `milliseconds` for an event, then handles every waiting event.
-    void wait(int milliseconds);
+    // Waits up to `seconds` (infinity: as long as it takes) for an event, then handles every
+    // waiting event.
+    void wait(double seconds);
     void handle(const SDL_Event& event);
 
     bool closeRequested() const { return close_; }
@@ -57,8 +61,10 @@ private:
     void updateBackground(bool minimised, bool appInBackground, bool hidden);
 
     Engine& engine_;
-    // Whether SDL can sleep until an event comes; elsewhere it polls every millisecond.
+    // Whether SDL can sleep until an event comes; elsewhere it polls every millisecond, and the
+    // waker sleeps instead (made at the first wait).
     bool waitsForEvents_;
+    std::unique_ptr<EventWaker> waker_;
     // SDL's finger ids are large and arbitrary; the game gets small ones.
     std::map<std::int64_t, int> fingers_;
     bool minimised_ = false;

@@ -18,6 +18,9 @@ public:
     double tick();
     // Starts counting afresh from now, as if just constructed.
     void restart() { last_ = due_ = Clock::now(); }
+    // After a wait of the caller's own: the next frame is due one period from now. The time
+    // since the previous frame still counts for tick().
+    void resync() { due_ = Clock::now(); }
 
 private:
     Clock::time_point last_;

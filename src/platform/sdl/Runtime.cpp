@@ -1,10 +1,7 @@
 #include "platform/sdl/Runtime.hpp"
 
-#include "platform/sdl/QuietAlsa.hpp"
-
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <string>
@@ -81,7 +78,7 @@ Runtime::Runtime(bool offscreen) : offscreen_(offscreen) {
     }
     // SDL works out the CPU's features on first use, without a lock. Threads that decode
     // pictures would race to do it and could garble the result (SDL then finds no SSE2 and so
-    // no sample converters for the mixer); work it out now, before any worker starts.
+    // no sample converters for the sounds); work it out now, before any worker starts.
     SDL_HasSSE2();
     if (IMG_Init(IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
         const std::string why = SDL_GetError();
@@ -90,29 +87,7 @@ Runtime::Runtime(bool offscreen) : offscreen_(offscreen) {
     }
 }
 
-bool Runtime::openAudio() {
-    if (audioTried_) {
-        return audioOpen_;
-    }
-    audioTried_ = true;
-#ifdef ZARVO_QUIET_ALSA
-    quietAlsa();
-#endif
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        Mix_Init(MIX_INIT_OGG); // WAV needs no decoder; a missing OGG one fails per clip
-        audioOpen_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-        if (!audioOpen_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
-    }
-    return audioOpen_;
-}
-
 Runtime::~Runtime() {
-    if (audioOpen_) {
-        Mix_CloseAudio();
-        Mix_Quit();
-    }
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

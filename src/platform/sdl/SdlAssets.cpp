@@ -4,9 +4,9 @@
 #include "platform/RegularFile.hpp"
 #include "platform/sdl/PngDecoder.hpp"
 #include "platform/sdl/SpriteTexture.hpp"
+#include "platform/sdl/WavFile.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #ifdef __GLIBC__
@@ -17,10 +17,6 @@
 namespace platform::sdl {
 
 namespace {
-
-Mix_Chunk* chunkOf(const AudioClip& c) {
-    return reinterpret_cast<Mix_Chunk*>(c.handle);
-}
 
 // Bounds of the files by kind. A font is read lazily by FreeType; this one is 700 KB.
 constexpr std::size_t kMaxSoundBytes = 16u << 20;
@@ -36,12 +32,9 @@ std::size_t pngFileBound(int width, int height) {
     return raw + raw / 64 + (1u << 20);
 }
 
-// Without a mixer a sound is only checked, so that a broken file still stops the game here
-// and not later on a machine with speakers.
-bool looksLikeSound(std::string_view head) {
-    return head.size() >= kSoundHeaderBytes &&
-           ((head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WAVE") ||
-            head.substr(0, 4) == "OggS");
+bool looksLikeWav(std::string_view head) {
+    return head.size() >= kSoundHeaderBytes && head.substr(0, 4) == "RIFF" &&
+           head.substr(8, 4) == "WAVE";
 }
 
 std::function<std::size_t(std::string_view)> atMost(std::size_t maxBytes) {
@@ -66,9 +59,8 @@ int largestPicture(SDL_Renderer* renderer) {
 
 } // namespace
 
-SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root, bool audioOpen)
-    : renderer_(renderer), root_(std::move(root)), audioOpen_(audioOpen),
-      largestPicture_(largestPicture(renderer)) {}
+SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root)
+    : renderer_(renderer), root_(std::move(root)), largestPicture_(largestPicture(renderer)) {}
 
 SdlAssets::~SdlAssets() {
     for (const auto& d : waitForDecoders()) {
@@ -76,12 +68,6 @@ SdlAssets::~SdlAssets() {
     }
     for (const auto& picture : pictures_) {
         SDL_DestroyTexture(picture->texture);
-    }
-    if (audioOpen_) {
-        Mix_HaltChannel(-1); // a chunk must not be freed while it plays
-        for (auto& [path, clip] : clips_) {
-            Mix_FreeChunk(chunkOf(*clip));
-        }
     }
 }
 
@@ -249,43 +235,27 @@ void SdlAssets::finishLoading() {
 }
 
 const AudioClip& SdlAssets::clip(std::string_view path) {
-    if (auto it = clips_.find(path); it != clips_.end()) {
-        return *it->second;
+    if (auto it = sounds_.find(path); it != sounds_.end()) {
+        return it->second->clip;
     }
-    auto clip = std::make_unique<AudioClip>(AudioClip{std::string(path), 0});
-    if (audioOpen_) {
-        loadChunk(*clip);
-    } else {
-        read(path, [&](std::string_view head) {
-            if (!looksLikeSound(head)) {
-                throw AssetError(std::string(path), "not a WAV or OGG sound");
-            }
-            return kMaxSoundBytes;
-        });
-    }
-    const AudioClip& ref = *clip;
-    clips_.emplace(std::string(path), std::move(clip));
-    return ref;
-}
-
-void SdlAssets::loadChunk(AudioClip& clip) {
-    const std::string bytes = read(clip.name, atMost(kMaxSoundBytes));
-    // The mixer decodes the whole sound into its chunk: the bytes can go after.
-    Mix_Chunk* chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!chunk) {
-        throw AssetError(clip.name, std::string("not a readable sound (") + Mix_GetError() + ")");
-    }
-    clip.handle = reinterpret_cast<std::uintptr_t>(chunk);
-}
-
-void SdlAssets::attachMixer() {
-    audioOpen_ = true;
-    for (auto& [path, clip] : clips_) {
-        if (clip->handle == 0) {
-            loadChunk(*clip);
+    const std::string bytes = read(path, [&](std::string_view head) {
+        if (!looksLikeWav(head)) {
+            throw AssetError(std::string(path), "not a WAV sound");
         }
+        return kMaxSoundBytes;
+    });
+    auto sound = std::make_unique<Sound>();
+    try {
+        // Decoded whole into its samples: the bytes can go after.
+        sound->samples = readWav(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    } catch (const std::exception& e) {
+        throw AssetError(std::string(path),
+                         std::string("not a readable WAV sound (") + e.what() + ")");
     }
+    sound->clip = {std::string(path), reinterpret_cast<std::uintptr_t>(&sound->samples)};
+    const AudioClip& ref = sound->clip;
+    sounds_.emplace(std::string(path), std::move(sound));
+    return ref;
 }
 
 std::string SdlAssets::text(std::string_view path, std::size_t maxBytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Assets.hpp"
+#include "platform/sdl/SoundMixer.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -19,17 +20,16 @@ namespace platform::sdl {
 struct SpriteTexture;
 
 // Pictures become textures of the renderer (made once, described in a SpriteTexture), sounds
-// mixer chunks. Paths are relative to the asset folder; an empty folder means SDL's own asset
-// root (the package's assets on Android, read through SDL_RWops). Every file is read whole into
-// memory first, only when it is a regular file and within a bound fitting its kind, and SDL
-// reads it from there. Pictures are PNGs and decode on worker threads: sprite() reads the size
+// samples in the mix format. Paths are relative to the asset folder; an empty folder means SDL's
+// own asset root (the package's assets on Android, read through SDL_RWops). Every file is read
+// whole into memory first, only when it is a regular file and within a bound fitting its kind, and
+// SDL reads it from there. Pictures are PNGs and decode on worker threads: sprite() reads the size
 // from the PNG header and refuses a picture larger than the renderer's largest texture (or 4096
 // on a side), and finishLoading() (before the next frame is drawn) turns the decoded pictures
-// into textures.
-// Sounds asked for before the mixer opens are only checked, and loaded by attachMixer().
+// into textures. Sounds are WAVs, read whole when asked for, with or without an audio device.
 class SdlAssets : public AssetLoader {
 public:
-    SdlAssets(SDL_Renderer* renderer, std::string root, bool audioOpen);
+    SdlAssets(SDL_Renderer* renderer, std::string root);
     SdlAssets(const SdlAssets&) = delete;
     SdlAssets& operator=(const SdlAssets&) = delete;
     ~SdlAssets() override;
@@ -41,10 +41,6 @@ public:
     // Waits for the pictures still decoding and makes their textures. Throws AssetError for a
     // picture that turned out broken.
     void finishLoading();
-
-    // The mixer has opened: sounds asked for until now are loaded into it. Throws AssetError
-    // for a sound it cannot read.
-    void attachMixer();
 
     // Opens a file of the asset folder for reading, for a reader that reads as it goes (a
     // font): its bytes stay in memory as long as the loader. Throws AssetError when the file is
@@ -70,15 +66,19 @@ private:
     // Waits for every picture still decoding and hands them over.
     std::vector<std::unique_ptr<Decoding>> waitForDecoders();
     void makeTexture(Sprite& sprite, SDL_Surface* surface);
-    void loadChunk(AudioClip& clip);
+
+    // A clip and the samples its handle points at.
+    struct Sound {
+        AudioClip clip;
+        Samples samples;
+    };
 
     SDL_Renderer* renderer_;
     std::string root_;
-    bool audioOpen_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
     // The sprites' textures; a sprite's `texture` points to its own.
     std::vector<std::unique_ptr<SpriteTexture>> pictures_;
-    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+    std::map<std::string, std::unique_ptr<Sound>, std::less<>> sounds_;
     std::vector<std::unique_ptr<Decoding>> decoding_;
     std::map<std::string, std::string, std::less<>> openFiles_;
     int largestPicture_;

@@ -13,8 +13,6 @@ namespace platform::sdl {
 namespace {
 
 constexpr double kBackgroundRate = 10.0; // nothing moves, but events must still be heard
-// While the game is idle it still runs a frame this often, for the ad stand-in's loads.
-constexpr int kIdleWaitMs = 100;
 
 VideoOptions withOffscreen(VideoOptions video, bool offscreen) {
     video.software = video.software || offscreen;
@@ -32,7 +30,7 @@ bool onAPhone() {
 SdlGame::SdlGame(SdlGameOptions options)
     : options_(std::move(options)), runtime_(options_.offscreen),
       video_(withOffscreen(options_.video, options_.offscreen)),
-      assets_(video_.renderer(), options_.assetDir, false),
+      assets_(video_.renderer(), options_.assetDir),
       text_(video_.renderer(), kFontPath, [this] { return assets_.open(kFontPath); }),
       painter_(video_.renderer(), text_, video_.screen()) {
     EngineConfig config;
@@ -57,20 +55,39 @@ double SdlGame::frameRate(bool inBackground) const {
 }
 
 void SdlGame::startSound() {
-    const bool open = runtime_.openAudio();
-    if (open) {
-        assets_.attachMixer();
-    } else if (!options_.offscreen) {
-        // Offscreen runs show nobody anything either: only a player needs to be told.
-        std::cerr << "zarvo: no sound device found; playing without sound" << std::endl;
-    }
-    audio_.attachDevice(open);
+    audio_.attachDevice();
 }
 
-bool SdlGame::idle() const {
-    Scene* scene = engine_->scene();
-    return !engine_->inputPending() && !engine_->sceneManager().fading() &&
-           (!scene || (scene->tweens().running() == 0 && scene->sequences().running() == 0));
+void SdlGame::tellIfSilent() {
+    // The sound's keeper finds out when the first sound tries to open the device. Offscreen runs
+    // show nobody anything either: only a player needs to be told.
+    if (!toldSilent_ && audio_.playsSilent()) {
+        toldSilent_ = true;
+        if (!options_.offscreen) {
+            std::cerr << "zarvo: no sound device found; playing without sound" << std::endl;
+        }
+    }
+}
+
+void SdlGame::waitForNextFrame() {
+    const double rate = frameRate(events_->inBackground());
+    // A run of so many frames runs them all at the frame rate, still or not.
+    double still = watcherPlays || options_.frames ? 0.0 : engine_->stillFor();
+    if (still <= 1.0 / rate) {
+        pacer_.sleepUntilDue(rate);
+        return;
+    }
+    // Nothing changes for a while: the sound device goes to sleep once the last sound has played
+    // out, and so does the game, until then at the latest.
+    audio_.sleepIfSilent();
+    still = std::min(still, audio_.secondsUntilSilent());
+    if (options_.seconds) {
+        const double elapsed =
+            std::chrono::duration<double>(FramePacer::Clock::now() - start_).count();
+        still = std::min(still, *options_.seconds - elapsed);
+    }
+    events_->wait(still);
+    pacer_.resync();
 }
 
 bool SdlGame::limitReached(std::int64_t frames, double seconds) const {
@@ -124,6 +141,7 @@ bool SdlGame::frame() {
             startSound();
         }
     }
+    tellIfSilent();
     ++frames_;
     const double elapsed = std::chrono::duration<double>(FramePacer::Clock::now() - start_).count();
     return !limitReached(frames_, elapsed);
@@ -131,13 +149,7 @@ bool SdlGame::frame() {
 
 void SdlGame::run() {
     while (frame()) {
-        if (!drewLast_ && idle()) {
-            // A still picture and nothing under way: sleep until the player does something.
-            audio_.sleepIfSilent();
-            events_->wait(kIdleWaitMs);
-        } else {
-            pacer_.sleepUntilDue(frameRate(events_->inBackground()));
-        }
+        waitForNextFrame();
     }
     finish();
 }

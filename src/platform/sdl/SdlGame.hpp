@@ -5,9 +5,10 @@
 #include "platform/sdl/EventPump.hpp"
 #include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/FramePainter.hpp"
-#include "platform/sdl/MixerAudio.hpp"
+#include "platform/sdl/ReadableWake.hpp"
 #include "platform/sdl/Runtime.hpp"
 #include "platform/sdl/SdlAssets.hpp"
+#include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/TextPainter.hpp"
 #include "platform/sdl/Video.hpp"
 
@@ -58,6 +59,9 @@ public:
 
     // Runs until the game quits, the window closes or a limit of the options is reached.
     void run();
+    // A still screen sleeps until its next event: this descriptor turning readable (a stop
+    // signal's pipe) wakes it too, for a frame in which afterFrame can see why.
+    void wakeWhenReadable(int fd) { wake_ = std::make_unique<ReadableWake>(fd); }
     // One frame: the waiting events, the engine's frame and the picture. False when the run is
     // over: the game quit, the window closed or a limit of the options was reached.
     bool frame();
@@ -74,27 +78,33 @@ public:
     };
     const Presses& lastPresses() const { return presses_; }
 
-    // Called after every frame of the engine, before drawing; the match simulator watches and
-    // taps through it.
+    // Called after every frame of the engine, before drawing; the rule watch and the match
+    // simulator look at the game through it. On a still screen frames that would change nothing
+    // are not run, unless `watcherPlays`: a watcher that taps (the simulator's bots, which count
+    // frames and game time) gets every frame at the frame rate.
     std::function<void()> afterFrame;
+    bool watcherPlays = false;
 
     std::int64_t framesRun() const { return frames_; }
 
 private:
-    // Opens the sound device once the first frame is on screen, so that a slow sound server
-    // does not hold up the picture; what played meanwhile starts then.
+    // Lets the sound use the device once the first frame is on screen, so that starting a sound
+    // server does not compete with the picture; what played meanwhile starts then.
     void startSound();
+    // Says once, in one line, that there is no sound device, when the sound has found out.
+    void tellIfSilent();
     double frameRate(bool inBackground) const;
-    // Nothing will change until an event comes: no input waiting, no tween, no sequence, no
-    // fade.
-    bool idle() const;
+    // The desktop loop's sleep until the next frame: one frame period while anything moves; on
+    // a still screen until the engine's next timed change, the end of the sound playing, an
+    // event or the run's time limit, whichever comes first.
+    void waitForNextFrame();
     bool limitReached(std::int64_t frames, double seconds) const;
 
     SdlGameOptions options_;
     Runtime runtime_;
     Video video_;
     SdlAssets assets_;
-    MixerAudio audio_;
+    SdlAudio audio_;
     // The ad SDK: the local stand-in on the desktop and in a browser; a phone's own SDK, behind
     // the same interface, takes its place there (docs/android.md).
     LocalAds ads_;
@@ -102,10 +112,12 @@ private:
     FramePainter painter_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<EventPump> events_;
+    std::unique_ptr<ReadableWake> wake_;
     FramePacer pacer_;
     FramePacer::Clock::time_point start_;
     std::uint64_t shown_ = 0;
     bool drewLast_ = false; // whether the latest frame changed the picture
+    bool toldSilent_ = false;
     Presses presses_;
     std::int64_t frames_ = 0;
     std::int64_t drawn_ = 0;

@@ -6,9 +6,9 @@
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/sdl/FramePainter.hpp"
-#include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Runtime.hpp"
 #include "platform/sdl/SdlAssets.hpp"
+#include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlGame.hpp"
 #include "platform/sdl/TextPainter.hpp"
 #include "platform/sdl/Video.hpp"
@@ -62,10 +62,9 @@ protected:
         fs::create_directories(folder_ / "images");
         writeCard(folder_ / "images/card.png");
         writeFrame(folder_ / "images/frame.png");
-        assets_ =
-            std::make_unique<platform::sdl::SdlAssets>(video_.renderer(), folder_.string(), false);
+        assets_ = std::make_unique<platform::sdl::SdlAssets>(video_.renderer(), folder_.string());
         fontAssets_ =
-            std::make_unique<platform::sdl::SdlAssets>(video_.renderer(), ZARVO_ASSET_DIR, false);
+            std::make_unique<platform::sdl::SdlAssets>(video_.renderer(), ZARVO_ASSET_DIR);
         text_ = std::make_unique<platform::sdl::TextPainter>(
             video_.renderer(), platform::sdl::SdlGame::kFontPath,
             [this] { return fontAssets_->open(platform::sdl::SdlGame::kFontPath); });
@@ -150,7 +149,7 @@ protected:
     platform::sdl::Runtime runtime_{true};
     platform::sdl::Video video_{{{kSide, kSide}, false, true}};
     std::unique_ptr<platform::sdl::SdlAssets> assets_;
-    platform::sdl::MixerAudio audio_;
+    platform::sdl::SdlAudio audio_;
     platform::LocalAds ads_;
     std::unique_ptr<platform::sdl::SdlAssets> fontAssets_;
     std::unique_ptr<platform::sdl::TextPainter> text_;

@@ -13,9 +13,9 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/sdl/FramePainter.hpp"
-#include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Runtime.hpp"
 #include "platform/sdl/SdlAssets.hpp"
+#include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlGame.hpp"
 #include "platform/sdl/TextPainter.hpp"
 #include "platform/sdl/Video.hpp"
@@ -196,8 +196,7 @@ constexpr int kDrawnFrames = 3;
 class OffscreenGame {
 public:
     OffscreenGame(int width, int height, const fs::path& data)
-        : video_({{width, height}, false, true}),
-          assets_(video_.renderer(), ZARVO_ASSET_DIR, false),
+        : video_({{width, height}, false, true}), assets_(video_.renderer(), ZARVO_ASSET_DIR),
           text_(video_.renderer(), platform::sdl::SdlGame::kFontPath,
                 [this] { return assets_.open(platform::sdl::SdlGame::kFontPath); }),
           painter_(video_.renderer(), text_, video_.screen()) {
@@ -237,7 +236,7 @@ private:
     platform::sdl::Runtime runtime_{true};
     platform::sdl::Video video_;
     platform::sdl::SdlAssets assets_;
-    platform::sdl::MixerAudio audio_;
+    platform::sdl::SdlAudio audio_;
     platform::LocalAds ads_;
     platform::sdl::TextPainter text_;
     platform::sdl::FramePainter painter_;

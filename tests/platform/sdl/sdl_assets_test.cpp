@@ -1,12 +1,10 @@
 // Pictures and sounds through SDL: a missing or broken file fails with its own path.
-#include "platform/sdl/SdlAssets.hpp"
-#include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/PngDecoder.hpp"
 #include "platform/sdl/Runtime.hpp"
+#include "platform/sdl/SdlAssets.hpp"
 #include "platform/sdl/Video.hpp"
 
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -35,6 +34,14 @@ protected:
                                       29) +
                               std::string(55, '\0'));
         write("noise.wav", "RIFX????WAVX and then nothing a mixer can play");
+        const std::string click = read(fs::path(ZARVO_ASSET_DIR) / "sounds/click.wav");
+        write("cut.wav", click.substr(0, click.size() / 2));
+        // A header that promises no samples at all.
+        std::string empty = click.substr(0, 44);
+        empty[4] = 36;
+        empty[5] = empty[6] = empty[7] = 0;
+        empty[40] = empty[41] = empty[42] = empty[43] = 0;
+        write("silent.wav", empty);
     }
     void TearDown() override {
         std::error_code ec;
@@ -43,6 +50,10 @@ protected:
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder_ / name, std::ios::binary) << bytes;
     }
+    static std::string read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
 
     fs::path folder_;
     platform::sdl::Runtime runtime_{true};
@@ -50,7 +61,7 @@ protected:
 };
 
 TEST_F(SdlAssetsFixture, APictureLoadsOnceWithItsSizeAndGetsItsTextureBeforeDrawing) {
-    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR, runtime_.openAudio());
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR);
     const platform::Sprite& back = assets.sprite("images/cards/back.png");
     EXPECT_EQ(back.widthPx, 240);
     EXPECT_EQ(back.heightPx, 336);
@@ -79,20 +90,37 @@ TEST_F(SdlAssetsFixture, MissingAndBrokenFilesFailWithTheirPath) {
          "truncated.png"},
         {"missing sound", [](auto& a) { a.clip("sounds/none.wav"); }, "sounds/none.wav"},
         {"sound that is not one", [](auto& a) { a.clip("noise.wav"); }, "noise.wav"},
+        {"sound cut in its samples", [](auto& a) { a.clip("cut.wav"); }, "cut.wav"},
+        {"sound without samples", [](auto& a) { a.clip("silent.wav"); }, "silent.wav"},
         {"missing text", [](auto& a) { a.text("config.none", 1024); }, "config.none"},
     };
-    // Sounds are checked with and without a mixer.
-    for (const bool audio : {false, runtime_.openAudio()}) {
-        for (const BrokenCase& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (audio ? " with a mixer" : " without a mixer"));
-            platform::sdl::SdlAssets assets(video_.renderer(), folder_.string(), audio);
-            try {
-                c.load(assets);
-                ADD_FAILURE() << "no error";
-            } catch (const platform::AssetError& e) {
-                EXPECT_EQ(e.path(), c.path);
-            }
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::sdl::SdlAssets assets(video_.renderer(), folder_.string());
+        try {
+            c.load(assets);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::AssetError& e) {
+            EXPECT_EQ(e.path(), c.path);
         }
+    }
+}
+
+TEST_F(SdlAssetsFixture, ASoundIsReadWholeInTheMixFormatWithNoAudioDevice) {
+    // Mono 16-bit samples at 44.1 kHz, as the game ships them: the same samples on both sides.
+    const std::string file = read(fs::path(ZARVO_ASSET_DIR) / "sounds/click.wav");
+    ASSERT_EQ(file.substr(36, 4), "data");
+    const std::size_t monoBytes = file.size() - 44;
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR);
+    const platform::AudioClip& click = assets.clip("sounds/click.wav");
+    EXPECT_EQ(&assets.clip("sounds/click.wav"), &click);
+    ASSERT_NE(click.handle, 0u);
+    const auto& samples = *reinterpret_cast<const platform::sdl::Samples*>(click.handle);
+    ASSERT_EQ(samples.size(), 2 * monoBytes);
+    for (std::size_t frame = 0; frame < monoBytes / 2; frame += 97) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(std::memcmp(&samples[4 * frame], &file[44 + 2 * frame], 2), 0);
+        EXPECT_EQ(std::memcmp(&samples[4 * frame + 2], &file[44 + 2 * frame], 2), 0);
     }
 }
 
@@ -124,43 +152,6 @@ TEST_F(SdlAssetsFixture, PicturesDecodeToTheSamePixelsAsSdlImageReadsThem) {
         SDL_FreeSurface(ours);
         SDL_FreeSurface(theirs);
     }
-}
-
-TEST_F(SdlAssetsFixture, SoundsPlayedBeforeTheDeviceOpensStartWhenItDoes) {
-    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR, false);
-    platform::sdl::MixerAudio audio;
-    const platform::AudioClip& coin = assets.clip("sounds/coin.wav");
-    const int kept = audio.openChannel();
-    const int stopped = audio.openChannel();
-    audio.play(kept, coin);
-    audio.play(stopped, coin);
-    audio.stop(stopped);
-    if (!runtime_.openAudio()) {
-        GTEST_SKIP() << "no audio driver, not even SDL's dummy one";
-    }
-    assets.attachMixer();
-    EXPECT_NE(coin.handle, 0u);
-    audio.attachDevice(true);
-    EXPECT_EQ(Mix_Playing(kept), 1);
-    EXPECT_EQ(Mix_Playing(stopped), 0);
-
-    // The device sleeps only while nothing plays, and wakes for the next sound.
-    const auto devicePlaying = [] {
-        for (SDL_AudioDeviceID id = 2; id < 16; ++id) {
-            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) {
-                return true;
-            }
-        }
-        return false;
-    };
-    audio.sleepIfSilent();
-    EXPECT_TRUE(devicePlaying()) << "a sound is still playing";
-    audio.stop(kept);
-    audio.sleepIfSilent();
-    EXPECT_FALSE(devicePlaying());
-    audio.play(stopped, coin);
-    EXPECT_TRUE(devicePlaying());
-    EXPECT_EQ(Mix_Playing(stopped), 1);
 }
 
 } // namespace
