@@ -1,9 +1,9 @@
 #include "SinglePlayerFixture.hpp"
 #include "cards/GameNames.hpp"
 
-#include "platform/LocalAds.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Clock.hpp"
+#include "platform/LocalAds.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SettingsStore.hpp"

@@ -1,11 +1,11 @@
 // SDL's events reach the engine as taps, Back, the background and a close request.
-#include "platform/sdl/EventPump.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/LocalAds.hpp"
 #include "platform/Scene.hpp"
 #include "platform/headless/RecordingAudio.hpp"
+#include "platform/sdl/EventPump.hpp"
 
 #include <SDL.h>
 
