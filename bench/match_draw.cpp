@@ -4,17 +4,17 @@
 // drawing and presenting each frame, and, with --floor, writes what the busy frame at 10 s shows
 // for bench_floor to draw the fastest way SDL allows.
 //     bench_match_draw WIDTHxHEIGHT FRAMES [--floor FILE]
-#include "platform/Engine.hpp"
-#include "platform/RenderList.hpp"
-#include "platform/sdl/FramePainter.hpp"
-#include "platform/sdl/Runtime.hpp"
-#include "platform/sdl/SdlAssets.hpp"
-#include "platform/sdl/SdlAudio.hpp"
-#include "platform/sdl/SdlGame.hpp"
-#include "platform/sdl/SpriteTexture.hpp"
-#include "platform/sdl/TextPainter.hpp"
-#include "platform/sdl/Video.hpp"
+#include "engine/Engine.hpp"
+#include "engine/RenderList.hpp"
 #include "scenes/Scenes.hpp"
+#include "sdl/FramePainter.hpp"
+#include "sdl/Runtime.hpp"
+#include "sdl/SdlAssets.hpp"
+#include "sdl/SdlAudio.hpp"
+#include "sdl/SdlGame.hpp"
+#include "sdl/SpriteTexture.hpp"
+#include "sdl/TextPainter.hpp"
+#include "sdl/Video.hpp"
 #include "sim/Simulation.hpp"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 // A busy single-player match, measured two ways: the cost of one frame while a bot and the
 // computer race each other, in its parts, and how many game seconds a whole simulated match
 // takes per wall second.
-#include "platform/headless/HeadlessGame.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/InvariantWatch.hpp"

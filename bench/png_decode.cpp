@@ -1,7 +1,7 @@
 // The game decodes its pictures with libpng's simplified API instead of SDL_image (which lets
 // libpng print to stderr). Both decode every shipped picture from memory here, side by side in
 // one run, so the ratio of the two shows what the change costs at start-up.
-#include "platform/sdl/PngDecoder.hpp"
+#include "sdl/PngDecoder.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

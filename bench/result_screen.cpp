@@ -4,9 +4,9 @@
 // result screen standing without a person to look at it.
 //     bench_result_screen SECONDS
 #include "cards/GameNames.hpp"
-#include "platform/Scene.hpp"
-#include "platform/sdl/SdlGame.hpp"
+#include "engine/Scene.hpp"
 #include "scenes/Scenes.hpp"
+#include "sdl/SdlGame.hpp"
 #include "single_player/Game_Controller.hpp"
 
 #include <cstdio>

@@ -3,9 +3,9 @@
 //     bench_sprites PICTURE SECONDS      (PICTURE relative to the asset folder)
 #include "CardMotion.hpp"
 
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/sdl/SdlGame.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "sdl/SdlGame.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Arbitrary bytes as the settings file. Whatever they are, the game must not crash, must read
 // the file as the reader reads its text, must keep a file it cannot read aside unchanged, and
 // what it has read must come back the same after the store writes it and reads it again.
-#include "platform/SettingsStore.hpp"
+#include "system/SettingsStore.hpp"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "app/AssetFolder.hpp"
 
-#include "platform/sdl/Paths.hpp"
+#include "sdl/Paths.hpp"
 
 #include <filesystem>
 #include <vector>

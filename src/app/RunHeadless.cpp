@@ -1,7 +1,7 @@
 #include "app/Runs.hpp"
 #include "app/SceneCheck.hpp"
 
-#include "platform/headless/HeadlessGame.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/InvariantWatch.hpp"

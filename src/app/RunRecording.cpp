@@ -1,6 +1,6 @@
 #include "app/Runs.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "screens/OpponentLevels.hpp"
 
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "app/Runs.hpp"
 
-#include "platform/headless/HeadlessGame.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "replay/ReplayDriver.hpp"
 #include "replay/ReplayFile.hpp"
 #include "scenes/Scenes.hpp"

@@ -1,8 +1,8 @@
 #include "app/Runs.hpp"
 
-#include "platform/sdl/Paths.hpp"
-#include "platform/sdl/SdlGame.hpp"
 #include "scenes/Scenes.hpp"
+#include "sdl/Paths.hpp"
+#include "sdl/SdlGame.hpp"
 #include "sim/HeadlessSimulation.hpp"
 #include "sim/ReportFile.hpp"
 #include "sim/Simulation.hpp"

@@ -2,10 +2,10 @@
 #include "app/Runs.hpp"
 #include "app/SceneCheck.hpp"
 
-#include "platform/sdl/Paths.hpp"
-#include "platform/sdl/SdlGame.hpp"
 #include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
+#include "sdl/Paths.hpp"
+#include "sdl/SdlGame.hpp"
 #include "sim/InvariantWatch.hpp"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/CommandLine.hpp"
-#include "platform/StopSignals.hpp"
-#include "platform/sdl/SdlGame.hpp"
 #include "replay/Recorder.hpp"
+#include "sdl/SdlGame.hpp"
+#include "system/StopSignals.hpp"
 
 #include <memory>
 #include <string>

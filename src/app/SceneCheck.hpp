@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 
 #include <iostream>
 #include <string>

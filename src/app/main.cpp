@@ -4,10 +4,10 @@
 #include "app/CommandLine.hpp"
 #include "app/Runs.hpp"
 
-#include "platform/Assets.hpp"
-#include "platform/sdl/Runtime.hpp"
-#include "platform/sdl/SdlMain.hpp"
+#include "engine/Assets.hpp"
 #include "replay/ReplayFile.hpp"
+#include "sdl/Runtime.hpp"
+#include "sdl/SdlMain.hpp"
 
 #include <exception>
 #include <iostream>

@@ -1,9 +1,9 @@
 #include "cards/Card_Controller.hpp"
 
 #include "cards/Place_Controller_Interface.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/SpriteRenderer.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cards/CardTypes.hpp"
-#include "platform/Component.hpp"
-#include "platform/Sequence.hpp"
+#include "engine/Component.hpp"
+#include "engine/Sequence.hpp"
 
 #include <vector>
 

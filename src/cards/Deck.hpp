@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardTypes.hpp"
-#include "platform/Random.hpp"
+#include "engine/Random.hpp"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cards/GameNames.hpp"
-#include "platform/Audio.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SettingsStore.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Scene.hpp"
+#include "system/SettingsStore.hpp"
 
 namespace zarvo {
 

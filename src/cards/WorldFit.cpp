@@ -1,8 +1,8 @@
 #include "cards/WorldFit.hpp"
 
-#include "platform/Camera.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/Camera.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/SpriteRenderer.hpp"
 
 namespace zarvo {
 

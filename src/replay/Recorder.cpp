@@ -1,6 +1,6 @@
 #include "replay/Recorder.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "replay/StateHash.hpp"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EngineObserver.hpp"
+#include "engine/EngineObserver.hpp"
 #include "replay/ReplayFile.hpp"
 #include "scenes/LoadedTable.hpp"
 

@@ -1,6 +1,6 @@
 #include "replay/ReplayDriver.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "replay/StateHash.hpp"
 
 namespace zarvo::replay {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/headless/HeadlessGame.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "replay/ReplayFile.hpp"
 #include "scenes/LoadedTable.hpp"
 

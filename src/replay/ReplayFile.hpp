@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Input.hpp"
+#include "engine/Input.hpp"
 
 #include <cstddef>
 #include <cstdint>

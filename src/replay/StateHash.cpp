@@ -1,11 +1,11 @@
 #include "replay/StateHash.hpp"
 
 #include "cards/Card_Controller.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "table/TableView.hpp"
 
 #include <cmath>

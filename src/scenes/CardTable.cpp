@@ -2,11 +2,11 @@
 
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/Assets.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/Assets.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "scenes/SceneKit.hpp"
 #include "screens/WinLoose_Controller.hpp"
 

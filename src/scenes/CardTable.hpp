@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Assets.hpp"
-#include "platform/Math.hpp"
-#include "platform/Prefab.hpp"
-#include "platform/Scene.hpp"
-#include "platform/Sprite.hpp"
+#include "engine/Assets.hpp"
+#include "engine/Math.hpp"
+#include "engine/Prefab.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
 
 #include <array>
 #include <string>

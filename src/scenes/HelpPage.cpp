@@ -1,10 +1,10 @@
 #include "scenes/HelpPage.hpp"
 
 #include "cards/GameNames.hpp"
-#include "platform/Assets.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "engine/Assets.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
 #include "screens/HowToPlay.hpp"
 #include "screens/UiKit.hpp"
 

@@ -1,8 +1,8 @@
 #include "scenes/LoadedTable.hpp"
 
 #include "cards/GameNames.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"

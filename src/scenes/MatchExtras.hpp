@@ -2,7 +2,7 @@
 
 #include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
-#include "platform/Canvas.hpp"
+#include "engine/Canvas.hpp"
 #include "scenes/MatchScene.hpp"
 #include "screens/FirstMatchHints.hpp"
 #include "screens/MatchRecorder.hpp"

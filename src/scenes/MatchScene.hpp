@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cards/GameNames.hpp"
-#include "platform/Assets.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Scene.hpp"
+#include "engine/Assets.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Scene.hpp"
 #include "scenes/CardTable.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/TableFurniture.hpp"

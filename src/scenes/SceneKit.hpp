@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cards/GameNames.hpp"
-#include "platform/Assets.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/Assets.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
 
 #include <string>
 

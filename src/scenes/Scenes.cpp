@@ -1,6 +1,6 @@
 #include "scenes/Scenes.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 
 namespace zarvo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cards/GameNames.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Scene.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Scene.hpp"
 
 #include <string>
 

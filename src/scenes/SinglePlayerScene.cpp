@@ -1,4 +1,3 @@
-#include "platform/SettingsStore.hpp"
 #include "scenes/MatchExtras.hpp"
 #include "scenes/MatchScene.hpp"
 #include "scenes/Scenes.hpp"
@@ -8,6 +7,7 @@
 #include "single_player/Init_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "system/SettingsStore.hpp"
 
 namespace zarvo {
 

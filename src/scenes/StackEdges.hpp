@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cards/GameNames.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "scenes/StatisticsPage.hpp"
 
 #include "cards/GameNames.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
 #include "screens/StatisticsBoard.hpp"
 #include "screens/UiKit.hpp"
 

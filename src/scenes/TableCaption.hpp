@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cards/GameNames.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Scene.hpp"
-#include "platform/Tweens.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Tweens.hpp"
 
 #include <string>
 #include <vector>

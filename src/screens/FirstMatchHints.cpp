@@ -1,10 +1,10 @@
 #include "screens/FirstMatchHints.hpp"
 
 #include "cards/GameNames.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/SettingsStore.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
 #include "screens/UiKit.hpp"
+#include "system/SettingsStore.hpp"
 
 #include <vector>
 

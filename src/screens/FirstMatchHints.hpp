@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.hpp"
-#include "platform/Sequence.hpp"
+#include "engine/Component.hpp"
+#include "engine/Sequence.hpp"
 
 #include <functional>
 #include <string>

@@ -1,11 +1,11 @@
 #include "screens/LevelChooser.hpp"
 
 #include "cards/GameSound.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/SettingsStore.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
 #include "screens/OpponentLevels.hpp"
+#include "system/SettingsStore.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Audio.hpp"
-#include "platform/Component.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Component.hpp"
 
 namespace platform {
 class Text;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Audio.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Component.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sequence.hpp"
-#include "platform/Sprite.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Component.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Sequence.hpp"
+#include "engine/Sprite.hpp"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "screens/MatchRecorder.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
 #include "screens/MatchStatistics.hpp"
 #include "screens/OpponentLevels.hpp"
 

@@ -1,7 +1,7 @@
 #include "screens/MatchStatistics.hpp"
 
-#include "platform/SettingsStore.hpp"
 #include "screens/OpponentLevels.hpp"
+#include "system/SettingsStore.hpp"
 
 #include <algorithm>
 #include <climits>

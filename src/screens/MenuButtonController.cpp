@@ -2,10 +2,10 @@
 
 #include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/Tweens.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Tweens.hpp"
 
 namespace zarvo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Audio.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Component.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sequence.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Component.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Sequence.hpp"
 
 #include <vector>
 

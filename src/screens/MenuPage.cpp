@@ -1,10 +1,10 @@
 #include "screens/MenuPage.hpp"
 
 #include "cards/GameSound.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
 #include "screens/MenuButtonController.hpp"
 
 namespace zarvo {

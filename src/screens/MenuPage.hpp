@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Audio.hpp"
-#include "platform/Component.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sequence.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Component.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Sequence.hpp"
 
 #include <functional>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "screens/ModeStackButton.hpp"
 
 #include "cards/GameSound.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneManager.hpp"
 
 namespace zarvo {
 

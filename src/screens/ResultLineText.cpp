@@ -1,9 +1,9 @@
 #include "screens/ResultLineText.hpp"
 
 #include "cards/GameNames.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
 #include "screens/UiKit.hpp"
 
 namespace zarvo {

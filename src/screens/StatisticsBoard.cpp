@@ -1,9 +1,9 @@
 #include "screens/StatisticsBoard.hpp"
 
-#include "platform/Canvas.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
 #include "screens/MatchStatistics.hpp"
 
 #include <string>

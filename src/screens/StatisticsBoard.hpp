@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.hpp"
+#include "engine/Component.hpp"
 #include "screens/OpponentLevels.hpp"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "screens/UiKit.hpp"
 
-#include "platform/Assets.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "engine/Assets.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
 
 namespace zarvo {
 

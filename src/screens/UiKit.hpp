@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Canvas.hpp"
-#include "platform/Math.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Math.hpp"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.hpp"
+#include "engine/Component.hpp"
 
 namespace zarvo {
 

@@ -2,15 +2,15 @@
 
 #include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
-#include "platform/Analytics.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Log.hpp"
-#include "platform/Random.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/SettingsStore.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Log.hpp"
+#include "engine/Random.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "screens/ResultLineText.hpp"
+#include "system/Analytics.hpp"
+#include "system/SettingsStore.hpp"
 
 #include <string>
 

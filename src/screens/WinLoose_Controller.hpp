@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Ads.hpp"
-#include "platform/Audio.hpp"
-#include "platform/Component.hpp"
-#include "platform/Sequence.hpp"
+#include "engine/Ads.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Component.hpp"
+#include "engine/Sequence.hpp"
 #include "screens/MatchRecorder.hpp"
 #include "table/ResultScreen.hpp"
 

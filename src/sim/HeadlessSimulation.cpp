@@ -1,12 +1,12 @@
 #include "sim/HeadlessSimulation.hpp"
 
-#include "platform/StopSignals.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "replay/Recorder.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/OpponentLevels.hpp"
 #include "sim/ReportFile.hpp"
 #include "sim/Simulation.hpp"
+#include "system/StopSignals.hpp"
 
 #include <chrono>
 #include <cstdio>

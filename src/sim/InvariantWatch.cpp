@@ -1,6 +1,6 @@
 #include "sim/InvariantWatch.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "scenes/LoadedTable.hpp"
 
 #include <iostream>

@@ -1,11 +1,11 @@
 #include "sim/Simulation.hpp"
 
+#include "ads/LocalAds.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Engine.hpp"
-#include "platform/LocalAds.hpp"
-#include "platform/Scene.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
 #include "sim/SideNames.hpp"
 #include "table/ResultScreen.hpp"
 

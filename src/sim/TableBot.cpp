@@ -1,9 +1,9 @@
 #include "sim/TableBot.hpp"
 
 #include "cards/Card_Controller.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Math.hpp"
+#include "engine/Math.hpp"
 #include "table/TableView.hpp"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "sim/TapStorm.hpp"
 
 #include "cards/GameNames.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
 
 #include <algorithm>
 

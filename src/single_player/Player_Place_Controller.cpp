@@ -1,8 +1,8 @@
 #include "single_player/Player_Place_Controller.hpp"
 
-#include "platform/Clock.hpp"
-#include "platform/Random.hpp"
-#include "platform/Scene.hpp"
+#include "engine/Clock.hpp"
+#include "engine/Random.hpp"
+#include "engine/Scene.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
 #include "table/CardRow.ipp"

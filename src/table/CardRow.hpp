@@ -2,8 +2,8 @@
 
 #include "cards/CardTypes.hpp"
 #include "cards/Place_Controller_Interface.hpp"
-#include "platform/Component.hpp"
-#include "platform/Math.hpp"
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
 
 #include <array>
 

@@ -4,9 +4,9 @@
 
 #include "cards/Card_Controller.hpp"
 #include "cards/TableLayout.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "table/CardRow.hpp"
 
 #include <algorithm>

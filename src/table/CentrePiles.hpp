@@ -2,10 +2,10 @@
 
 #include "cards/CardTypes.hpp"
 #include "cards/Place_Controller_Interface.hpp"
-#include "platform/Audio.hpp"
-#include "platform/Component.hpp"
-#include "platform/Math.hpp"
-#include "platform/Sequence.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Sequence.hpp"
 
 #include <array>
 

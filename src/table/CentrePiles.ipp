@@ -7,7 +7,7 @@
 #include "cards/Deck.hpp"
 #include "cards/GameSound.hpp"
 #include "cards/TableLayout.hpp"
-#include "platform/Scene.hpp"
+#include "engine/Scene.hpp"
 #include "table/CentrePiles.hpp"
 
 #include <algorithm>

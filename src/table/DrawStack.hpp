@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardTypes.hpp"
-#include "platform/Component.hpp"
+#include "engine/Component.hpp"
 
 namespace zarvo {
 

@@ -3,7 +3,7 @@
 // The stack's operations; included only where a table instantiates its stack.
 
 #include "cards/Card_Controller.hpp"
-#include "platform/Scene.hpp"
+#include "engine/Scene.hpp"
 #include "table/DrawStack.hpp"
 
 #include <cassert>

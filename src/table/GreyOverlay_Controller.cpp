@@ -1,8 +1,8 @@
 #include "table/GreyOverlay_Controller.hpp"
 
 #include "cards/GameSound.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
 
 namespace zarvo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Audio.hpp"
-#include "platform/Component.hpp"
-#include "platform/Sprite.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Component.hpp"
+#include "engine/Sprite.hpp"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 // The referee's shared operations; included only where a table instantiates its referee.
 
 #include "cards/Card_Controller.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Clock.hpp"
-#include "platform/Scene.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Clock.hpp"
+#include "engine/Scene.hpp"
 #include "table/EndReasons.hpp"
 #include "table/GreyOverlay_Controller.hpp"
 #include "table/Referee.hpp"

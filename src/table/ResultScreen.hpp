@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sequence.hpp"
+#include "engine/Sequence.hpp"
 
 #include <memory>
 #include <string>

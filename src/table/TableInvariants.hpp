@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cards/Card_Controller.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "table/CardIndex.hpp"
 
 #include <algorithm>

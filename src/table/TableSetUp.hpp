@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cards/CardTypes.hpp"
-#include "platform/Component.hpp"
-#include "platform/Prefab.hpp"
-#include "platform/Sprite.hpp"
+#include "engine/Component.hpp"
+#include "engine/Prefab.hpp"
+#include "engine/Sprite.hpp"
 
 #include <array>
 #include <memory>

@@ -5,10 +5,10 @@
 #include "cards/Card_Controller.hpp"
 #include "cards/Deck.hpp"
 #include "cards/WorldFit.hpp"
-#include "platform/Ads.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/Ads.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "table/TableSetUp.hpp"
 
 namespace zarvo {

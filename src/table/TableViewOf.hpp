@@ -2,7 +2,7 @@
 
 // The view of one table's classes; included where the tables are told apart (scenes/).
 
-#include "platform/Scene.hpp"
+#include "engine/Scene.hpp"
 #include "table/ResultScreen.hpp"
 #include "table/TableInvariants.hpp"
 #include "table/TableView.hpp"

@@ -2,7 +2,7 @@
 // can write in, a game all the same, with the settings kept for the run.
 #include "GameRun.hpp"
 
-#include "platform/sdl/Paths.hpp"
+#include "sdl/Paths.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "cards/Card_Controller.hpp"
 #include "cards/Place_Controller_Interface.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "headless/HeadlessGame.hpp"
 
 #include <gtest/gtest.h>
 

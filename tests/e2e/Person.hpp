@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/GameNames.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "scenes/LoadedTable.hpp"
 #include "sim/InvariantWatch.hpp"
 

@@ -4,11 +4,11 @@
 #include "Person.hpp"
 #include "cards/GameNames.hpp"
 
-#include "platform/Analytics.hpp"
-#include "platform/RenderList.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SettingsStore.hpp"
+#include "engine/RenderList.hpp"
+#include "engine/Scene.hpp"
 #include "scenes/Scenes.hpp"
+#include "system/Analytics.hpp"
+#include "system/SettingsStore.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Person.hpp"
 #include "cards/GameNames.hpp"
 
-#include "platform/Scene.hpp"
+#include "engine/Scene.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <gtest/gtest.h>

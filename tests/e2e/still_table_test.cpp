@@ -2,8 +2,8 @@
 // timed step is due, instead of a frame every 1/60 s. The game must go the same way.
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/Scene.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "engine/Scene.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerGameController.hpp"

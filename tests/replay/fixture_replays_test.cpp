@@ -2,9 +2,9 @@
 // changed rule makes each of them fail. When the game's behaviour changes on purpose, record
 // them again with tools/record-fixtures.
 #include "cards/GameNames.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "replay/ReplayDriver.hpp"
 #include "replay/ReplayFile.hpp"
 #include "scenes/Scenes.hpp"

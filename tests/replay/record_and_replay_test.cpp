@@ -2,9 +2,9 @@
 // game any more is caught at the first second that differs.
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "replay/Recorder.hpp"
 #include "replay/ReplayDriver.hpp"
 #include "replay/ReplayFile.hpp"

@@ -1,9 +1,9 @@
 #include "RuleWatch.hpp"
+#include "ads/LocalAds.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/LocalAds.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneManager.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <gtest/gtest.h>

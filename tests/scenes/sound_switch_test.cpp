@@ -1,7 +1,7 @@
 #include "RuleWatch.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/Engine.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "engine/Engine.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "MenuFixture.hpp"
 #include "cards/GameNames.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ReportText.hpp"
-#include "platform/Analytics.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/HeadlessSimulation.hpp"
 #include "sim/ReportFile.hpp"
 #include "sim/Simulation.hpp"
+#include "system/Analytics.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,9 +1,8 @@
 #include "ReportText.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/Clock.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SettingsStore.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "engine/Clock.hpp"
+#include "engine/Scene.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/WinLoose_Controller.hpp"
 #include "sim/MatchReport.hpp"
@@ -11,6 +10,7 @@
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
 #include "single_player/Stack_Controller.hpp"
+#include "system/SettingsStore.hpp"
 #include "table/DeadTable.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ReportText.hpp"
-#include "platform/Scene.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "engine/Scene.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "replay/Recorder.hpp"
 #include "replay/ReplayDriver.hpp"
 #include "replay/ReplayFile.hpp"

@@ -1,5 +1,5 @@
 #include "ReportText.hpp"
-#include "platform/headless/HeadlessGame.hpp"
+#include "headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "sim/MatchReport.hpp"
 #include "sim/Simulation.hpp"

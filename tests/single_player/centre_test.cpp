@@ -1,7 +1,7 @@
 #include "SinglePlayerFixture.hpp"
 #include "cards/GameNames.hpp"
 
-#include "platform/SettingsStore.hpp"
+#include "system/SettingsStore.hpp"
 
 namespace {
 

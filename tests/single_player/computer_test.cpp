@@ -1,7 +1,7 @@
 #include "SinglePlayerFixture.hpp"
 #include "cards/GameNames.hpp"
 
-#include "platform/Clock.hpp"
+#include "engine/Clock.hpp"
 
 #include <cmath>
 

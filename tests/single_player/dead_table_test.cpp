@@ -2,7 +2,7 @@
 #include "cards/GameNames.hpp"
 #include "table/DeadTable.hpp"
 
-#include "platform/Canvas.hpp"
+#include "engine/Canvas.hpp"
 
 #include <ostream>
 

@@ -1,12 +1,12 @@
 #include "SinglePlayerFixture.hpp"
 #include "cards/GameNames.hpp"
 
-#include "platform/Canvas.hpp"
-#include "platform/Clock.hpp"
-#include "platform/LocalAds.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/SettingsStore.hpp"
+#include "ads/LocalAds.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Clock.hpp"
+#include "engine/Log.hpp"
+#include "engine/SceneManager.hpp"
+#include "system/SettingsStore.hpp"
 
 namespace {
 

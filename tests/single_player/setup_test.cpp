@@ -1,8 +1,8 @@
 #include "SinglePlayerFixture.hpp"
 #include "cards/GameNames.hpp"
 
-#include "platform/Camera.hpp"
-#include "platform/Random.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Random.hpp"
 
 #include <numeric>
 

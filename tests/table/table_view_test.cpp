@@ -1,5 +1,5 @@
 // The view of either table answers alike, seat by seat, and as the table itself would.
-#include "platform/BoxCollider2D.hpp"
+#include "engine/BoxCollider2D.hpp"
 #include "scenes/LoadedTable.hpp"
 #include "single_player/Center_Place_Controller.hpp"
 #include "single_player/Game_Controller.hpp"

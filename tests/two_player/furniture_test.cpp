@@ -1,8 +1,8 @@
 // What the table shows besides the cards at a table for two: the captions while the game acts on
 // its own, which never take a tap, the seats' counts, and what is turned to the far seat.
 #include "TwoPlayerFixture.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "scenes/TableFurniture.hpp"
 #include "two_player/TwoPlayerTable.hpp"
 

@@ -1,8 +1,8 @@
 #include "TwoPlayerFixture.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/Canvas.hpp"
+#include "engine/Canvas.hpp"
 
-#include "platform/Random.hpp"
+#include "engine/Random.hpp"
 
 // Two people play whole matches through the screen: each taps a card that fits when they see
 // one, else their stack, at a human pace, and now and then a card that does not fit.

@@ -1,6 +1,6 @@
 #include "TwoPlayerFixture.hpp"
 #include "cards/GameNames.hpp"
-#include "platform/Canvas.hpp"
+#include "engine/Canvas.hpp"
 
 #include <algorithm>
 

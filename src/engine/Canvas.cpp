@@ -1,0 +1,56 @@
+#include "engine/Canvas.hpp"
+
+#include "engine/Camera.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
+
+#include <cmath>
+
+namespace platform {
+
+bool RectTransform::containsWorldPoint(Vec2 world) const {
+    const auto p = viewRayOnPlane(object().worldMatrix(), world);
+    return p && std::abs(p->x) <= size.x * 0.5f && std::abs(p->y) <= size.y * 0.5f;
+}
+
+void Canvas::onAttach() {
+    scene().addCanvas(this);
+    if (Camera* camera = scene().mainCamera()) {
+        fitToView(*camera, scene().engine().screen());
+    }
+}
+
+void Canvas::fitToView(const Camera& camera, const Screen& screen) {
+    const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    if (!rect_) {
+        rect_ = object().getComponent<RectTransform>();
+    }
+    if (!rect_) {
+        rect_ = &object().addComponent<RectTransform>();
+    }
+    rect_->size = {referenceHeight_ * aspect, referenceHeight_};
+    const float unitsPerPixel = 2.0f * camera.orthographicSize / referenceHeight_;
+    object().setLocalScale({unitsPerPixel, unitsPerPixel, 1.0f});
+    const Vec3 c = camera.object().position();
+    object().setPosition({c.x, c.y, 0.0f});
+}
+
+void Button::addClickHandler(const Component& owner, std::function<void()> handler) {
+    handlers_.push_back({owner.creationIndex(), std::move(handler)});
+}
+
+void Button::click() {
+    const auto ownerGone = [this](const Handler& h) { return !scene().findComponent(h.owner); };
+    std::erase_if(handlers_, ownerGone);
+    // Handlers may add handlers; run the ones present at the click. One may end the owner of a
+    // later one, which then does not run.
+    const auto handlers = handlers_;
+    for (const auto& h : handlers) {
+        if (!ownerGone(h)) {
+            h.run();
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,219 @@
+#include "engine/Engine.hpp"
+
+#include "engine/Canvas.hpp"
+#include "engine/Scene.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace platform {
+
+Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio, Ads& ads)
+    : screen_(config.screen), assets_(assets), audio_(audio), random_(config.seed),
+      settings_(config.dataDir), statistics_(config.dataDir, "statistics.json"),
+      log_(config.echoLog), analytics_(config.dataDir), ads_(ads),
+      pauseWhenUnfocused_(config.pauseWhenUnfocused), scenes_(*this) {
+    ads_.attach(this);
+}
+
+Engine::~Engine() {
+    ads_.attach(nullptr);
+}
+
+void Engine::addOverlay(Overlay& overlay) {
+    if (std::find(overlays_.begin(), overlays_.end(), &overlay) == overlays_.end()) {
+        overlays_.push_back(&overlay);
+    }
+}
+
+void Engine::removeOverlay(Overlay& overlay) {
+    std::erase(overlays_, &overlay);
+}
+
+void Engine::raiseModal(ModalOverlay& overlay) {
+    if (std::find(modals_.begin(), modals_.end(), &overlay) == modals_.end()) {
+        modals_.push_back(&overlay);
+    }
+}
+
+void Engine::lowerModal(ModalOverlay& overlay) {
+    std::erase(modals_, &overlay);
+}
+
+void Engine::setInBackground(bool background) {
+    if (observer_) {
+        observer_->backgroundChanged(frame_ + 1, background);
+    }
+    pause(Clock::PauseReason::Background, background);
+}
+
+void Engine::setFocused(bool focused) {
+    // On the desktop the window stays in sight without the focus: nothing changes, nothing to
+    // record.
+    if (!pauseWhenUnfocused_) {
+        return;
+    }
+    if (observer_) {
+        observer_->focusChanged(frame_ + 1, focused);
+    }
+    pause(Clock::PauseReason::FocusLost, !focused);
+}
+
+void Engine::pause(Clock::PauseReason reason, bool paused) {
+    clock_.setPaused(reason, paused);
+    audio_.setPaused(clock_.paused());
+    pauseChanged_ = true;
+}
+
+bool Engine::moving() const {
+    Scene* scene = scenes_.current();
+    return scenes_.fading() || (scene && scene->tweens().running() > 0);
+}
+
+double Engine::untilDue() const {
+    Scene* scene = scenes_.current();
+    if (!scene) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double deadline = scene->sequences().nextDeadline() - Clock::kSlack;
+    return std::max(0.0, deadline - clock_.now());
+}
+
+double Engine::stillAllowance() {
+    const bool pauseChanged = std::exchange(pauseChanged_, false);
+    const double due = untilDue();
+    // Nothing scheduled: the clock is read by nobody, so the plain clamp does as well.
+    return pauseChanged || moving() || std::isinf(due) ? 0.0 : due;
+}
+
+double Engine::stillFor() const {
+    const double due = untilDue();
+    // A sequence already due resumes even on a stopped clock; nothing else moves on one. The
+    // sequences that look at the next frame see one more after anything happened.
+    Scene* scene = scenes_.current();
+    if (inputPending() || due == 0.0 ||
+        (somethingHappened_ && scene && scene->sequences().looking())) {
+        return 0.0;
+    }
+    if (clock_.paused()) {
+        return ads_.nextEventIn();
+    }
+    return moving() ? 0.0 : std::min(due, ads_.nextEventIn());
+}
+
+void Engine::onSceneEnding() {
+    input_.reset();
+    pointers_.clear();
+}
+
+void Engine::frame(double delta) {
+    const double allowance = stillAllowance();
+    const int loadsBefore = scenes_.loadsDone();
+    const bool adEvent = ads_.nextEventIn() <= delta;
+    ++frame_;
+    ads_.update(delta);
+    if (const bool up = !modals_.empty(); up != modalPaused_) {
+        modalPaused_ = up;
+        pause(Clock::PauseReason::Modal, up);
+    }
+    const double applied = clock_.advance(delta, Clock::kMaxDelta + allowance);
+    Scene* scene = scenes_.current();
+    if (scene) {
+        scene->sequences().beginFrame(frame_);
+        fitCanvases();
+    }
+    std::vector<PointerEvent> handled;
+    const bool back = dispatchInput(handled);
+    scene = scenes_.current();
+    bool stepped = adEvent || !handled.empty() || back || scenes_.fading();
+    if (scene) {
+        stepped = stepped || scene->tweens().running() > 0;
+        scene->tweens().advance(applied);
+        scene->sequences().resumeDue();
+        stepped = stepped || scene->sequences().steppedLast();
+    }
+    scenes_.step(static_cast<float>(applied));
+    somethingHappened_ = stepped || scenes_.loadsDone() != loadsBefore;
+    if (Scene* now = scenes_.current()) {
+        now->flushDestroyed();
+    }
+    if (observer_) {
+        observer_->frameHandled(frame_, delta, handled, back);
+    }
+}
+
+void Engine::fitCanvases() {
+    Scene* scene = scenes_.current();
+    Camera* camera = scene->mainCamera();
+    if (!camera) {
+        return;
+    }
+    for (Canvas* canvas : scene->canvases()) {
+        canvas->fitToView(*camera, screen_);
+    }
+}
+
+bool Engine::dispatchInput(std::vector<PointerEvent>& events) {
+    events.swap(pointers_);
+    const bool back = backPending_;
+    backPending_ = false;
+    for (const PointerEvent& e : events) {
+        Scene* scene = scenes_.current();
+        if (!modals_.empty()) {
+            // A finger lifted over the overlay ends its press on the scene, with no click.
+            if (scene && e.phase == PointerEvent::Phase::Up) {
+                input_.cancel(*scene, e.finger);
+            }
+            modals_.back()->pointer(e, screen_);
+        } else if (scene) {
+            input_.dispatch(*scene, e);
+        }
+    }
+    if (!back) {
+        return false;
+    }
+    if (!modals_.empty()) {
+        modals_.back()->back();
+        return true;
+    }
+    // While a scene change is under way the old scene is going and the new one not yet there:
+    // Back would act on either by halves, so it does nothing.
+    if (scenes_.fading()) {
+        return true;
+    }
+    Scene* scene = scenes_.current();
+    if (!scene || !scene->handleBack()) {
+        application_.quit();
+    }
+    return true;
+}
+
+Vec2 Engine::screenToWorld(Vec2 p) const {
+    const Scene* scene = scenes_.current();
+    const Camera* camera = scene ? scene->mainCamera() : nullptr;
+    if (!camera) {
+        return p;
+    }
+    const float unitsPerPixel =
+        2.0f * camera->orthographicSize / static_cast<float>(screen_.height);
+    const Vec3 c = camera->object().position();
+    return {c.x + (p.x - screen_.width * 0.5f) * unitsPerPixel,
+            c.y + (screen_.height * 0.5f - p.y) * unitsPerPixel};
+}
+
+Vec2 Engine::worldToScreen(Vec2 w) const {
+    const Scene* scene = scenes_.current();
+    const Camera* camera = scene ? scene->mainCamera() : nullptr;
+    if (!camera) {
+        return w;
+    }
+    const float pixelsPerUnit =
+        static_cast<float>(screen_.height) / (2.0f * camera->orthographicSize);
+    const Vec3 c = camera->object().position();
+    return {screen_.width * 0.5f + (w.x - c.x) * pixelsPerUnit,
+            screen_.height * 0.5f - (w.y - c.y) * pixelsPerUnit};
+}
+
+} // namespace platform

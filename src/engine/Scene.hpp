@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/Math.hpp"
+#include "engine/Prefab.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Sequence.hpp"
+#include "engine/Tweens.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class Camera;
+class Canvas;
+class Clock;
+class Random;
+class SettingsStore;
+class Log;
+class Analytics;
+class Ads;
+class SceneManager;
+class AssetLoader;
+class Application;
+
+// One loaded scene: it owns its objects, their tweens and their sequences. Structural changes
+// (destruction) are queued and applied at the end of the frame.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    Engine& engine() const { return *engine_; }
+    const std::string& name() const { return name_; }
+
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // Builds the prefab and puts its root at the given world position and rotation.
+    SceneObject& instantiate(const Prefab& prefab, Vec3 position, Quat rotation);
+    // Marks the object and its children; they stop drawing and taking taps now and are removed
+    // at the end of the frame, with their sequences and tweens.
+    void destroy(SceneObject& object);
+    void destroy(Component& component);
+
+    SceneObject* find(std::string_view name) const;
+    // The component with this creation index, or null once it or its object has been marked
+    // destroyed: how a pointer that may outlive its target is held, as an id.
+    Component* findComponent(std::uint64_t id) const;
+    template <class T> T* findComponent(std::uint64_t id) const {
+        return dynamic_cast<T*>(findComponent(id));
+    }
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+
+    // The canvases of the scene, in creation order; kept here so that the frame need not search.
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
+    void addCanvas(Canvas* canvas) { canvases_.push_back(canvas); }
+
+    Camera* mainCamera() const;
+    void setMainCamera(Camera* camera) { mainCamera_ = camera; }
+
+    // Services, reached through the scene so that nothing is global.
+    Tweens& tweens() { return tweens_; }
+    Sequences& sequences() { return sequences_; }
+    Clock& clock() const;
+    Random& random() const;
+    SettingsStore& settings() const;
+    Log& log() const;
+    Analytics& analytics() const;
+    Ads& ads() const;
+    SceneManager& sceneManager() const;
+    AssetLoader& assets() const;
+    Application& application() const;
+
+    // Back (Escape, the Android Back key) goes to `handler` for as long as `owner` lives; it
+    // returns whether it took the key. A later call replaces the handler.
+    void setBackHandler(const Component& owner, std::function<bool()> handler);
+    // Every press (a finger going down) is shown to `watcher` for as long as `owner` lives,
+    // before it reaches a button or a tap area; the watcher cannot take it. A later call
+    // replaces the watcher.
+    void setPressWatcher(const Component& owner, std::function<void()> watcher);
+    // The input dispatcher's call, once per press.
+    void notifyPress();
+
+    // Offers Back to the handler. False without a live handler or when it declines: the app
+    // then quits.
+    bool handleBack();
+
+    std::uint64_t nextCreationIndex() { return nextCreationIndex_++; }
+
+    // Calls onSceneStart of every behaviour present, in creation order.
+    void start();
+    bool started() const { return started_; }
+    // Applies queued destruction.
+    void flushDestroyed();
+
+private:
+    friend class SceneObject;
+    void markDestroyed(SceneObject& object);
+    // Ends what hangs on objects and components marked destroyed: sequences, tweens, ids.
+    void releaseDestroyed();
+    void registerComponent(Component& component);
+
+    Engine* engine_;
+    std::string name_;
+    std::uint64_t nextCreationIndex_ = 0;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    Camera* mainCamera_ = nullptr;
+    std::vector<Canvas*> canvases_;
+    std::unordered_map<std::uint64_t, Component*> componentsById_;
+    std::uint64_t backOwner_ = 0;
+    std::function<bool()> backHandler_;
+    std::uint64_t pressOwner_ = 0;
+    std::function<void()> pressWatcher_;
+    Tweens tweens_;
+    Sequences sequences_;
+    bool started_ = false;
+    bool pendingDestruction_ = false;
+};
+
+} // namespace platform

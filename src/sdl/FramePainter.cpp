@@ -1,0 +1,458 @@
+#include "sdl/FramePainter.hpp"
+
+#include "sdl/SpriteTexture.hpp"
+#include "sdl/TextPainter.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+
+namespace {
+
+SDL_Color sdlColor(Color c) {
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Uint8 modulate(Uint8 a, Uint8 b) {
+    return static_cast<Uint8>((a * b + 127) / 255);
+}
+
+// A quad's two triangles, split along the bottom-right to top-left diagonal.
+constexpr int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
+
+// Corners this close to a pixel grid line's direction make an upright rectangle: what a turn of
+// exactly 0 or 180 degrees leaves of float rounding.
+constexpr float kUpright = 0.01f;
+
+// A translucent fill larger than this many pixels is copied from a strip of its colour: SDL has
+// a SIMD loop for a picture's own alpha, but blends filled rectangles one pixel at a time.
+constexpr long kStripFromPixels = 64L * 64L;
+constexpr int kStripRows = 32;
+
+const SpriteTexture* pictureOf(const Sprite* sprite) {
+    return sprite ? reinterpret_cast<const SpriteTexture*>(sprite->texture) : nullptr;
+}
+
+// SDL's software renderer truncates a rectangle's corner and size to whole pixels; the same here,
+// so that a rectangle lands where it always did.
+PixelRect truncated(float x, float y, float w, float h) {
+    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+}
+
+SDL_Rect sdlRect(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+// A band of a picture drawn at `dst`, turned round as the picture is.
+PixelRect placed(const PixelRect& band, const PixelRect& dst, SDL_RendererFlip flip) {
+    if (band.empty()) {
+        return {};
+    }
+    PixelRect r = band;
+    if (flip & SDL_FLIP_HORIZONTAL) {
+        r.x = dst.w - band.right();
+    }
+    if (flip & SDL_FLIP_VERTICAL) {
+        r.y = dst.h - band.bottom();
+    }
+    r.x += dst.x;
+    r.y += dst.y;
+    return r;
+}
+
+} // namespace
+
+FramePainter::FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen screen)
+    : renderer_(renderer), text_(text), screen_(screen), scaled_(renderer) {}
+
+FramePainter::~FramePainter() {
+    SDL_DestroyTexture(strip_);
+}
+
+FramePainter::Output FramePainter::output() const {
+    Output o;
+    SDL_GetRendererOutputSize(renderer_, &o.width, &o.height);
+    if (o.width <= 0 || o.height <= 0 || screen_.width <= 0 || screen_.height <= 0) {
+        return o;
+    }
+    // As SDL letterboxes a logical size: the whole width or the whole height, centred.
+    const float want = static_cast<float>(screen_.width) / static_cast<float>(screen_.height);
+    const float real = static_cast<float>(o.width) / static_cast<float>(o.height);
+    if (std::fabs(want - real) < 0.0001f || want > real) {
+        o.scale = static_cast<float>(o.width) / static_cast<float>(screen_.width);
+        if (std::fabs(want - real) >= 0.0001f) {
+            o.offset.y = std::floor(
+                (o.height - static_cast<int>(std::ceil(screen_.height * o.scale))) / 2.0f);
+        }
+    } else {
+        o.scale = static_cast<float>(o.height) / static_cast<float>(screen_.height);
+        o.offset.x =
+            std::floor((o.width - static_cast<int>(std::ceil(screen_.width * o.scale))) / 2.0f);
+    }
+    return o;
+}
+
+Vec2 FramePainter::project(const RenderList::View& view, Vec3 world) const {
+    const float pixelsPerUnit = static_cast<float>(screen_.height) / (2.0f * view.orthographicSize);
+    return out_.at({screen_.width * 0.5f + (world.x - view.centre.x) * pixelsPerUnit,
+                    screen_.height * 0.5f - (world.y - view.centre.y) * pixelsPerUnit});
+}
+
+void FramePainter::addQuad(const RenderList::Quad& quad, Corners p) {
+    // Corners run bottom-left, bottom-right, top-right, top-left; the texture's rows run from
+    // the top. A card turned half-way round brings its left edge to the right, so its face shows
+    // mirrored unless flipX undoes it.
+    const SpriteTexture* picture = pictureOf(quad.sprite);
+    const SDL_Color colour = sdlColor(quad.color);
+    const bool upright =
+        std::fabs(p[0].y - p[1].y) <= kUpright && std::fabs(p[3].y - p[2].y) <= kUpright &&
+        std::fabs(p[0].x - p[3].x) <= kUpright && std::fabs(p[1].x - p[2].x) <= kUpright;
+    Item item;
+    item.colour = colour;
+    if (!upright) {
+        static constexpr float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+        static constexpr float kV[4] = {1.0f, 1.0f, 0.0f, 0.0f};
+        item.kind = Item::Kind::Triangles;
+        item.texture = picture ? picture->texture : nullptr;
+        item.blend = SDL_BLENDMODE_BLEND;
+        // Turned, a picture is drawn from a copy at about its size on screen with a clear pixel
+        // round it, on a quad grown by that pixel: the filter smooths its edges and its inside
+        // is as crisp as an upright copy.
+        const Vec2 across = p[1] - p[0];
+        const Vec2 down = p[3] - p[0];
+        const int w = static_cast<int>(std::lround(glm::length(across)));
+        const int h = static_cast<int>(std::lround(glm::length(down)));
+        if (picture && w >= 2 && h >= 2) {
+            if (SDL_Texture* copy = scaled_.at(*picture, w, h, true).texture) {
+                item.texture = copy;
+                const Vec2 u = across / static_cast<float>(w);
+                const Vec2 v = down / static_cast<float>(h);
+                p[0] += -u - v;
+                p[1] += u - v;
+                p[2] += u + v;
+                p[3] += -u + v;
+            }
+        }
+        Vec2 low = p[0];
+        Vec2 high = p[0];
+        for (int i = 0; i < 4; ++i) {
+            item.corners[i].position = {p[i].x, p[i].y};
+            item.corners[i].color = colour;
+            item.corners[i].tex_coord = {quad.flipX ? 1.0f - kU[i] : kU[i], kV[i]};
+            low = glm::min(low, p[i]);
+            high = glm::max(high, p[i]);
+        }
+        const int x0 = static_cast<int>(std::floor(low.x)) - 1;
+        const int y0 = static_cast<int>(std::floor(low.y)) - 1;
+        item.dst = {x0, y0, static_cast<int>(std::ceil(high.x)) + 2 - x0,
+                    static_cast<int>(std::ceil(high.y)) + 2 - y0};
+        items_.push_back(item);
+        return;
+    }
+    const float left = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float right = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float top = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    const float bottom = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    item.dst = truncated(left, top, right - left, bottom - top);
+    if (item.dst.empty()) {
+        return; // a card edge-on
+    }
+    const bool mirrored = (p[1].x < p[0].x) != quad.flipX;
+    const bool upsideDown = p[3].y > p[0].y;
+    item.flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (upsideDown ? SDL_FLIP_VERTICAL : 0));
+    const bool solid = colour.a == 255;
+    if (!picture || picture->uniform) {
+        // A plain rectangle, or a picture of one colour at any size: a fill.
+        item.kind = Item::Kind::Fill;
+        if (picture) {
+            item.colour = {
+                modulate(picture->colour.r, colour.r), modulate(picture->colour.g, colour.g),
+                modulate(picture->colour.b, colour.b), modulate(picture->colour.a, colour.a)};
+        }
+        item.blend = item.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (item.colour.a == 255) {
+            item.opaque[0] = item.dst;
+        }
+        items_.push_back(item);
+        return;
+    }
+    const ScaledTextures::Scaled scaled = scaled_.at(*picture, item.dst.w, item.dst.h);
+    if (scaled.texture) {
+        item.texture = scaled.texture;
+        item.src = {0, 0, item.dst.w, item.dst.h};
+        item.oneToOne = item.flip == SDL_FLIP_NONE;
+        if (item.oneToOne && !scaled.clearMiddle.empty()) {
+            item.clear = placed(scaled.clearMiddle, item.dst, item.flip);
+        }
+    } else {
+        item.texture = picture->texture;
+        item.src = {0, 0, picture->width, picture->height};
+    }
+    item.blend = picture->opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (solid) {
+        const auto bands = scaled.texture ? scaled.opaqueBands
+                                          : scaledBands(picture->opaqueBands, picture->width,
+                                                        picture->height, item.dst.w, item.dst.h);
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            item.opaque[i] = placed(bands[i], item.dst, item.flip);
+        }
+    }
+    items_.push_back(item);
+}
+
+void FramePainter::addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
+                           float maxWidth, bool upsideDown) {
+    const TextPainter::Image* image =
+        text_.image(text, pixelHeight * out_.scale, colour, maxWidth * out_.scale);
+    if (!image) {
+        return;
+    }
+    const Vec2 at = out_.at(centre);
+    Item item;
+    item.texture = image->texture;
+    item.src = {0, 0, image->width, image->height};
+    item.dst = truncated(at.x - image->width * 0.5f, at.y - image->height * 0.5f,
+                         static_cast<float>(image->width), static_cast<float>(image->height));
+    // The alpha is applied when drawing, so a fading label does not make a texture per step.
+    item.colour = {255, 255, 255, sdlColor(colour).a};
+    if (upsideDown) {
+        item.flip = static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+    }
+    item.oneToOne = !upsideDown;
+    items_.push_back(item);
+}
+
+void FramePainter::addLabel(const RenderList::Label& label, const Corners& p, float pixelsPerUnit) {
+    // The label's rectangle in logical pixels: text sizes are logical, the painter scales them.
+    Vec2 centre{0.0f};
+    for (const Vec2& c : p) {
+        centre += (c - out_.offset) / out_.scale * 0.25f;
+    }
+    // A text does not wrap: one too long for its rectangle is drawn smaller to fit.
+    const Vec2 along = p[1] - p[0];
+    const float width = glm::length(along) / out_.scale;
+    // A label turned half-way round faces someone across the table: drawn upside down.
+    const bool upsideDown = along.x < 0.0f;
+    addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width, upsideDown);
+}
+
+template <class Place>
+void FramePainter::addLayer(const RenderList::Layer& layer, Place place, float pixelsPerUnit) {
+    for (const auto& [isLabel, index] : layer.order) {
+        if (isLabel) {
+            const RenderList::Label& label = layer.labels[index];
+            addLabel(label, place(label.corners), pixelsPerUnit);
+        } else {
+            const RenderList::Quad& image = layer.images[index];
+            addQuad(image, place(image.corners));
+        }
+    }
+}
+
+void FramePainter::addFill(const Rect& logical, Color c) {
+    const Vec2 a = out_.at({logical.x, logical.y});
+    Item item;
+    item.kind = Item::Kind::Fill;
+    item.colour = sdlColor(c);
+    // SDL draws a fill at least one pixel wide and high.
+    item.dst = truncated(a.x, a.y, logical.w * out_.scale, logical.h * out_.scale);
+    item.dst.w = std::max(item.dst.w, 1);
+    item.dst.h = std::max(item.dst.h, 1);
+    item.blend = item.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (item.colour.a == 255) {
+        item.opaque[0] = item.dst;
+    }
+    items_.push_back(item);
+}
+
+void FramePainter::cull() {
+    // From the last item back: each is seen through what the later ones leave uncovered.
+    coverage_.clear();
+    pieces_.clear();
+    tally_ = {};
+    tally_.items = static_cast<int>(items_.size());
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        Item& item = *it;
+        if (item.clear.empty()) {
+            item.sight = coverage_.visible(item.dst, scratch_);
+        } else {
+            // A picture with a clear middle (an outline) is drawn round it, as if covered there.
+            Coverage withMiddle = coverage_;
+            withMiddle.add(item.clear);
+            item.sight = withMiddle.visible(item.dst, scratch_);
+        }
+        if (item.sight == Coverage::Sight::Pieces) {
+            if (item.kind == Item::Kind::Fill || item.oneToOne) {
+                item.firstPiece = pieces_.size();
+                item.pieces = scratch_.size();
+                pieces_.insert(pieces_.end(), scratch_.begin(), scratch_.end());
+                ++tally_.cut;
+            } else {
+                item.sight = Coverage::Sight::Whole;
+            }
+        }
+        tally_.hidden += item.sight == Coverage::Sight::Hidden;
+        for (const PixelRect& r : item.opaque) {
+            coverage_.add(r);
+        }
+    }
+    clear_ =
+        coverage_.visible({0, 0, out_.width, out_.height}, scratch_) != Coverage::Sight::Hidden;
+    tally_.cleared = clear_;
+}
+
+bool FramePainter::paintStrip(SDL_Color colour) {
+    if (strip_ && stripWidth_ < out_.width) {
+        SDL_DestroyTexture(strip_);
+        strip_ = nullptr;
+    }
+    if (!strip_) {
+        stripWidth_ = out_.width;
+        strip_ = SDL_CreateTexture(renderer_, pictureFormat(renderer_, true),
+                                   SDL_TEXTUREACCESS_STREAMING, stripWidth_, kStripRows);
+        if (!strip_) {
+            return false;
+        }
+        stripColour_.reset();
+    }
+    const Uint32 rgb = (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+    if (stripColour_ != rgb) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        Uint32 format = 0;
+        SDL_QueryTexture(strip_, &format, nullptr, nullptr, nullptr);
+        if (SDL_LockTexture(strip_, nullptr, &pixels, &pitch) != 0) {
+            return false;
+        }
+        SDL_PixelFormat* f = SDL_AllocFormat(format);
+        const Uint32 pixel = f ? SDL_MapRGB(f, colour.r, colour.g, colour.b) : 0;
+        SDL_FreeFormat(f);
+        for (int y = 0; y < kStripRows; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+            std::fill(row, row + stripWidth_, pixel);
+        }
+        SDL_UnlockTexture(strip_);
+        stripColour_ = rgb;
+    }
+    SDL_SetTextureBlendMode(strip_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(strip_, colour.a);
+    return true;
+}
+
+void FramePainter::drawItem(const Item& item) {
+    if (item.sight == Coverage::Sight::Hidden) {
+        return;
+    }
+    const bool inPieces = item.sight == Coverage::Sight::Pieces;
+    const PixelRect* first = inPieces ? &pieces_[item.firstPiece] : &item.dst;
+    const PixelRect* last = inPieces ? first + item.pieces : first + 1;
+    switch (item.kind) {
+    case Item::Kind::Fill: {
+        if (item.blend != SDL_BLENDMODE_NONE &&
+            static_cast<long>(item.dst.w) * item.dst.h >= kStripFromPixels &&
+            paintStrip(item.colour)) {
+            for (const PixelRect* r = first; r != last; ++r) {
+                for (int y = r->y; y < r->bottom(); y += kStripRows) {
+                    const int rows = std::min(kStripRows, r->bottom() - y);
+                    const SDL_Rect src{0, 0, r->w, rows};
+                    const SDL_Rect dst{r->x, y, r->w, rows};
+                    SDL_RenderCopy(renderer_, strip_, &src, &dst);
+                }
+            }
+            break;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, item.blend);
+        SDL_SetRenderDrawColor(renderer_, item.colour.r, item.colour.g, item.colour.b,
+                               item.colour.a);
+        for (const PixelRect* r = first; r != last; ++r) {
+            const SDL_Rect rect = sdlRect(*r);
+            SDL_RenderFillRect(renderer_, &rect);
+        }
+        break;
+    }
+    case Item::Kind::Copy: {
+        SDL_SetTextureBlendMode(item.texture, item.blend);
+        SDL_SetTextureColorMod(item.texture, item.colour.r, item.colour.g, item.colour.b);
+        SDL_SetTextureAlphaMod(item.texture, item.colour.a);
+        if (item.flip != SDL_FLIP_NONE) {
+            const SDL_Rect dst = sdlRect(item.dst);
+            SDL_RenderCopyEx(renderer_, item.texture, &item.src, &dst, 0.0, nullptr, item.flip);
+            break;
+        }
+        for (const PixelRect* r = first; r != last; ++r) {
+            // Pieces are cut from a pixel-for-pixel copy: the same offset in the texture.
+            const SDL_Rect src{item.src.x + (r->x - item.dst.x), item.src.y + (r->y - item.dst.y),
+                               inPieces ? r->w : item.src.w, inPieces ? r->h : item.src.h};
+            const SDL_Rect dst = sdlRect(*r);
+            SDL_RenderCopy(renderer_, item.texture, &src, &dst);
+        }
+        break;
+    }
+    case Item::Kind::Triangles:
+        if (item.texture) {
+            // The vertices carry the colour; the texture's own modulation stays neutral.
+            SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(item.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(item.texture, 255);
+        }
+        SDL_RenderGeometry(renderer_, item.texture, item.corners.data(), 4, kQuadIndices, 6);
+        break;
+    }
+}
+
+void FramePainter::draw(const RenderList& list) {
+    out_ = output();
+    items_.clear();
+    const auto inView = [&](const std::array<Vec3, 4>& corners) {
+        Corners p;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            p[i] = project(list.view, corners[i]);
+        }
+        return p;
+    };
+    const auto onScreen = [&](const std::array<Vec3, 4>& corners) {
+        Corners p;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            p[i] = out_.at({corners[i].x, corners[i].y});
+        }
+        return p;
+    };
+    for (const RenderList::Quad& q : list.world) {
+        addQuad(q, inView(q.corners));
+    }
+    addLayer(list.canvas, inView,
+             static_cast<float>(screen_.height) / (2.0f * list.view.orthographicSize));
+    addLayer(list.overlay, onScreen, 1.0f);
+    if (list.fade.a > 0.0f) {
+        // The whole output, the felt round a portrait picture included: a scene change goes
+        // to black everywhere.
+        addFill({-out_.offset.x / out_.scale, -out_.offset.y / out_.scale,
+                 static_cast<float>(out_.width) / out_.scale,
+                 static_cast<float>(out_.height) / out_.scale},
+                list.fade);
+    }
+    cull();
+
+    // Drawn in output pixels: SDL's logical size is off meanwhile, and on again for the input.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    if (clear_) {
+        const SDL_Color clear = sdlColor(list.view.clearColor);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (const Item& item : items_) {
+        drawItem(item);
+    }
+    SDL_RenderSetLogicalSize(renderer_, screen_.width, screen_.height);
+    scaled_.endFrame();
+    text_.endFrame();
+}
+
+} // namespace platform::sdl

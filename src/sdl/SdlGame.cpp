@@ -1,0 +1,168 @@
+#include "sdl/SdlGame.hpp"
+
+#include "engine/RenderList.hpp"
+#include "engine/Scene.hpp"
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr double kBackgroundRate = 10.0; // nothing moves, but events must still be heard
+
+VideoOptions withOffscreen(VideoOptions video, bool offscreen) {
+    video.software = video.software || offscreen;
+    return video;
+}
+
+// Phones cover the table with their own screens when the window loses the focus.
+bool onAPhone() {
+    const std::string_view platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS";
+}
+
+} // namespace
+
+SdlGame::SdlGame(SdlGameOptions options)
+    : options_(std::move(options)), runtime_(options_.offscreen),
+      video_(withOffscreen(options_.video, options_.offscreen)),
+      assets_(video_.renderer(), options_.assetDir),
+      text_(video_.renderer(), kFontPath, [this] { return assets_.open(kFontPath); }),
+      painter_(video_.renderer(), text_, video_.screen()) {
+    EngineConfig config;
+    config.screen = video_.screen();
+    config.dataDir = options_.dataDir;
+    config.seed = options_.seed;
+    config.echoLog = true;
+    config.pauseWhenUnfocused = onAPhone();
+    engine_ = std::make_unique<Engine>(config, assets_, audio_, ads_);
+    events_ = std::make_unique<EventPump>(*engine_);
+}
+
+SdlGame::~SdlGame() = default;
+
+double SdlGame::frameRate(bool inBackground) const {
+    const Application& app = engine_->application();
+    double rate = app.targetFrameRate() > 0 ? app.targetFrameRate() : 60.0;
+    if (app.vSyncCount() > 0) {
+        rate = static_cast<double>(video_.refreshRate()) / app.vSyncCount();
+    }
+    return inBackground ? std::min(rate, kBackgroundRate) : rate;
+}
+
+void SdlGame::startSound() {
+    audio_.attachDevice();
+}
+
+void SdlGame::tellIfSilent() {
+    // The sound's keeper finds out when the first sound tries to open the device. Offscreen runs
+    // show nobody anything either: only a player needs to be told.
+    if (!toldSilent_ && audio_.playsSilent()) {
+        toldSilent_ = true;
+        if (!options_.offscreen) {
+            std::cerr << "zarvo: no sound device found; playing without sound" << std::endl;
+        }
+    }
+}
+
+void SdlGame::waitForNextFrame() {
+    const double rate = frameRate(events_->inBackground());
+    // A run of so many frames runs them all at the frame rate, still or not.
+    double still = watcherPlays || options_.frames ? 0.0 : engine_->stillFor();
+    if (still <= 1.0 / rate) {
+        pacer_.sleepUntilDue(rate);
+        return;
+    }
+    // Nothing changes for a while: the sound device goes to sleep once the last sound has played
+    // out, and so does the game, until then at the latest.
+    audio_.sleepIfSilent();
+    still = std::min(still, audio_.secondsUntilSilent());
+    if (options_.seconds) {
+        const double elapsed =
+            std::chrono::duration<double>(FramePacer::Clock::now() - start_).count();
+        still = std::min(still, *options_.seconds - elapsed);
+    }
+    events_->wait(still);
+    pacer_.resync();
+}
+
+bool SdlGame::limitReached(std::int64_t frames, double seconds) const {
+    return (options_.frames && frames >= *options_.frames) ||
+           (options_.seconds && seconds >= *options_.seconds);
+}
+
+bool SdlGame::frame() {
+    if (frames_ == 0) {
+        // The run's time starts with its first frame, not with the start-up before it.
+        pacer_.restart();
+        start_ = FramePacer::Clock::now();
+    }
+    events_->poll();
+    if (events_->closeRequested()) {
+        return false;
+    }
+    if (events_->takeReturnFromBackground()) {
+        // The time spent away (Android holds the whole loop meanwhile, a browser stops calling)
+        // is not the game's.
+        pacer_.restart();
+    }
+    if (auto downs = events_->takeDowns(); !downs.empty()) {
+        presses_.total += downs.size();
+        presses_.frame = engine_->frameCount() + 1;
+        presses_.points = std::move(downs);
+    }
+    engine_->frame(pacer_.tick());
+    if (afterFrame) {
+        afterFrame();
+    }
+    if (engine_->application().quitRequested()) {
+        return false;
+    }
+    video_.setVSync(engine_->application().vSyncCount() > 0);
+    assets_.finishLoading();
+    const RenderList list = buildRenderList(*engine_);
+    const std::uint64_t digest = list.digest();
+    const bool exposed = events_->takeRedrawRequest();
+    drewLast_ = drawn_ == 0 || digest != shown_ || exposed;
+    if (drewLast_) {
+        painter_.draw(list);
+        video_.present();
+        shown_ = digest;
+        if (++drawn_ == 1) {
+            if (options_.timing) {
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    FramePacer::Clock::now().time_since_epoch());
+                std::cerr << "zarvo: first frame presented at " << ns.count() << " ns" << std::endl;
+            }
+            startSound();
+        }
+    }
+    tellIfSilent();
+    ++frames_;
+    const double elapsed = std::chrono::duration<double>(FramePacer::Clock::now() - start_).count();
+    return !limitReached(frames_, elapsed);
+}
+
+void SdlGame::run() {
+    while (frame()) {
+        waitForNextFrame();
+    }
+    finish();
+}
+
+void SdlGame::finish() {
+    if (!options_.screenshot.empty()) {
+        assets_.finishLoading();
+        painter_.draw(buildRenderList(*engine_));
+        video_.saveScreenshot(options_.screenshot);
+    }
+    if (options_.timing) {
+        std::cerr << "zarvo: " << frames_ << " frames, " << drawn_ << " drawn" << std::endl;
+    }
+}
+
+} // namespace platform::sdl

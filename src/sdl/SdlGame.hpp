@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ads/LocalAds.hpp"
+#include "engine/Engine.hpp"
+#include "sdl/EventPump.hpp"
+#include "sdl/FramePacer.hpp"
+#include "sdl/FramePainter.hpp"
+#include "sdl/ReadableWake.hpp"
+#include "sdl/Runtime.hpp"
+#include "sdl/SdlAssets.hpp"
+#include "sdl/SdlAudio.hpp"
+#include "sdl/TextPainter.hpp"
+#include "sdl/Video.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::sdl {
+
+struct SdlGameOptions {
+    VideoOptions video;
+    // SDL's dummy video driver and the software renderer: no display needed.
+    bool offscreen = false;
+    // Empty: SDL's asset root (the package on Android).
+    std::string assetDir;
+    std::filesystem::path dataDir;
+    std::uint32_t seed = 5489u;
+    // The run stops by itself after this many frames or this much real time.
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    // Where the last frame is written as PNG when the run ends; empty: nowhere.
+    std::filesystem::path screenshot;
+    // Prints when the first frame was presented and how many frames were drawn, for the
+    // start-up and CPU benchmarks.
+    bool timing = false;
+};
+
+// The game in an SDL window: events in, a frame of the engine, the picture out, then sleep to
+// the frame target. A frame whose picture did not change is not drawn again. The desktop runs
+// its own loop (run); a browser calls frame() once per display frame instead.
+class SdlGame {
+public:
+    static constexpr const char* kFontPath = "fonts/DejaVuSans-Bold.ttf";
+
+    // Throws NoDisplayError without a display, AssetError when the font cannot be loaded.
+    explicit SdlGame(SdlGameOptions options);
+    SdlGame(const SdlGame&) = delete;
+    SdlGame& operator=(const SdlGame&) = delete;
+    ~SdlGame();
+
+    Engine& engine() { return *engine_; }
+    const Video& video() const { return video_; }
+    EventPump& events() { return *events_; }
+
+    // Runs until the game quits, the window closes or a limit of the options is reached.
+    void run();
+    // A still screen sleeps until its next event: this descriptor turning readable (a stop
+    // signal's pipe) wakes it too, for a frame in which afterFrame can see why.
+    void wakeWhenReadable(int fd) { wake_ = std::make_unique<ReadableWake>(fd); }
+    // One frame: the waiting events, the engine's frame and the picture. False when the run is
+    // over: the game quit, the window closed or a limit of the options was reached.
+    bool frame();
+    // What the end of a run leaves: the screenshot and the timing line the options ask for.
+    void finish();
+
+    // The points (in the game's pixels) where fingers and the mouse went down in the latest
+    // frame that handled any, that frame's number, and how many went down in all; a test hook
+    // reads them.
+    struct Presses {
+        std::uint64_t frame = 0;
+        std::vector<Vec2> points;
+        std::uint64_t total = 0;
+    };
+    const Presses& lastPresses() const { return presses_; }
+
+    // Called after every frame of the engine, before drawing; the rule watch and the match
+    // simulator look at the game through it. On a still screen frames that would change nothing
+    // are not run, unless `watcherPlays`: a watcher that taps (the simulator's bots, which count
+    // frames and game time) gets every frame at the frame rate.
+    std::function<void()> afterFrame;
+    bool watcherPlays = false;
+
+    std::int64_t framesRun() const { return frames_; }
+
+private:
+    // Lets the sound use the device once the first frame is on screen, so that starting a sound
+    // server does not compete with the picture; what played meanwhile starts then.
+    void startSound();
+    // Says once, in one line, that there is no sound device, when the sound has found out.
+    void tellIfSilent();
+    double frameRate(bool inBackground) const;
+    // The desktop loop's sleep until the next frame: one frame period while anything moves; on
+    // a still screen until the engine's next timed change, the end of the sound playing, an
+    // event or the run's time limit, whichever comes first.
+    void waitForNextFrame();
+    bool limitReached(std::int64_t frames, double seconds) const;
+
+    SdlGameOptions options_;
+    Runtime runtime_;
+    Video video_;
+    SdlAssets assets_;
+    SdlAudio audio_;
+    // The ad SDK: the local stand-in on the desktop and in a browser; a phone's own SDK, behind
+    // the same interface, takes its place there (docs/android.md).
+    LocalAds ads_;
+    TextPainter text_;
+    FramePainter painter_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<EventPump> events_;
+    std::unique_ptr<ReadableWake> wake_;
+    FramePacer pacer_;
+    FramePacer::Clock::time_point start_;
+    std::uint64_t shown_ = 0;
+    bool drewLast_ = false; // whether the latest frame changed the picture
+    bool toldSilent_ = false;
+    Presses presses_;
+    std::int64_t frames_ = 0;
+    std::int64_t drawn_ = 0;
+};
+
+} // namespace platform::sdl

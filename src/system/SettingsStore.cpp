@@ -1,0 +1,192 @@
+#include "system/SettingsStore.hpp"
+
+#include "system/FileLock.hpp"
+#include "system/FileReplace.hpp"
+#include "system/RegularFile.hpp"
+
+#include <iostream>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string serialise(const SettingsStore::Values& values) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        json[key] = value;
+    }
+    return json.dump() + "\n";
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(fs::path folder, std::string fileName)
+    : folder_(std::move(folder)), fileName_(std::move(fileName)),
+      file_(folder_.empty() ? fs::path() : folder_ / fileName_), persistent_(!folder_.empty()) {
+    if (persistent_) {
+        load();
+    }
+}
+
+bool SettingsStore::parse(std::string_view text, Values& out) {
+    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded() || !json.is_object()) {
+        return false;
+    }
+    out.clear();
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_number_integer()) {
+            const auto v = value.get<long long>();
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+                out[key] = static_cast<int>(v);
+            }
+        } else if (value.is_number_unsigned()) {
+            const auto v = value.get<unsigned long long>();
+            if (v <= static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
+                out[key] = static_cast<int>(v);
+            }
+        }
+    }
+    return true;
+}
+
+SettingsStore::Found SettingsStore::read(Values& out, std::string_view whatNow) {
+    const FileRead file = readRegularFile(file_, kMaxFileBytes, Links::refuse);
+    if (file.fault == FileFault::missing) {
+        return Found::nothing;
+    }
+    if (file.fault == FileFault::link) {
+        return Found::link;
+    }
+    Values parsed;
+    if (file && parse(file.bytes, parsed)) {
+        out = std::move(parsed);
+        return Found::values;
+    }
+    const std::string why = file ? "is not a settings object" : file.reason;
+    const fs::path aside = folder_ / (fileName_ + ".bad");
+    std::error_code ec;
+    fs::remove_all(aside, ec);
+    fs::rename(file_, aside, ec);
+    if (ec) {
+        warn(file_.string() + " " + why + " and cannot be moved aside (" + ec.message() + "); " +
+             std::string(whatNow));
+    } else {
+        warn(file_.string() + " " + why + "; kept it as " + aside.string() + " and " +
+             std::string(whatNow));
+    }
+    return Found::nothing;
+}
+
+void SettingsStore::load() {
+    // Under the lock nobody else is writing, so a broken file is not another game's new one,
+    // and temporary files are what a killed writer left. A folder the game cannot write in is
+    // still read.
+    std::string error;
+    const UniqueFd lock = lockFile(lockPath(), error);
+    if (read(values_, "started with default settings") == Found::link) {
+        stopWriting();
+        return;
+    }
+    if (lock) {
+        clearTemporaryFiles();
+    }
+}
+
+void SettingsStore::clearTemporaryFiles() const {
+    const std::string prefix = temporaryPrefix(fileName_);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().starts_with(prefix)) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored); // a link is removed, never followed
+        }
+    }
+}
+
+void SettingsStore::stopWriting() {
+    persistent_ = false;
+    warn(file_.string() + " is a symbolic link, which the game neither follows nor replaces; " +
+         "settings are kept for this run only");
+}
+
+int SettingsStore::getInt(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? 0 : it->second;
+}
+
+bool SettingsStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+bool SettingsStore::setInt(std::string_view key, int value) {
+    values_[std::string(key)] = value;
+    unsaved_[std::string(key)] = value;
+    return save();
+}
+
+bool SettingsStore::setInts(const Values& values) {
+    if (values.empty()) {
+        return true;
+    }
+    for (const auto& [key, value] : values) {
+        values_.insert_or_assign(key, value);
+        unsaved_.insert_or_assign(key, value);
+    }
+    return save();
+}
+
+bool SettingsStore::save() {
+    if (!persistent_) {
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    std::string error;
+    const UniqueFd lock = lockFile(lockPath(), error);
+    if (!lock) {
+        writeFailed(error);
+        return false;
+    }
+    // Another game may have written since: start from its file, with this game's changes.
+    Values merged = values_;
+    if (read(merged, "kept this game's settings") == Found::link) {
+        stopWriting();
+        return false;
+    }
+    for (const auto& [key, value] : unsaved_) {
+        merged[key] = value;
+    }
+    const WriteResult written = replaceFile(folder_, fileName_, serialise(merged));
+    if (!written.ok) {
+        writeFailed(written.error);
+        return false;
+    }
+    values_ = std::move(merged);
+    unsaved_.clear();
+    failing_ = false;
+    ++writes_;
+    return true;
+}
+
+void SettingsStore::warn(const std::string& text) const {
+    // "settings: …" or "statistics: …": which of the stores it is.
+    std::cerr << "zarvo: " << fs::path(fileName_).stem().string() << ": " << text << '\n';
+}
+
+fs::path SettingsStore::lockPath() const {
+    return folder_ / (fs::path(fileName_).stem().string() + ".lock");
+}
+
+void SettingsStore::writeFailed(const std::string& why) {
+    if (!failing_) {
+        warn(why + "; settings are kept for this run until a write succeeds");
+    }
+    failing_ = true;
+}
+
+} // namespace platform

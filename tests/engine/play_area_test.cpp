@@ -1,0 +1,36 @@
+#include "engine/PlayArea.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shape {
+    const char* name;
+    platform::Screen window;
+    platform::Screen picture;
+};
+
+// Phones from 9:16 to 9:21 keep their screen; wider windows get a 9:16 picture of their height,
+// taller ones a 9:21 picture of their width.
+const Shape kShapes[] = {
+    {"Phone9x16", {1080, 1920}, {1080, 1920}},  {"Phone9x20", {1440, 3200}, {1440, 3200}},
+    {"Phone9x21", {1080, 2520}, {1080, 2520}},  {"Tablet3x4", {1536, 2048}, {1152, 2048}},
+    {"Landscape", {1280, 720}, {405, 720}},     {"Square", {400, 400}, {225, 400}},
+    {"Taller9x23", {1080, 2760}, {1080, 2520}},
+};
+
+class PlayArea : public testing::TestWithParam<Shape> {};
+
+TEST_P(PlayArea, KeepsAPhonesPortraitShape) {
+    const Shape& s = GetParam();
+    const platform::Screen p = platform::portraitPicture(s.window);
+    EXPECT_EQ(p.width, s.picture.width);
+    EXPECT_EQ(p.height, s.picture.height);
+    EXPECT_LE(p.width, s.window.width);
+    EXPECT_LE(p.height, s.window.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayArea, testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

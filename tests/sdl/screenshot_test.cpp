@@ -1,0 +1,422 @@
+// The game's screens drawn offscreen, frame by frame at a fixed step, compared with the committed
+// pictures of tests/fixtures/screens/ (drawn by the painter as it was before the rectangle path,
+// the on-screen-size textures and the hidden-card culling). Any change to how a frame is put on
+// the renderer must keep these pictures.
+//
+// To draw the pictures again (after a deliberate change of the look):
+//     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_platform_sdl
+//     --gtest_filter='Screens*'
+#include "ads/LocalAds.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/RenderList.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
+#include "scenes/Scenes.hpp"
+#include "sdl/FramePainter.hpp"
+#include "sdl/Runtime.hpp"
+#include "sdl/SdlAssets.hpp"
+#include "sdl/SdlAudio.hpp"
+#include "sdl/SdlGame.hpp"
+#include "sdl/TextPainter.hpp"
+#include "sdl/Video.hpp"
+#include "sim/Simulation.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::sdl::Picture;
+
+// How far a pixel may stray: a channel by a few levels anywhere (blenders round differently),
+// and by more along edges only: a card that was turned and is now drawn upright on SDL's
+// rectangle path lands up to a pixel away and is filtered where it was sampled. Edges make thin
+// lines of strays; a card drawn where none was, or missed, makes a solid patch of them.
+constexpr int kLevels = 6;
+constexpr double kStrayShare = 0.015;
+constexpr double kMeanLevels = 0.75;
+constexpr int kPatch = 16;               // pixels on a side
+constexpr double kPatchStrayShare = 0.5; // strays in any one patch at most
+
+struct Screen {
+    const char* name;
+    int width, height;
+    // The scene loaded by itself, or a simulated match that starts it.
+    const char* scene;
+    std::optional<zarvo::sim::Mode> bots;
+    int frames;               // frames of 1/60 s before the picture is taken
+    bool untilResult = false; // count the frames from the result screen on
+    bool adDue = false;       // the full-screen ad follows this match
+    // Pressed in turn once the frames have run, each followed by half a second: objects of the
+    // scene by name (a button of the canvas or a tap area).
+    std::vector<const char*> presses = {};
+    // The player's record before the run (statistics.json).
+    const char* statistics = "{}";
+    // The opponent level chosen in the settings (0: none, Normal).
+    int level = 0;
+    const char* caption = nullptr; // count the frames from when the table says this
+};
+
+// A record at Relaxed that the next win betters in both ways: a slow fastest win and a streak
+// of one.
+constexpr const char* kBeatableRecord =
+    R"({"level1.played": 1, "level1.won": 1, "level1.streak": 1, "level1.bestStreak": 1,
+        "level1.fastestWinMs": 900000})";
+constexpr const char* kSomeRecord =
+    R"({"level1.played": 12, "level1.won": 10, "level1.lost": 2, "level1.streak": 4,
+        "level1.bestStreak": 6, "level1.fastestWinMs": 41200, "level1.cardsPlayed": 231,
+        "level3.played": 7, "level3.won": 3, "level3.lost": 4, "level3.bestStreak": 2,
+        "level3.fastestWinMs": 38900, "level3.cardsPlayed": 118,
+        "twoPlayers.matches": 5, "twoPlayers.bottomWins": 3, "twoPlayers.topWins": 2,
+        "twoPlayers.fastestWinMs": 52000})";
+
+const Screen kScreens[] = {
+    {"menu", 540, 960, zarvo::kMainMenu, std::nullopt, 200},
+    {"single_countdown", 540, 960, zarvo::kSinglePlayer, std::nullopt, 100},
+    {"single_match", 540, 960, nullptr, zarvo::sim::Mode::Single, 900},
+    {"single_match_720", 720, 1280, nullptr, zarvo::sim::Mode::Single, 900},
+    {"multi_match", 540, 960, nullptr, zarvo::sim::Mode::Multi, 840},
+    {"result", 540, 960, nullptr, zarvo::sim::Mode::Single, 150, true},
+    {"result_ad", 540, 960, nullptr, zarvo::sim::Mode::Single, 150, true, true},
+    {"result_badge",
+     540,
+     960,
+     nullptr,
+     zarvo::sim::Mode::Single,
+     150,
+     true,
+     false,
+     {},
+     kBeatableRecord,
+     1},
+    {"result_badge_921",
+     540,
+     1260,
+     nullptr,
+     zarvo::sim::Mode::Single,
+     150,
+     true,
+     false,
+     {},
+     kBeatableRecord,
+     1},
+    {"single_countdown_921", 540, 1260, zarvo::kSinglePlayer, std::nullopt, 100},
+    {"settings", 540, 960, zarvo::kMainMenu, std::nullopt, 200, false, false, {"MenuButton"}},
+    {"settings_921",
+     540,
+     1260,
+     zarvo::kMainMenu,
+     std::nullopt,
+     200,
+     false,
+     false,
+     {"MenuButton", "LevelHigher"}},
+    {"statistics",
+     540,
+     960,
+     zarvo::kMainMenu,
+     std::nullopt,
+     200,
+     false,
+     false,
+     {"StatisticsButton"},
+     kSomeRecord},
+    {"statistics_921",
+     540,
+     1260,
+     zarvo::kMainMenu,
+     std::nullopt,
+     200,
+     false,
+     false,
+     {"StatisticsButton"},
+     kSomeRecord},
+    {"how_to_play", 540, 960, zarvo::kMainMenu, std::nullopt, 200, false, false, {"HelpButton"}},
+    {"how_to_play_921",
+     540,
+     1260,
+     zarvo::kMainMenu,
+     std::nullopt,
+     200,
+     false,
+     false,
+     {"HelpButton"}},
+    {"menu_9x20", 540, 1200, zarvo::kMainMenu, std::nullopt, 200},
+    {"multi_countdown", 540, 960, zarvo::kMultiPlayer, std::nullopt, 100},
+    {"multi_result", 540, 960, nullptr, zarvo::sim::Mode::Multi, 150, true},
+    {"renewal",
+     540,
+     960,
+     nullptr,
+     zarvo::sim::Mode::Single,
+     6,
+     false,
+     false,
+     {},
+     "{}",
+     0,
+     "No moves \u2014 new cards"},
+    {"reshuffle_9x20",
+     540,
+     1200,
+     nullptr,
+     zarvo::sim::Mode::Multi,
+     6,
+     false,
+     false,
+     {},
+     "{}",
+     0,
+     "Shuffling\u2026"},
+    // Other shapes than a phone's: the portrait table in the middle, felt round it.
+    {"single_match_3x4", 768, 1024, nullptr, zarvo::sim::Mode::Single, 900},
+    {"multi_match_landscape", 1280, 720, nullptr, zarvo::sim::Mode::Multi, 840},
+};
+
+// Frames drawn before the picture is taken: what the painter keeps from frame to frame is in
+// use, as in play.
+constexpr int kDrawnFrames = 3;
+
+// One game offscreen at one window size, with the real renderer, assets and painter.
+class OffscreenGame {
+public:
+    OffscreenGame(int width, int height, const fs::path& data)
+        : video_({{width, height}, false, true}), assets_(video_.renderer(), ZARVO_ASSET_DIR),
+          text_(video_.renderer(), platform::sdl::SdlGame::kFontPath,
+                [this] { return assets_.open(platform::sdl::SdlGame::kFontPath); }),
+          painter_(video_.renderer(), text_, video_.screen()) {
+        platform::EngineConfig config;
+        config.screen = video_.screen();
+        config.dataDir = data;
+        engine_ = std::make_unique<platform::Engine>(config, assets_, audio_, ads_);
+        zarvo::registerScenes(*engine_);
+    }
+
+    platform::Engine& engine() { return *engine_; }
+
+    // Runs one frame and, if asked, draws it as the game's loop does.
+    void frame(const std::function<void()>& afterFrame, bool draw) {
+        engine_->frame(1.0 / 60.0);
+        if (afterFrame) {
+            afterFrame();
+        }
+        if (draw) {
+            assets_.finishLoading();
+            painter_.draw(platform::buildRenderList(*engine_));
+        }
+    }
+
+    Picture picture() const { return video_.readFrame(); }
+
+    // A finger down and up on the named object's centre, handled in the next frame.
+    void press(const char* name) {
+        platform::SceneObject* o = engine_->scene()->find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const platform::Vec2 at = engine_->worldToScreen({o->position().x, o->position().y});
+        engine_->pushPointer({0, at, platform::PointerEvent::Phase::Down});
+        engine_->pushPointer({0, at, platform::PointerEvent::Phase::Up});
+    }
+
+private:
+    platform::sdl::Runtime runtime_{true};
+    platform::sdl::Video video_;
+    platform::sdl::SdlAssets assets_;
+    platform::sdl::SdlAudio audio_;
+    platform::LocalAds ads_;
+    platform::sdl::TextPainter text_;
+    platform::sdl::FramePainter painter_;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+Picture take(const Screen& s, const fs::path& data) {
+    // A fresh player's first match ends with a full-screen ad; with more to go it does not.
+    std::ofstream(data / "settings.json")
+        << "{" << (s.adDue ? "" : "\"nextAd\": 3")
+        << (s.level == 0
+                ? ""
+                : (s.adDue ? "" : ", ") + std::string("\"level\": ") + std::to_string(s.level))
+        << "}";
+    std::ofstream(data / "statistics.json") << s.statistics;
+    OffscreenGame game(s.width, s.height, data);
+    std::unique_ptr<zarvo::sim::Simulation> sim;
+    std::function<void()> after;
+    if (s.bots) {
+        sim = std::make_unique<zarvo::sim::Simulation>(game.engine(), 1, 11u, *s.bots);
+        sim->begin();
+        after = [&] { sim->afterFrame(); };
+    } else {
+        game.engine().sceneManager().loadNow(s.scene);
+    }
+    if (s.caption) {
+        const auto saying = [&] {
+            for (const auto& o : game.engine().scene()->objects()) {
+                const auto* t = o->getComponent<platform::Text>();
+                if (o->name() == zarvo::objects::kTableCaption && t->text == s.caption &&
+                    t->color.a > 0.9f) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (int i = 0; i < 60 * 600 && !saying(); ++i) {
+            game.frame(after, false);
+        }
+        EXPECT_TRUE(saying()) << "the table never said " << s.caption;
+    }
+    if (s.untilResult) {
+        for (int i = 0; i < 60 * 600 && !sim->resultShown(); ++i) {
+            game.frame(after, false);
+        }
+        EXPECT_TRUE(sim->resultShown()) << "the match did not end";
+    }
+    const int pressFrames = 30 * static_cast<int>(s.presses.size());
+    const int frames = s.frames + pressFrames;
+    for (int i = 0; i < frames; ++i) {
+        if (i >= s.frames && (i - s.frames) % 30 == 0) {
+            game.press(s.presses[static_cast<std::size_t>((i - s.frames) / 30)]);
+        }
+        game.frame(after, i >= frames - kDrawnFrames);
+    }
+    return game.picture();
+}
+
+void writePng(const Picture& p, const fs::path& file) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgba.data()), p.width,
+                                           p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+}
+
+std::optional<Picture> readPng(const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    Picture p;
+    p.width = rgba->w;
+    p.height = rgba->h;
+    p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+    for (int y = 0; y < p.height; ++y) {
+        std::memcpy(&p.rgba[static_cast<std::size_t>(y) * p.width * 4],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(p.width) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return p;
+}
+
+struct Difference {
+    int largest = 0;
+    long strays = 0; // pixels with a channel off by more than kLevels
+    double mean = 0.0;
+    double worstPatch = 0.0; // the largest share of strays in one patch
+};
+
+Difference compare(const Picture& a, const Picture& b) {
+    Difference d;
+    double total = 0.0;
+    const int across = (a.width + kPatch - 1) / kPatch;
+    std::vector<int> patches(static_cast<std::size_t>(across) * ((a.height + kPatch - 1) / kPatch));
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            int worst = 0;
+            for (int c = 0; c < 3; ++c) {
+                const int delta = std::abs(int(a.at(x, y)[c]) - int(b.at(x, y)[c]));
+                worst = std::max(worst, delta);
+                total += delta;
+            }
+            d.largest = std::max(d.largest, worst);
+            if (worst > kLevels) {
+                ++d.strays;
+                ++patches[static_cast<std::size_t>(y / kPatch) * across + x / kPatch];
+            }
+        }
+    }
+    d.mean = total / (3.0 * a.width * a.height);
+    d.worstPatch = *std::max_element(patches.begin(), patches.end()) / double(kPatch * kPatch);
+    return d;
+}
+
+// Where two pictures differ: black where alike, brighter the more they differ.
+Picture differences(const Picture& a, const Picture& b) {
+    Picture d = a;
+    for (std::size_t i = 0; i < d.rgba.size(); ++i) {
+        d.rgba[i] = i % 4 == 3 ? 255
+                               : static_cast<std::uint8_t>(
+                                     std::min(255, 4 * std::abs(int(a.rgba[i]) - int(b.rgba[i]))));
+    }
+    return d;
+}
+
+void PrintTo(const Screen& s, std::ostream* out) {
+    *out << s.name;
+}
+
+class Screens : public testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        data_ = fs::temp_directory_path() / ("zarvo-screens-" + std::to_string(::getpid()));
+        fs::create_directories(data_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+    }
+    fs::path data_;
+};
+
+TEST_P(Screens, LookAsTheyDid) {
+    const Screen& s = GetParam();
+    const Picture now = take(s, data_);
+    ASSERT_EQ(now.width, s.width);
+    ASSERT_EQ(now.height, s.height);
+    const std::string file = std::string(s.name) + ".png";
+    if (const char* out = std::getenv("ZARVO_WRITE_SCREENS")) {
+        writePng(now, fs::path(out) / file);
+        return;
+    }
+    const fs::path reference = fs::path(ZARVO_SCREENS) / file;
+    const auto before = readPng(reference);
+    ASSERT_TRUE(before) << reference << ": " << IMG_GetError();
+    ASSERT_EQ(before->width, now.width);
+    ASSERT_EQ(before->height, now.height);
+    const Difference d = compare(*before, now);
+    const long pixels = static_cast<long>(now.width) * now.height;
+    const bool same = d.strays <= kStrayShare * pixels && d.mean <= kMeanLevels &&
+                      d.worstPatch <= kPatchStrayShare;
+    if (!same) {
+        writePng(now, data_.parent_path() / ("zarvo-" + file));
+        writePng(differences(*before, now), data_.parent_path() / ("zarvo-diff-" + file));
+    }
+    EXPECT_TRUE(same) << s.name << ": " << d.strays << " pixels off by more than " << kLevels
+                      << " levels (at most " << long(kStrayShare * pixels) << "), mean " << d.mean
+                      << " levels (at most " << kMeanLevels << "), " << d.worstPatch
+                      << " of one patch astray (at most " << kPatchStrayShare << "), largest "
+                      << d.largest << "; this frame and where it differs are in "
+                      << (data_.parent_path() / ("zarvo-" + file)) << " and "
+                      << (data_.parent_path() / ("zarvo-diff-" + file));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,157 @@
+// Pictures and sounds through SDL: a missing or broken file fails with its own path.
+#include "sdl/PngDecoder.hpp"
+#include "sdl/Runtime.hpp"
+#include "sdl/SdlAssets.hpp"
+#include "sdl/Video.hpp"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SdlAssetsFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("zarvo-assets-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        // A PNG header that promises a 10 x 10 picture, then garbage: only decoding finds out.
+        write("truncated.png",
+              std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x0a\0\0\0\x0a", 24) + "garbage");
+        write("words.png", "not a picture at all");
+        // 84 bytes that promise 30000 x 30000 pixels: 3.5 GB, were they decoded.
+        write("huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30"
+                                      "\x08\x06\0\0\0",
+                                      29) +
+                              std::string(55, '\0'));
+        write("noise.wav", "RIFX????WAVX and then nothing a mixer can play");
+        const std::string click = read(fs::path(ZARVO_ASSET_DIR) / "sounds/click.wav");
+        write("cut.wav", click.substr(0, click.size() / 2));
+        // A header that promises no samples at all.
+        std::string empty = click.substr(0, 44);
+        empty[4] = 36;
+        empty[5] = empty[6] = empty[7] = 0;
+        empty[40] = empty[41] = empty[42] = empty[43] = 0;
+        write("silent.wav", empty);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    }
+    static std::string read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path folder_;
+    platform::sdl::Runtime runtime_{true};
+    platform::sdl::Video video_{{{64, 64}, false, true}};
+};
+
+TEST_F(SdlAssetsFixture, APictureLoadsOnceWithItsSizeAndGetsItsTextureBeforeDrawing) {
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR);
+    const platform::Sprite& back = assets.sprite("images/cards/back.png");
+    EXPECT_EQ(back.widthPx, 240);
+    EXPECT_EQ(back.heightPx, 336);
+    EXPECT_EQ(&assets.sprite("images/cards/back.png"), &back);
+    assets.finishLoading();
+    EXPECT_NE(back.texture, 0u);
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(platform::sdl::SdlAssets&)> load;
+    const char* path;
+};
+
+TEST_F(SdlAssetsFixture, MissingAndBrokenFilesFailWithTheirPath) {
+    const BrokenCase cases[] = {
+        {"missing picture", [](auto& a) { a.sprite("images/none.png"); }, "images/none.png"},
+        {"picture that is not one", [](auto& a) { a.sprite("words.png"); }, "words.png"},
+        // Refused at once, from the header: nothing of it is decoded.
+        {"picture larger than the game draws", [](auto& a) { a.sprite("huge.png"); }, "huge.png"},
+        {"picture broken after its header",
+         [](auto& a) {
+             a.sprite("truncated.png");
+             a.finishLoading();
+         },
+         "truncated.png"},
+        {"missing sound", [](auto& a) { a.clip("sounds/none.wav"); }, "sounds/none.wav"},
+        {"sound that is not one", [](auto& a) { a.clip("noise.wav"); }, "noise.wav"},
+        {"sound cut in its samples", [](auto& a) { a.clip("cut.wav"); }, "cut.wav"},
+        {"sound without samples", [](auto& a) { a.clip("silent.wav"); }, "silent.wav"},
+        {"missing text", [](auto& a) { a.text("config.none", 1024); }, "config.none"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::sdl::SdlAssets assets(video_.renderer(), folder_.string());
+        try {
+            c.load(assets);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::AssetError& e) {
+            EXPECT_EQ(e.path(), c.path);
+        }
+    }
+}
+
+TEST_F(SdlAssetsFixture, ASoundIsReadWholeInTheMixFormatWithNoAudioDevice) {
+    // Mono 16-bit samples at 44.1 kHz, as the game ships them: the same samples on both sides.
+    const std::string file = read(fs::path(ZARVO_ASSET_DIR) / "sounds/click.wav");
+    ASSERT_EQ(file.substr(36, 4), "data");
+    const std::size_t monoBytes = file.size() - 44;
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR);
+    const platform::AudioClip& click = assets.clip("sounds/click.wav");
+    EXPECT_EQ(&assets.clip("sounds/click.wav"), &click);
+    ASSERT_NE(click.handle, 0u);
+    const auto& samples = *reinterpret_cast<const platform::sdl::Samples*>(click.handle);
+    ASSERT_EQ(samples.size(), 2 * monoBytes);
+    for (std::size_t frame = 0; frame < monoBytes / 2; frame += 97) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(std::memcmp(&samples[4 * frame], &file[44 + 2 * frame], 2), 0);
+        EXPECT_EQ(std::memcmp(&samples[4 * frame + 2], &file[44 + 2 * frame], 2), 0);
+    }
+}
+
+// The game decodes its pictures itself; they must come out as SDL_image reads them.
+TEST_F(SdlAssetsFixture, PicturesDecodeToTheSamePixelsAsSdlImageReadsThem) {
+    for (const char* path :
+         {"images/cards/back.png", "images/menu_background.png", "images/gear.png"}) {
+        SCOPED_TRACE(path);
+        const std::string file = std::string(ZARVO_ASSET_DIR) + "/" + path;
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::string error;
+        SDL_Surface* ours = platform::sdl::decodePng(bytes, 4096, error);
+        ASSERT_NE(ours, nullptr) << error;
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* theirs = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(theirs, nullptr) << SDL_GetError();
+        ASSERT_EQ(ours->w, theirs->w);
+        ASSERT_EQ(ours->h, theirs->h);
+        int differing = 0;
+        for (int y = 0; y < ours->h; ++y) {
+            const auto* a = static_cast<const char*>(ours->pixels) + y * ours->pitch;
+            const auto* b = static_cast<const char*>(theirs->pixels) + y * theirs->pitch;
+            differing += std::memcmp(a, b, static_cast<std::size_t>(ours->w) * 4) != 0;
+        }
+        EXPECT_EQ(differing, 0) << "rows";
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+}
+
+} // namespace
