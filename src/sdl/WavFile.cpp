@@ -21,11 +21,11 @@ std::string sdlError(const char* otherwise) {
 // mix's makes its resampler misbehave, and a long sound at a low rate grows many times over.
 std::string refusedFormat(const SDL_AudioSpec& spec, Uint32 length) {
     if (spec.freq < kLowestWavRate || spec.freq > kHighestWavRate) {
-        return "a rate of " + std::to_string(spec.freq) + " Hz, outside " +
+        return "its rate of " + std::to_string(spec.freq) + " Hz is outside " +
                std::to_string(kLowestWavRate) + " to " + std::to_string(kHighestWavRate) + " Hz";
     }
     if (spec.channels < 1 || spec.channels > 2) {
-        return std::to_string(spec.channels) + " channels, not 1 or 2";
+        return "it has " + std::to_string(spec.channels) + " channels, not 1 or 2";
     }
     const std::uint64_t frameBytes =
         std::uint64_t{SDL_AUDIO_BITSIZE(spec.format) / 8u} * spec.channels;
@@ -34,7 +34,7 @@ std::string refusedFormat(const SDL_AudioSpec& spec, Uint32 length) {
         (frames * MixFormat::kRate / static_cast<std::uint64_t>(spec.freq) + 1) *
         MixFormat::kFrameBytes;
     if (mixed > kMostMixedBytes) {
-        return "a sound of " + std::to_string(mixed) + " bytes once mixed, more than " +
+        return "it would take " + std::to_string(mixed) + " bytes once mixed, more than " +
                std::to_string(kMostMixedBytes);
     }
     return {};
@@ -58,7 +58,7 @@ Samples readWav(SDL_RWops* file) {
         throw std::runtime_error("it holds no sound");
     }
     if (const std::string refused = refusedFormat(spec, length); !refused.empty()) {
-        throw std::runtime_error("it is " + refused);
+        throw std::runtime_error(refused);
     }
     SDL_ClearError();
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(

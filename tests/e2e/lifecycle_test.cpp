@@ -213,7 +213,7 @@ const Phase kPhases[] = {
     {"Reshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::ToTheMenu},
     {"ResultComingIn", zarvo::kMainMenu, 3, resultComingIn, BackLeads::ToTheMenu, true},
     {"ResultShown", zarvo::kMainMenu, 3, resultShown, BackLeads::ToTheMenu},
-    // Started in the match (zarvo --scene SinglePlayer): the menu would draw a new counter.
+    // Started in the match (zarvo --scene SinglePlayer), the ad due at its end.
     {"FullScreenAd", zarvo::kSinglePlayer, 0, fullScreenAd, BackLeads::ClosesTheAd},
     // Two people: the referee renews the blocked table itself, and reshuffles without a lock.
     {"TwoPlayerRenewal", zarvo::kMainMenu, 3, renewal, BackLeads::ToTheMenu, false,

@@ -195,11 +195,11 @@ struct WavFormatCase {
 // not what SDL said last about something else.
 TEST_F(SdlAssetsFixture, ASoundOutsideTheFormatsTheGameMixesIsRefusedWithItsReason) {
     const WavFormatCase cases[] = {
-        {"1 Hz", 1, 1, 20000, "a rate of 1 Hz, outside 8000 to 192000 Hz"},
-        {"1 Hz, a mebibyte", 1, 1, 1u << 20, "a rate of 1 Hz"},
-        {"just below 8 kHz", 7999, 1, 2000, "a rate of 7999 Hz"},
-        {"above 192 kHz", 384000, 2, 4000, "a rate of 384000 Hz"},
-        {"six channels", 44100, 6, 6000, "6 channels, not 1 or 2"},
+        {"1 Hz", 1, 1, 20000, "its rate of 1 Hz is outside 8000 to 192000 Hz"},
+        {"1 Hz, a mebibyte", 1, 1, 1u << 20, "its rate of 1 Hz"},
+        {"just below 8 kHz", 7999, 1, 2000, "its rate of 7999 Hz"},
+        {"above 192 kHz", 384000, 2, 4000, "its rate of 384000 Hz"},
+        {"six channels", 44100, 6, 6000, "it has 6 channels, not 1 or 2"},
         {"eight minutes at 8 kHz", 8000, 1, 8000 * 2 * 480, "once mixed, more than 33554432"},
         {"8 kHz mono", 8000, 1, 1600, nullptr},
         {"192 kHz stereo", 192000, 2, 7680, nullptr},
