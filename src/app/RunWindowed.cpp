@@ -89,9 +89,9 @@ int runWindowed(const Options& options, const std::string& assetDir) {
     code = finishRecording(recorder, options, code);
     if (!options.status.empty()) {
         const auto& presses = sdl.lastPresses();
-        const int written = writeStatus(
-            options.status,
-            gameStatus(sdl.engine(), table.view(), presses.frame, presses.points, presses.total));
+        const int written =
+            writeStatus(options.status, gameStatus(sdl.engine(), table.view(), presses.frame,
+                                                   presses.points, presses.total));
         code = code == 0 ? written : code;
     }
     return code;

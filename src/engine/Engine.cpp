@@ -13,8 +13,9 @@ namespace platform {
 Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio, Ads& ads)
     : screen_(config.screen), assets_(assets), audio_(audio), random_(config.seed),
       settings_(config.dataDir, "settings.json", config.dataSync),
-      statistics_(config.dataDir, "statistics.json", config.dataSync), log_(config.echoLog), analytics_(config.dataDir), ads_(ads),
-      pauseWhenUnfocused_(config.pauseWhenUnfocused), scenes_(*this) {
+      statistics_(config.dataDir, "statistics.json", config.dataSync), log_(config.echoLog),
+      analytics_(config.dataDir), ads_(ads), pauseWhenUnfocused_(config.pauseWhenUnfocused),
+      scenes_(*this) {
     ads_.attach(this);
 }
 
@@ -97,8 +98,8 @@ double Engine::stillFor() const {
         (somethingHappened_ && scene && scene->sequences().looking())) {
         return 0.0;
     }
-    const double next = storesWaiting() ? std::min(ads_.nextEventIn(), kStoreRetrySeconds)
-                                        : ads_.nextEventIn();
+    const double next =
+        storesWaiting() ? std::min(ads_.nextEventIn(), kStoreRetrySeconds) : ads_.nextEventIn();
     if (clock_.paused()) {
         return next;
     }

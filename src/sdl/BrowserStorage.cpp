@@ -8,8 +8,7 @@ namespace platform::sdl {
 
 BrowserStorage::BrowserStorage(Engine& engine)
     : engine_(engine), settingsWrites_(engine.settings().writeCount()),
-      statisticsWrites_(engine.statistics().writeCount()),
-      events_(engine.analytics().logged()) {}
+      statisticsWrites_(engine.statistics().writeCount()), events_(engine.analytics().logged()) {}
 
 void BrowserStorage::afterFrame() {
     const int writes = engine_.settings().writeCount();

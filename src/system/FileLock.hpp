@@ -19,9 +19,9 @@ namespace platform {
 bool lockExclusive(int fd, std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
 struct FileLockResult {
-    UniqueFd fd;        // holds the lock; empty when not taken
-    bool busy = false;  // another game holds it: worth trying again later
-    std::string error;  // why not, when not taken
+    UniqueFd fd;       // holds the lock; empty when not taken
+    bool busy = false; // another game holds it: worth trying again later
+    std::string error; // why not, when not taken
     explicit operator bool() const { return static_cast<bool>(fd); }
 };
 

@@ -6,8 +6,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Appended piece by piece: a literal put in front of a temporary string makes GCC see an
+// overlapping copy in the inlined insert (-Wrestrict) where there is none.
 fs::path asideName(const fs::path& folder, const std::string& name, int age) {
-    return folder / (name + ".bad" + (age == 0 ? std::string() : "." + std::to_string(age)));
+    std::string aside = name + ".bad";
+    if (age > 0) {
+        aside += '.';
+        aside += std::to_string(age);
+    }
+    return folder / aside;
 }
 
 } // namespace

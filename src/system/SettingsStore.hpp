@@ -96,13 +96,13 @@ private:
     std::string fileName_;
     std::filesystem::path file_;
     Sync sync_;
-    Values stored_;         // what the file held when last read or written
-    StoreChanges pending_;  // this game's changes since the last write that reached the file
-    Values values_;         // stored_ with pending_ applied: what the game sees
+    Values stored_;        // what the file held when last read or written
+    StoreChanges pending_; // this game's changes since the last write that reached the file
+    Values values_;        // stored_ with pending_ applied: what the game sees
     bool persistent_;
-    bool failing_ = false;  // the last write failed and was reported
-    bool waiting_ = false;  // the last write found the lock taken
-    int retryIn_ = 0;       // frames until the next try while waiting
+    bool failing_ = false; // the last write failed and was reported
+    bool waiting_ = false; // the last write found the lock taken
+    int retryIn_ = 0;      // frames until the next try while waiting
     int writes_ = 0;
 };
 

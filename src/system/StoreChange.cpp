@@ -67,9 +67,10 @@ void queueChange(StoreChanges& pending, StoreChange change) {
         };
         const auto lastRead = std::find_if(pending.rbegin(), pending.rend(), reads);
         const auto from = lastRead.base(); // just after the last change that read the key
-        pending.erase(std::remove_if(from, pending.end(),
-                                     [&](const StoreChange& c) { return !outlivesASetOf(c, change.key); }),
-                      pending.end());
+        pending.erase(
+            std::remove_if(from, pending.end(),
+                           [&](const StoreChange& c) { return !outlivesASetOf(c, change.key); }),
+            pending.end());
     }
     pending.push_back(std::move(change));
 }

@@ -28,8 +28,12 @@ struct StoreChange {
     int value = 0;
     std::string other;
 
-    static StoreChange set(std::string key, int value) { return {Kind::set, std::move(key), value, {}}; }
-    static StoreChange add(std::string key, int value) { return {Kind::add, std::move(key), value, {}}; }
+    static StoreChange set(std::string key, int value) {
+        return {Kind::set, std::move(key), value, {}};
+    }
+    static StoreChange add(std::string key, int value) {
+        return {Kind::add, std::move(key), value, {}};
+    }
     static StoreChange atLeast(std::string key, int value) {
         return {Kind::atLeast, std::move(key), value, {}};
     }

@@ -12,16 +12,16 @@
 #include "screens/MatchStatistics.hpp"
 #include "screens/OpponentLevels.hpp"
 #include "sim/Simulation.hpp"
-#include "system/SettingsStore.hpp"
-#include "system/UniqueFd.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
+#include "system/SettingsStore.hpp"
+#include "system/UniqueFd.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 #include <utility>

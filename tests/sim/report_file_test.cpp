@@ -139,8 +139,8 @@ TEST_F(ReportFileTest, AnUnwritableReportStopsTheRunBeforeItPlays) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << c.report << " ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), c.code) << c.report;
-        EXPECT_EQ(said, "zarvo: cannot write the report to " +
-                                                c.report.string() + ": " + c.why + "\n");
+        EXPECT_EQ(said,
+                  "zarvo: cannot write the report to " + c.report.string() + ": " + c.why + "\n");
         EXPECT_TRUE(platform::Analytics::readEvents(data / "analytics.jsonl").empty())
             << c.report << ": a match was played";
     }

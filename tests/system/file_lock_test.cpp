@@ -37,7 +37,8 @@ TEST(FileLock, WhatCouldNeverBeLockedIsMovedAsideAndTheStoreWrites) {
         void (*plant)(const fs::path& lock);
     } cases[] = {
         {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
-        {"a live link", [](const fs::path& lock) {
+        {"a live link",
+         [](const fs::path& lock) {
              std::ofstream(lock.parent_path() / "elsewhere") << "x";
              fs::create_symlink("elsewhere", lock);
          }},
