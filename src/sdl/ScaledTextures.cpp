@@ -41,6 +41,10 @@ SDL_Texture* lookedCopy(SDL_Renderer* renderer, SDL_Texture* from, int w, int h,
     if (SDL_QueryTexture(from, &format, nullptr, nullptr, nullptr) != 0) {
         return nullptr;
     }
+    if (look.tint.a < 255) {
+        // An opaque picture's format has no alpha to hold the fade in.
+        format = pictureFormat(renderer, false);
+    }
     SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) {
         return nullptr;
