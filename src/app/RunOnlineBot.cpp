@@ -6,6 +6,7 @@
 #include "net/IntentBot.hpp"
 #include "net/MatchHash.hpp"
 #include "net/OnlineClient.hpp"
+#include "scenes/OnlineTable.hpp"
 #include "scenes/Scenes.hpp"
 #include "system/StopSignals.hpp"
 
@@ -44,10 +45,14 @@ int runOnlineBot(const Options& options, const std::string& assetDir) {
     headless.seed = options.seed;
     platform::headless::HeadlessGame game(headless);
     registerScenes(game.engine());
+    // The bot's taps go to the match as intents; its table shows the first seat at the bottom
+    // whichever seat it takes (no screen to look at).
+    const OnlineSeats seats;
+    registerOnlineTable(game.engine(), seats);
     const Clock::time_point started = Clock::now();
     net::OnlineClient client(net::openBeastLink, options.online,
                              options.room == "new" ? "" : options.room, game.engine(),
-                             kMultiPlayer);
+                             kOnlineTable);
 
     bool roomShown = false;
     int matchesDone = 0;
