@@ -92,6 +92,9 @@ void OnlineClient::handle(const wire::FromRelay& message, double nowMs) {
             seat_ = room->seat;
             token_ = room->token;
             phase_ = Phase::Waiting;
+            if (onSeat) {
+                onSeat(seat_);
+            }
         }
     } else if (const auto* refused = std::get_if<wire::Refused>(&message)) {
         if (phase_ == Phase::Lobby) {
@@ -131,7 +134,7 @@ void OnlineClient::handle(const wire::FromRelay& message, double nowMs) {
     } else if (const auto* result = std::get_if<wire::Result>(&message)) {
         witnessed_ = Outcome{result->winner, result->hash, result->frames};
     } else if (const auto* over = std::get_if<wire::Over>(&message)) {
-        if (phase_ == Phase::Playing || phase_ == Phase::Waiting) {
+        if (phase_ != Phase::Lobby && phase_ != Phase::Stopped) {
             leftWinner_ = over->winner;
             stopWith(over->line);
         }

@@ -6,6 +6,7 @@
 #include "net/Wire.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ public:
     OnlineClient(LinkOpener opener, std::string address, std::string room, platform::Engine& engine,
                  std::string tableScene);
     ~OnlineClient();
+
+    // Told of this device's seat as soon as the room is made or joined, before any match's
+    // table is loaded.
+    std::function<void(int seat)> onSeat;
 
     // Takes what came in and steps the match as far as real time and the other seat's input
     // allow, `nowMs` being a steady clock's milliseconds.
