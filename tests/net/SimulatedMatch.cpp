@@ -190,7 +190,8 @@ SimulatedResult playSimulated(const LinkCase& linkCase, std::uint32_t seed) {
     // The reconnect happens once: the copy forgets it.
     LinkCase link = linkCase;
     SimulatedResult result;
-    result.delay = delayForRoundTrip(link.roundTripMs + 2 * link.jitterMs);
+    // As the relay chooses it: from the median round trip.
+    result.delay = delayForRoundTrip(link.roundTripMs);
     result.log.seed = seed;
     result.log.delay = result.delay;
     std::unique_ptr<Device> devices[2] = {
