@@ -1,7 +1,9 @@
 // Lockstep over simulated links: the share of frames a device waits for the other seat's input
-// (a stall), at round trips of 20, 80 and 160 ms with and without 2 % loss (lost messages sent
-// again after 200 ms, as TCP does), with the delay the relay's rule chooses; and the CPU time of
-// the witness's replay of a whole match.
+// (a display frame in which the match was due to move on and did not), at round trips of 20, 80
+// and 160 ms (jitter a quarter of it) with and without 2 % loss (a lost message comes again a
+// round trip and three messages later, as TCP's fast retransmit does, and what follows waits),
+// with the delay the relay's rule chooses from the median round trip; and the CPU time of the
+// witness's replay of a whole match.
 #include "SimulatedMatch.hpp"
 
 #include "net/MatchReplay.hpp"
@@ -12,7 +14,7 @@
 int main() {
     using zarvo::net::testing::LinkCase;
     constexpr int kMatches = 6;
-    std::printf("round trip  jitter  loss  delay  frames  stalled  stall rate\n");
+    std::printf("round trip  jitter  loss  delay  frames  stalled  stall rate   (both devices)\n");
     double replayMs = 0;
     int replays = 0;
     for (const double rtt : {20.0, 80.0, 160.0}) {

@@ -168,6 +168,7 @@ void OnlineClient::startMatch(std::uint32_t seed, int delay, double nowMs) {
         session_->setDelay(delay);
     }
     startMs_ = nowMs;
+    lastUpdateMs_ = nowMs;
     pingsSent_ = 0;
     roundTrips_.clear();
     rttSent_ = delay != 0;
@@ -198,10 +199,18 @@ void OnlineClient::measureRoundTrip(double nowMs) {
 
 void OnlineClient::stepMatch(double nowMs) {
     const auto target = static_cast<std::int64_t>((nowMs - startMs_) / (kStepSeconds * 1000));
+    if (table_->frame() <= target && !session_->canStep(table_->frame())) {
+        ++stalled_; // due to move on, and held: a visible stall
+        // The wait holds the match's own time: afterwards it goes on at its pace, rather than
+        // racing to a clock that both devices waited behind.
+        startMs_ += nowMs - lastUpdateMs_;
+        lastUpdateMs_ = nowMs;
+        return;
+    }
+    lastUpdateMs_ = nowMs;
     for (int i = 0; i < kCatchUpSteps && table_->frame() <= target; ++i) {
         const std::int64_t frame = table_->frame();
         if (!session_->canStep(frame)) {
-            ++stalled_;
             return;
         }
         if (auto message = session_->outgoing(frame)) {

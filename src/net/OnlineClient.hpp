@@ -104,7 +104,9 @@ private:
     std::uint32_t seed_ = 0;
     std::unique_ptr<LockstepSession> session_;
     std::unique_ptr<MatchTable> table_;
+    // The real time at which frame 0 was due, moved on by every wait.
     double startMs_ = 0;
+    double lastUpdateMs_ = 0;
     std::int64_t pingsSent_ = 0;
     std::vector<double> roundTrips_;
     bool rttSent_ = false;
