@@ -65,8 +65,13 @@ void OnlineClient::update(double nowMs) {
 }
 
 void OnlineClient::reconnect(double nowMs) {
-    if (phase_ != Phase::Playing || token_.empty()) {
-        stopWith(link_ ? "Lost the connection: " + link_->failure() : "Cannot reach " + address_);
+    if (phase_ == Phase::Lobby) {
+        stopWith("Cannot reach " + address_ + (link_ ? " (" + link_->failure() + ")" : ""));
+        return;
+    }
+    if (phase_ != Phase::Playing) {
+        stopWith("Lost the connection to the relay (" + (link_ ? link_->failure() : "closed") +
+                 ")");
         return;
     }
     if (!lostSince_) {
