@@ -88,6 +88,26 @@ private:
     }
 };
 
+// The online record's line on the statistics page, where the note stood; the note moves down
+// towards the buttons.
+void addOnlineStatistics(platform::Scene& scene) {
+    SceneObject& page = *scene.find(objects::kStatisticsPage);
+    SceneObject& two = *scene.find("StatisticsTwoPlayers");
+    SceneObject& note = *scene.find("StatisticsNote");
+    const float rowStep = (two.localPosition().y - note.localPosition().y) / 1.5f;
+    const auto& twoText = *two.getComponent<platform::Text>();
+    const Vec2 size = two.getComponent<platform::RectTransform>()->size;
+    const platform::Vec3 at = note.localPosition();
+    note.setLocalPosition({at.x, at.y - 1.2f * rowStep, at.z});
+    auto& line = uiLabel(scene, page, "StatisticsOnline", "", {at.x, at.y}, size, twoText.fontSize,
+                         kUiCream);
+    for (const auto& o : scene.objects()) {
+        if (auto* board = o->getComponent<StatisticsBoard>()) {
+            board->onlineLine = &line;
+        }
+    }
+}
+
 } // namespace
 
 void addOnlineButton(platform::Scene& scene) {
@@ -111,6 +131,7 @@ void addOnlineButton(platform::Scene& scene) {
             page->covered.push_back(&button);
         }
     }
+    addOnlineStatistics(scene);
 }
 
 void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,

@@ -7,6 +7,7 @@
 #include "headless/HeadlessGame.hpp"
 #include "net/OnlinePlay.hpp"
 #include "scenes/Scenes.hpp"
+#include "screens/MatchStatistics.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -162,6 +163,17 @@ TEST(OnlinePlay, BackGivesTheMatchUp) {
     d.frames(150);
     EXPECT_EQ(d.relay.of("leave").size(), 1u);
     EXPECT_EQ(d.game.scene().name(), zarvo::kMainMenu);
+}
+
+// The statistics page of a game that knows a relay has the online record's line.
+TEST(OnlinePlay, TheStatisticsPageHasTheOnlineRecord) {
+    Device d;
+    zarvo::MatchStatistics(d.game.engine().statistics()).recordOnline(true, 61.0);
+    d.game.engine().sceneManager().loadNow(zarvo::kMainMenu);
+    d.frames(200);
+    d.click(zarvo::objects::kStatisticsButton);
+    d.frames(30);
+    EXPECT_EQ(d.text("StatisticsOnline"), "Online: 1 matches · won 1 · fastest win 1:01");
 }
 
 // A refused room says so in its own line.
