@@ -1,6 +1,8 @@
 #include "sdl/SdlAssets.hpp"
 
+#include "art/pictures.hpp"
 #include "engine/PngHeader.hpp"
+#include "sdl/FontGlyphs.hpp"
 #include "sdl/PngDecoder.hpp"
 #include "sdl/SpriteTexture.hpp"
 #include "sdl/WavFile.hpp"
@@ -9,6 +11,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -125,6 +128,12 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
     }
     auto sprite = std::make_unique<Sprite>();
     sprite->name = std::string(path);
+    if (const auto size = art::drawnPictureSize(path)) {
+        sprite->widthPx = size->width;
+        sprite->heightPx = size->height;
+        toDraw_.push_back(sprite.get());
+        return *sprites_.emplace(std::string(path), std::move(sprite)).first->second;
+    }
     std::string bytes = read(path, [&](std::string_view head) {
         if (!pngSize(head, sprite->widthPx, sprite->heightPx)) {
             throw AssetError(sprite->name, "not a PNG picture");
@@ -203,7 +212,35 @@ std::vector<std::unique_ptr<SdlAssets::Decoding>> SdlAssets::waitForDecoders() {
     return done;
 }
 
+void SdlAssets::drawPictures() {
+    if (toDraw_.empty()) {
+        return;
+    }
+    if (!glyphs_) {
+        glyphs_ = std::make_unique<FontGlyphs>(kFontPath, read(kFontPath, atMost(kMaxOpenedBytes)));
+    }
+    art::TextRenderer text(*glyphs_);
+    const std::vector<Sprite*> pending = std::exchange(toDraw_, {});
+    for (Sprite* sprite : pending) {
+        const std::optional<art::Image> image = art::drawPicture(sprite->name, text);
+        SDL_Surface* surface =
+            image ? SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height, 32,
+                                                   SDL_PIXELFORMAT_RGBA32)
+                  : nullptr;
+        if (!surface) {
+            throw AssetError(sprite->name, std::string("cannot be drawn (") + SDL_GetError() + ")");
+        }
+        const std::size_t rowBytes = static_cast<std::size_t>(image->width) * 4;
+        for (int y = 0; y < image->height; ++y) {
+            std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+                        image->rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+        }
+        makeTexture(*sprite, surface);
+    }
+}
+
 void SdlAssets::finishLoading() {
+    drawPictures();
     if (decoding_.empty()) {
         return;
     }

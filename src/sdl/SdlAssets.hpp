@@ -17,6 +17,7 @@ struct SDL_Thread;
 
 namespace platform::sdl {
 
+class FontGlyphs;
 struct SpriteTexture;
 
 // Pictures become textures of the renderer (made once, described in a SpriteTexture), sounds
@@ -26,9 +27,14 @@ struct SpriteTexture;
 // SDL reads it from there. Pictures are PNGs and decode on worker threads: sprite() reads the size
 // from the PNG header and refuses a picture larger than the renderer's largest texture (or 4096
 // on a side), and finishLoading() (before the next frame is drawn) turns the decoded pictures
-// into textures. Sounds are WAVs, read whole when asked for, with or without an audio device.
+// into textures. The pictures the game draws itself (art::drawnPicturePaths(): card faces, felt,
+// backdrops, countdown) are not read: sprite() knows their size, and finishLoading() draws them
+// with the game's font and makes their textures the same way. Sounds are WAVs, read whole when asked for, with or without an audio device.
 class SdlAssets : public AssetLoader {
 public:
+    // The font the drawn pictures' ranks and numerals are set in.
+    static constexpr const char* kFontPath = "fonts/DejaVuSans-Bold.ttf";
+
     SdlAssets(SDL_Renderer* renderer, std::string root);
     SdlAssets(const SdlAssets&) = delete;
     SdlAssets& operator=(const SdlAssets&) = delete;
@@ -38,8 +44,8 @@ public:
     const AudioClip& clip(std::string_view path) override;
     std::string text(std::string_view path, std::size_t maxBytes) override;
 
-    // Waits for the pictures still decoding and makes their textures. Throws AssetError for a
-    // picture that turned out broken.
+    // Draws the pictures asked for that the game draws itself, waits for the pictures still
+    // decoding, and makes their textures. Throws AssetError for a picture that turned out broken.
     void finishLoading();
 
     // Opens a file of the asset folder for reading, for a reader that reads as it goes (a
@@ -66,6 +72,8 @@ private:
     // Waits for every picture still decoding and hands them over.
     std::vector<std::unique_ptr<Decoding>> waitForDecoders();
     void makeTexture(Sprite& sprite, SDL_Surface* surface);
+    // Draws the pictures waiting in toDraw_ and makes their textures.
+    void drawPictures();
 
     // A clip and the samples its handle points at.
     struct Sound {
@@ -80,6 +88,8 @@ private:
     std::vector<std::unique_ptr<SpriteTexture>> pictures_;
     std::map<std::string, std::unique_ptr<Sound>, std::less<>> sounds_;
     std::vector<std::unique_ptr<Decoding>> decoding_;
+    std::vector<Sprite*> toDraw_;
+    std::unique_ptr<FontGlyphs> glyphs_; // opened for the first picture drawn
     std::map<std::string, std::string, std::less<>> openFiles_;
     int largestPicture_;
 };

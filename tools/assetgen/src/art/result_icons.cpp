@@ -2,7 +2,7 @@
 #include "art/art.hpp"
 #include "art/palette.hpp"
 #include "art/suits.hpp"
-#include "geometry/shapes.hpp"
+#include "art/geometry/shapes.hpp"
 
 #include <vector>
 

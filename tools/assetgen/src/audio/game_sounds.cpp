@@ -1,12 +1,14 @@
 #include "audio/game_sounds.hpp"
 
-#include "util/random.hpp"
+#include "art/util/random.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen::sounds {
 
 using namespace synth;
+using platform::art::Random;
 
 namespace {
 
@@ -46,19 +48,20 @@ Samples cardTick(Random& random, float centre, float decay) {
 } // namespace
 
 Samples countdownTick() {
-    Samples out(sampleCount(0.15f));
+    // A round beep: the tone swells in over 8 ms and dies away smoothly, with a soft octave and
+    // no noisy snap, so neither edge clicks.
+    Samples out(sampleCount(0.18f));
     Oscillator tone;
     Oscillator overtone;
-    Random random(0xC0FFEEu);
-    Biquad snap;
-    snap.setHighPass(3000.0f, 0.7f);
+    constexpr float kSwell = 0.008f;
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = timeAt(static_cast<int>(i));
-        const float body = tone.next(880.0f) + 0.3f * overtone.next(1760.0f);
-        out[i] = body * pluck(t, 0.004f, 0.04f) +
-                 0.25f * snap.process(random.signedUnit()) * pluck(t, 0.0005f, 0.003f);
+        const float swell = t < kSwell ? 0.5f - 0.5f * std::cos(3.14159265f * t / kSwell) : 1.0f;
+        const float body = tone.next(880.0f) + 0.15f * overtone.next(1760.0f);
+        out[i] = body * swell * std::exp(-std::max(0.0f, t - kSwell) / 0.045f);
     }
-    finish(out, -3.0f, 0.001f, 0.02f);
+    lowPass(out, 5000.0f);
+    finish(out, 0.002f, 0.05f);
     return out;
 }
 
@@ -82,7 +85,7 @@ Samples cardMove() {
         out[i] = 0.8f * swish + hit;
     }
     lowPass(out, 6000.0f);
-    finish(out, -4.0f, 0.002f, 0.02f);
+    finish(out, 0.002f, 0.02f);
     return out;
 }
 
@@ -122,7 +125,7 @@ Samples riffleShuffle() {
         }
     }
     lowPass(out, 8000.0f);
-    finish(out, -3.0f, 0.002f, 0.03f);
+    finish(out, 0.002f, 0.03f);
     return out;
 }
 
@@ -130,7 +133,7 @@ Samples coinChime() {
     Samples out(sampleCount(0.5f));
     mixInto(out, bellNote(987.77f, 0.5f, 0.07f), 0.0f, 0.8f);     // B5
     mixInto(out, bellNote(1318.51f, 0.42f, 0.13f), 0.075f, 1.0f); // E6
-    finish(out, -2.0f, 0.001f, 0.06f);
+    finish(out, 0.001f, 0.06f);
     return out;
 }
 
@@ -146,7 +149,7 @@ Samples buttonClick() {
         out[i] = tone.next(pitch) * pluck(t, 0.0008f, 0.008f) +
                  0.4f * crisp.process(random.signedUnit()) * pluck(t, 0.0003f, 0.0018f);
     }
-    finish(out, -6.0f, 0.0005f, 0.012f);
+    finish(out, 0.0005f, 0.012f);
     return out;
 }
 

@@ -1,12 +1,13 @@
 #include "audio/menu_sounds.hpp"
 
-#include "util/random.hpp"
+#include "art/util/random.hpp"
 
 #include <cmath>
 
 namespace assetgen::sounds {
 
 using namespace synth;
+using platform::art::Random;
 
 namespace {
 
@@ -45,7 +46,7 @@ Samples menuCardsAppear() {
         mixInto(out, flick, start, 0.7f + 0.06f * static_cast<float>(i));
     }
     lowPass(out, 9000.0f);
-    finish(out, -4.0f, 0.001f, 0.05f);
+    finish(out, 0.001f, 0.05f);
     return out;
 }
 
@@ -64,7 +65,7 @@ Samples menuCardsFly() {
         [](float t) { return 0.35f * std::pow(std::sin(3.14159265f * t / 0.5f), 3.0f); });
     mixInto(out, airy, 0.0f);
     lowPass(out, 7000.0f);
-    finish(out, -4.0f, 0.003f, 0.06f);
+    finish(out, 0.003f, 0.06f);
     return out;
 }
 
@@ -82,7 +83,7 @@ Samples menuSwipe() {
     }
     lowPass(out, 9000.0f);
     mixInto(out, pop, 0.1f, 0.8f);
-    finish(out, -4.0f, 0.002f, 0.03f);
+    finish(out, 0.002f, 0.03f);
     return out;
 }
 

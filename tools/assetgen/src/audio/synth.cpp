@@ -100,7 +100,7 @@ void mixInto(Samples& target, const Samples& source, float offset, float gain) {
     }
 }
 
-void finish(Samples& samples, float peakDb, float fadeIn, float fadeOut) {
+void finish(Samples& samples, float fadeIn, float fadeOut) {
     if (samples.empty()) {
         return;
     }
@@ -130,11 +130,22 @@ void finish(Samples& samples, float peakDb, float fadeIn, float fadeOut) {
         peak = std::max(peak, std::abs(s));
     }
     if (peak > 0.0f) {
-        const float gain = std::pow(10.0f, peakDb / 20.0f) / peak;
+        const float toLoudness = std::pow(10.0f, (kLoudnessDb - rmsDb(samples)) / 20.0f);
+        const float toCeiling = std::pow(10.0f, kCeilingDb / 20.0f) / peak;
+        const float gain = std::min(toLoudness, toCeiling);
         for (float& s : samples) {
             s *= gain;
         }
     }
+}
+
+float rmsDb(const Samples& samples) {
+    double sum = 0.0;
+    for (float s : samples) {
+        sum += static_cast<double>(s) * s;
+    }
+    const double mean = samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
+    return static_cast<float>(10.0 * std::log10(mean));
 }
 
 } // namespace assetgen::synth

@@ -50,8 +50,16 @@ void lowPass(Samples& samples, float frequency);
 // Adds `source` into `target` starting at `offset` seconds, scaled by `gain`.
 void mixInto(Samples& target, const Samples& source, float offset, float gain = 1.0f);
 
-// Final touches for a sound file: removes DC, fades the ends so nothing clicks, and scales
-// the loudest sample to `peakDb` dBFS.
-void finish(Samples& samples, float peakDb, float fadeIn = 0.0015f, float fadeOut = 0.012f);
+// Every sound's loudness (RMS over the whole file, in dBFS), so that none stands out of the
+// mix; a sound too spiky to get there without its peak passing kCeilingDb stays below it.
+constexpr float kLoudnessDb = -19.5f;
+constexpr float kCeilingDb = -1.0f;
+
+// Final touches for a sound file: removes DC, fades the ends so nothing clicks, and scales it to
+// the common loudness.
+void finish(Samples& samples, float fadeIn = 0.0015f, float fadeOut = 0.012f);
+
+// The RMS level of `samples` in dBFS (-inf for silence).
+float rmsDb(const Samples& samples);
 
 } // namespace assetgen::synth
