@@ -3,6 +3,7 @@
 # characters the game sets, its names (and so its licence notice) kept.
 #   cmake -DASSETS=assets -DOUT=build/web/web-assets -DPYTHON=/usr/bin/python3
 #         -P web/StageAssets.cmake
+cmake_minimum_required(VERSION 3.25)
 set(drawn
   images/cards/card_*.png
   images/cards/four_colour/*

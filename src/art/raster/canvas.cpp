@@ -31,8 +31,9 @@ Mask Canvas::shifted(const Mask& mask, Vec2 offset) const {
 void Canvas::paint(const Mask& mask, const Paint& paint, float opacity) {
     const int w = mask.width();
     const float inv = 1.0f / static_cast<float>(scale_);
-    for (int y = 0; y < mask.height(); ++y) {
-        for (int x = 0; x < w; ++x) {
+    const CellBox& box = mask.box();
+    for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) {
             const float coverage = mask.at(x, y) * opacity;
             if (coverage <= 0.0f) {
                 continue;

@@ -33,30 +33,75 @@ void boxPass(float* line, int count, int stride, int radius, std::vector<float>&
 
 } // namespace
 
-Mask& Mask::unite(const Mask& other) {
-    for (size_t i = 0; i < data_.size(); ++i) {
-        data_[i] = std::max(data_[i], other.data_[i]);
+CellBox CellBox::united(const CellBox& o) const {
+    if (empty()) {
+        return o;
     }
+    if (o.empty()) {
+        return *this;
+    }
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+CellBox CellBox::intersected(const CellBox& o) const {
+    const CellBox out{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1),
+                      std::min(y1, o.y1)};
+    return out.empty() ? CellBox{} : out;
+}
+
+CellBox CellBox::grown(int by, int width, int height) const {
+    if (empty()) {
+        return {};
+    }
+    return {std::max(0, x0 - by), std::max(0, y0 - by), std::min(width, x1 + by),
+            std::min(height, y1 + by)};
+}
+
+void Mask::cover(const CellBox& cells) {
+    box_ = box_.united(cells.intersected({0, 0, width_, height_}));
+}
+
+Mask& Mask::unite(const Mask& other) {
+    const CellBox& b = other.box_;
+    for (int y = b.y0; y < b.y1; ++y) {
+        for (int x = b.x0; x < b.x1; ++x) {
+            float& v = data_[y * width_ + x];
+            v = std::max(v, other.data_[y * width_ + x]);
+        }
+    }
+    box_ = box_.united(b);
     return *this;
 }
 
 Mask& Mask::subtract(const Mask& other) {
-    for (size_t i = 0; i < data_.size(); ++i) {
-        data_[i] = std::min(data_[i], 1.0f - other.data_[i]);
+    const CellBox b = box_.intersected(other.box_);
+    for (int y = b.y0; y < b.y1; ++y) {
+        for (int x = b.x0; x < b.x1; ++x) {
+            float& v = data_[y * width_ + x];
+            v = std::min(v, 1.0f - other.data_[y * width_ + x]);
+        }
     }
     return *this;
 }
 
 Mask& Mask::intersect(const Mask& other) {
-    for (size_t i = 0; i < data_.size(); ++i) {
-        data_[i] *= other.data_[i];
+    const CellBox keep = box_.intersected(other.box_);
+    for (int y = box_.y0; y < box_.y1; ++y) {
+        for (int x = box_.x0; x < box_.x1; ++x) {
+            float& v = data_[y * width_ + x];
+            const bool inside = x >= keep.x0 && x < keep.x1 && y >= keep.y0 && y < keep.y1;
+            v = inside ? v * other.data_[y * width_ + x] : 0.0f;
+        }
     }
+    box_ = keep;
     return *this;
 }
 
 Mask& Mask::multiply(float factor) {
-    for (float& v : data_) {
-        v *= factor;
+    for (int y = box_.y0; y < box_.y1; ++y) {
+        for (int x = box_.x0; x < box_.x1; ++x) {
+            data_[y * width_ + x] *= factor;
+        }
     }
     return *this;
 }
@@ -65,16 +110,20 @@ Mask& Mask::blur(float sigma) {
     // Three box passes of width w have variance (w^2 - 1) / 4.
     const int radius =
         static_cast<int>(std::lround((std::sqrt(4.0f * sigma * sigma + 1.0f) - 1.0f) * 0.5f));
-    if (radius < 1) {
+    if (radius < 1 || box_.empty()) {
         return *this;
     }
+    // Each pass spreads the shape by `radius`; beyond that every value stays 0.
+    box_ = box_.grown(3 * radius, width_, height_);
+    const int w = box_.x1 - box_.x0;
+    const int h = box_.y1 - box_.y0;
     std::vector<float> scratch;
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < height_; ++y) {
-            boxPass(&data_[y * width_], width_, 1, radius, scratch);
+        for (int y = box_.y0; y < box_.y1; ++y) {
+            boxPass(&data_[y * width_ + box_.x0], w, 1, radius, scratch);
         }
-        for (int x = 0; x < width_; ++x) {
-            boxPass(&data_[x], height_, width_, radius, scratch);
+        for (int x = box_.x0; x < box_.x1; ++x) {
+            boxPass(&data_[box_.y0 * width_ + x], h, width_, radius, scratch);
         }
     }
     return *this;
@@ -82,24 +131,24 @@ Mask& Mask::blur(float sigma) {
 
 Mask Mask::shifted(int dx, int dy) const {
     Mask out(width_, height_);
-    for (int y = 0; y < height_; ++y) {
-        const int sy = y - dy;
-        if (sy < 0 || sy >= height_) {
-            continue;
-        }
-        for (int x = 0; x < width_; ++x) {
-            const int sx = x - dx;
-            if (sx >= 0 && sx < width_) {
-                out.at(x, y) = at(sx, sy);
-            }
+    const CellBox to =
+        CellBox{box_.x0 + dx, box_.y0 + dy, box_.x1 + dx, box_.y1 + dy}.intersected(
+            {0, 0, width_, height_});
+    for (int y = to.y0; y < to.y1; ++y) {
+        for (int x = to.x0; x < to.x1; ++x) {
+            out.data_[y * width_ + x] = at(x - dx, y - dy);
         }
     }
+    out.box_ = to;
     return out;
 }
 
 Mask Mask::rotated180() const {
     Mask out(width_, height_);
     std::reverse_copy(data_.begin(), data_.end(), out.data_.begin());
+    out.box_ = box_.empty() ? CellBox{}
+                            : CellBox{width_ - box_.x1, height_ - box_.y1, width_ - box_.x0,
+                                      height_ - box_.y0};
     return out;
 }
 

@@ -76,12 +76,19 @@ void rasterise(Mask& mask, const Path& path, float scale, FillRule rule) {
         return;
     }
     float yMax = 0.0f;
+    float xMin = static_cast<float>(mask.width());
+    float xMax = 0.0f;
     for (const Edge& e : edges) {
         yMax = std::max(yMax, e.y1);
+        xMin = std::min({xMin, e.x0, e.x1});
+        xMax = std::max({xMax, e.x0, e.x1});
     }
     const int rowFirst = std::max(0, static_cast<int>(std::floor(edges.front().y0)));
     const int rowLast = std::min(mask.height() - 1, static_cast<int>(std::ceil(yMax)));
 
+    const int columnFirst = std::clamp(static_cast<int>(std::floor(xMin)), 0, mask.width());
+    const int columnEnd = std::clamp(static_cast<int>(std::ceil(xMax)) + 1, 0, mask.width());
+    mask.cover({columnFirst, rowFirst, columnEnd, rowLast + 1});
     std::vector<float> row(mask.width(), 0.0f);
     std::vector<const Edge*> active;
     std::vector<Crossing> crossings;
@@ -89,7 +96,7 @@ void rasterise(Mask& mask, const Path& path, float scale, FillRule rule) {
     const float weight = 1.0f / kSubRows;
 
     for (int y = rowFirst; y <= rowLast; ++y) {
-        std::fill(row.begin(), row.end(), 0.0f);
+        std::fill(row.begin() + columnFirst, row.begin() + columnEnd, 0.0f);
         bool touched = false;
         for (int sub = 0; sub < kSubRows; ++sub) {
             const float sy = static_cast<float>(y) + (static_cast<float>(sub) + 0.5f) * weight;
@@ -124,7 +131,7 @@ void rasterise(Mask& mask, const Path& path, float scale, FillRule rule) {
         if (!touched) {
             continue;
         }
-        for (int x = 0; x < mask.width(); ++x) {
+        for (int x = columnFirst; x < columnEnd; ++x) {
             float& cell = mask.at(x, y);
             cell = std::max(cell, std::min(1.0f, row[x]));
         }

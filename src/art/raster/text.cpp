@@ -100,6 +100,7 @@ void TextRenderer::draw(Mask& mask, const Canvas& canvas, const std::string& tex
     const int y1 =
         std::min(mask.height() - 1,
                  static_cast<int>(dstCentreY + (glyphs.inkBottom + 1 - srcCentreY) * sy) + 2);
+    mask.cover({x0, y0, x1 + 1, y1 + 1});
     for (int y = y0; y <= y1; ++y) {
         const float srcY = (static_cast<float>(y) + 0.5f - dstCentreY) / sy + srcCentreY - 0.5f;
         for (int x = x0; x <= x1; ++x) {
