@@ -11,7 +11,8 @@ constexpr int kBackdropWidth = 540;
 // The green felt the cards are dealt on.
 Image drawFelt();
 
-// The menu's backdrop, kBackdropWidth wide and `height` tall: teal, lit from above, a faint pattern of suits.
+// The menu's backdrop, kBackdropWidth wide and `height` tall: teal, lit from above, a faint pattern
+// of suits.
 Image drawMenuBackground(int height);
 
 } // namespace platform::art

@@ -53,11 +53,9 @@ Inks inks(Suit suit, SuitColours colours) {
                 Color::hex(0x1D3F8F)};
     }
     if (isRed(suit)) {
-        return {palette::suitRed, palette::suitRedDeep, Color::hex(0xE04A3F),
-                Color::hex(0xA9202E)};
+        return {palette::suitRed, palette::suitRedDeep, Color::hex(0xE04A3F), Color::hex(0xA9202E)};
     }
-    return {palette::suitBlack, palette::suitBlackDeep, Color::hex(0x3B4763),
-            Color::hex(0x1C2235)};
+    return {palette::suitBlack, palette::suitBlackDeep, Color::hex(0x3B4763), Color::hex(0x1C2235)};
 }
 
 // The point a half turn about the card's centre takes `p` to.
@@ -81,11 +79,10 @@ Mask withTurnedCopy(Mask mask) {
 // The blank card: cream, a shade darker towards both ends, and its border.
 Canvas drawBlank() {
     Canvas canvas(kCardWidth, kCardHeight, kCardScale);
-    canvas.paint(canvas.mask(cardShape()),
-                 linearGradient({0.0f, 0.0f}, {0.0f, kCardHeight},
-                                {{0.0f, palette::cardCreamBottom},
-                                 {0.5f, palette::cardCreamTop},
-                                 {1.0f, palette::cardCreamBottom}}));
+    canvas.paint(canvas.mask(cardShape()), linearGradient({0.0f, 0.0f}, {0.0f, kCardHeight},
+                                                          {{0.0f, palette::cardCreamBottom},
+                                                           {0.5f, palette::cardCreamTop},
+                                                           {1.0f, palette::cardCreamBottom}}));
     canvas.fill(roundedRing(0.0f, 0.0f, kCardWidth, kCardHeight, kCardRadius, 2.0f),
                 palette::cardBorder);
     return canvas;
@@ -114,8 +111,8 @@ void drawPips(Canvas& canvas, Suit suit, float offset, float height, const Inks&
     const Mask pips = withTurnedCopy(canvas.mask(suitPath(suit, centre, height)));
     canvas.shadow(pips, {0.0f, 0.0f}, height * 0.03f, Color::hex(0x000000, 0.16f));
     const float top = centre.y - height * 0.5f;
-    canvas.paint(pips, doubleEnded(verticalGradient(top, top + height, ink.ink.shade(1.08f),
-                                                    ink.deep)));
+    canvas.paint(pips,
+                 doubleEnded(verticalGradient(top, top + height, ink.ink.shade(1.08f), ink.deep)));
 }
 
 void drawCourtPanel(Canvas& canvas, TextRenderer& text, int value, Suit suit, const Inks& ink) {
@@ -145,7 +142,8 @@ void drawCourtPanel(Canvas& canvas, TextRenderer& text, int value, Suit suit, co
     canvas.fill(rect(x + 16.0f, kCardCentre.y - 0.6f, w - 32.0f, 1.2f),
                 palette::goldLight.withAlpha(0.6f));
 
-    const Mask suits = withTurnedCopy(canvas.mask(suitPath(suit, {kCardCentre.x, y + 46.0f}, 34.0f)));
+    const Mask suits =
+        withTurnedCopy(canvas.mask(suitPath(suit, {kCardCentre.x, y + 46.0f}, 34.0f)));
     canvas.shadow(suits, {0.0f, 0.0f}, 1.5f, Color::hex(0x000000, 0.25f));
     canvas.paint(suits, palette::goldLight);
 

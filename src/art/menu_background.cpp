@@ -1,8 +1,8 @@
 // The menu backdrop: deep teal with a soft light from above and a faint pattern of suits.
 #include "art/backdrops.hpp"
 
-#include "art/suits.hpp"
 #include "art/geometry/shapes.hpp"
+#include "art/suits.hpp"
 
 namespace platform::art {
 

@@ -103,8 +103,8 @@ std::optional<PictureSize> drawnPictureSize(std::string_view path) {
 std::optional<Image> drawPicture(std::string_view path, TextRenderer& text) {
     int value = 0;
     Suit suit = Suit::Clubs;
-    for (auto [folder, colours] : {std::pair{kCardsFour, SuitColours::Four},
-                                   std::pair{kCardsTwo, SuitColours::Two}}) {
+    for (auto [folder, colours] :
+         {std::pair{kCardsFour, SuitColours::Four}, std::pair{kCardsTwo, SuitColours::Two}}) {
         if (path.starts_with(folder) && parseFace(path.substr(folder.size()), value, suit)) {
             return drawCardFace(text, value, suit, colours);
         }

@@ -8,6 +8,7 @@
 #include "engine/Engine.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "scenes/SceneKit.hpp"
+#include "screens/DeckColoursToggle.hpp"
 #include "screens/WinLoose_Controller.hpp"
 
 #include <nlohmann/json.hpp>
@@ -94,10 +95,12 @@ platform::Prefab CardTable::cardTemplate() const {
 std::array<const platform::Sprite*, 52> CardTable::faces() const {
     std::array<const platform::Sprite*, 52> faces{};
     std::size_t k = 0;
+    const char* folder =
+        fourColourDeck(scene_.settings()) ? "images/cards/four_colour/" : "images/cards/";
     for (int value = 2; value <= 14; ++value) {
         for (const char suit : {'c', 'd', 'h', 's'}) {
-            char path[40];
-            std::snprintf(path, sizeof path, "images/cards/card_%02d_%c.png", value, suit);
+            char path[64];
+            std::snprintf(path, sizeof path, "%scard_%02d_%c.png", folder, value, suit);
             faces[k++] = &scene_.assets().sprite(path);
         }
     }

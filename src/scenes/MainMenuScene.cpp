@@ -247,6 +247,7 @@ void buildMainMenu(platform::Scene& scene) {
     controller.audio = &menu.addComponent<platform::AudioSource>();
 
     addLevelRow(scene, canvasObject, overlay, click);
+    addDeckRow(scene, canvasObject, overlay, click);
     addMenuPages(scene, canvasObject, overlay, click);
 }
 

@@ -45,8 +45,9 @@ art::GlyphImage FontGlyphs::render(const std::string& text, int pointSize) {
     out.alpha.resize(static_cast<std::size_t>(out.width) * out.height);
     SDL_LockSurface(surface);
     for (int y = 0; y < out.height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<std::size_t>(y) * surface->pitch);
         for (int x = 0; x < out.width; ++x) {
             out.alpha[static_cast<std::size_t>(y) * out.width + x] =
                 static_cast<float>(row[x] >> 24) / 255.0f;

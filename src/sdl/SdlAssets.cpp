@@ -223,16 +223,17 @@ void SdlAssets::drawPictures() {
     const std::vector<Sprite*> pending = std::exchange(toDraw_, {});
     for (Sprite* sprite : pending) {
         const std::optional<art::Image> image = art::drawPicture(sprite->name, text);
-        SDL_Surface* surface =
-            image ? SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height, 32,
-                                                   SDL_PIXELFORMAT_RGBA32)
-                  : nullptr;
+        SDL_Surface* surface = image
+                                   ? SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height,
+                                                                    32, SDL_PIXELFORMAT_RGBA32)
+                                   : nullptr;
         if (!surface) {
             throw AssetError(sprite->name, std::string("cannot be drawn (") + SDL_GetError() + ")");
         }
         const std::size_t rowBytes = static_cast<std::size_t>(image->width) * 4;
         for (int y = 0; y < image->height; ++y) {
-            std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+            std::memcpy(static_cast<Uint8*>(surface->pixels) +
+                            static_cast<std::size_t>(y) * surface->pitch,
                         image->rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
         }
         makeTexture(*sprite, surface);

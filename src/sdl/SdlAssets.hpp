@@ -29,7 +29,8 @@ struct SpriteTexture;
 // on a side), and finishLoading() (before the next frame is drawn) turns the decoded pictures
 // into textures. The pictures the game draws itself (art::drawnPicturePaths(): card faces, felt,
 // backdrops, countdown) are not read: sprite() knows their size, and finishLoading() draws them
-// with the game's font and makes their textures the same way. Sounds are WAVs, read whole when asked for, with or without an audio device.
+// with the game's font and makes their textures the same way. Sounds are WAVs, read whole when
+// asked for, with or without an audio device.
 class SdlAssets : public AssetLoader {
 public:
     // The font the drawn pictures' ranks and numerals are set in.

@@ -77,7 +77,8 @@ Image loadPng(const std::string& file) {
     out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
     for (int y = 0; y < out.height; ++y) {
         std::memcpy(&out.rgba[static_cast<std::size_t>(y) * out.width * 4],
-                    static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<const Uint8*>(rgba->pixels) +
+                        static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(out.width) * 4);
     }
     SDL_FreeSurface(rgba);
@@ -90,8 +91,9 @@ protected:
         ASSERT_EQ(TTF_Init(), 0);
         const std::string font = std::string(ZARVO_ASSET_DIR) + "/fonts/DejaVuSans-Bold.ttf";
         std::ifstream in(font, std::ios::binary);
-        glyphs_ = new platform::sdl::FontGlyphs(
-            font, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        glyphs_ =
+            new platform::sdl::FontGlyphs(font, std::string(std::istreambuf_iterator<char>(in),
+                                                            std::istreambuf_iterator<char>()));
         text_ = new platform::art::TextRenderer(*glyphs_);
     }
     static void TearDownTestSuite() {
@@ -103,9 +105,7 @@ protected:
         auto image = platform::art::drawPicture(path, *text_);
         return image ? *image : Image{};
     }
-    static bool isFace(const std::string& path) {
-        return path.find("/card_") != std::string::npos;
-    }
+    static bool isFace(const std::string& path) { return path.find("/card_") != std::string::npos; }
 
     static platform::sdl::FontGlyphs* glyphs_;
     static platform::art::TextRenderer* text_;

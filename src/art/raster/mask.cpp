@@ -131,9 +131,8 @@ Mask& Mask::blur(float sigma) {
 
 Mask Mask::shifted(int dx, int dy) const {
     Mask out(width_, height_);
-    const CellBox to =
-        CellBox{box_.x0 + dx, box_.y0 + dy, box_.x1 + dx, box_.y1 + dy}.intersected(
-            {0, 0, width_, height_});
+    const CellBox to = CellBox{box_.x0 + dx, box_.y0 + dy, box_.x1 + dx, box_.y1 + dy}.intersected(
+        {0, 0, width_, height_});
     for (int y = to.y0; y < to.y1; ++y) {
         for (int x = to.x0; x < to.x1; ++x) {
             out.data_[y * width_ + x] = at(x - dx, y - dy);

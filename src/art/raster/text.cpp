@@ -60,8 +60,9 @@ float TextRenderer::capHeightAt(int pointSize) {
     auto found = capHeights_.find(pointSize);
     if (found == capHeights_.end()) {
         const Glyphs probe = inked(glyphs_.render("H", pointSize));
-        found = capHeights_.emplace(pointSize, static_cast<float>(probe.inkBottom + 1 - probe.inkTop))
-                    .first;
+        found =
+            capHeights_.emplace(pointSize, static_cast<float>(probe.inkBottom + 1 - probe.inkTop))
+                .first;
     }
     return found->second;
 }
