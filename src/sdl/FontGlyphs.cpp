@@ -7,10 +7,16 @@
 
 namespace platform::sdl {
 
+std::mutex& freeTypeLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 FontGlyphs::FontGlyphs(std::string name, std::string fontBytes)
     : name_(std::move(name)), bytes_(std::move(fontBytes)) {}
 
 FontGlyphs::~FontGlyphs() {
+    const std::lock_guard held(freeTypeLock());
     for (auto& [size, font] : fonts_) {
         TTF_CloseFont(font);
     }
@@ -20,6 +26,7 @@ TTF_Font* FontGlyphs::fontAt(int pointSize) {
     if (auto found = fonts_.find(pointSize); found != fonts_.end()) {
         return found->second;
     }
+    const std::lock_guard held(freeTypeLock());
     TTF_Font* font = TTF_OpenFontRW(
         SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, pointSize);
     if (!font) {

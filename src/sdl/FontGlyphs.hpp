@@ -3,11 +3,16 @@
 #include "art/raster/text.hpp"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform::sdl {
+
+// Held while a font is opened or closed: FreeType's library, which all of SDL_ttf's fonts share,
+// takes one thread at a time there (rendering with fonts of one's own needs no lock).
+std::mutex& freeTypeLock();
 
 // The drawn pictures' glyphs, rendered by SDL_ttf from the font's bytes, unhinted (hinting is
 // for small screen text; at the pictures' sizes it only bends the outlines).

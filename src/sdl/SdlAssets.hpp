@@ -3,6 +3,7 @@
 #include "engine/Assets.hpp"
 #include "sdl/SoundMixer.hpp"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -14,6 +15,10 @@ struct SDL_Renderer;
 struct SDL_RWops;
 struct SDL_Surface;
 struct SDL_Thread;
+
+namespace platform::art {
+struct Image;
+}
 
 namespace platform::sdl {
 
@@ -42,12 +47,17 @@ public:
     ~SdlAssets() override;
 
     const Sprite& sprite(std::string_view path) override;
+    // A picture the game draws itself is drawn ahead: on a thread of its own where there are
+    // threads, else one picture in each frame's finishLoading().
+    void expect(std::string_view path) override;
     const AudioClip& clip(std::string_view path) override;
     std::string text(std::string_view path, std::size_t maxBytes) override;
 
     // Draws the pictures asked for that the game draws itself, waits for the pictures still
     // decoding, and makes their textures. Throws AssetError for a picture that turned out broken.
     void finishLoading();
+    // Pictures expected are still being drawn ahead: the frames should keep coming.
+    bool drawingAhead() const { return ahead_ || !expected_.empty(); }
 
     // Opens a file of the asset folder for reading, for a reader that reads as it goes (a
     // font): its bytes stay in memory as long as the loader. Throws AssetError when the file is
@@ -75,6 +85,26 @@ private:
     void makeTexture(Sprite& sprite, SDL_Surface* surface);
     // Draws the pictures waiting in toDraw_ and makes their textures.
     void drawPictures();
+    // Pictures drawn ahead, in order, by their own font's glyphs.
+    struct Ahead {
+        std::vector<Sprite*> sprites;
+        std::vector<SDL_Surface*> surfaces; // sprites[i]'s picture, once done > i
+        std::unique_ptr<FontGlyphs> glyphs;
+        std::atomic<std::size_t> done{0};
+        std::string error; // why the drawing stopped early, once done stops
+        std::atomic<bool> stopped{false};
+        SDL_Thread* thread = nullptr;
+        std::size_t collected = 0;
+        bool needed = false; // a scene asked for one of them: wait for all
+    };
+    static int drawAhead(void* ahead);
+    // Draws ahead_'s next picture here.
+    static void drawNextAhead(Ahead& ahead);
+    // Makes the textures of the pictures drawn ahead so far, and starts drawing the ones
+    // expected since; waits for all of them while a scene needs one.
+    void collectAhead();
+    std::unique_ptr<FontGlyphs> openGlyphs();
+    void makeTexture(Sprite& sprite, const art::Image& image);
 
     // A clip and the samples its handle points at.
     struct Sound {
@@ -90,6 +120,8 @@ private:
     std::map<std::string, std::unique_ptr<Sound>, std::less<>> sounds_;
     std::vector<std::unique_ptr<Decoding>> decoding_;
     std::vector<Sprite*> toDraw_;
+    std::vector<Sprite*> expected_; // not yet handed to ahead_
+    std::unique_ptr<Ahead> ahead_;
     std::unique_ptr<FontGlyphs> glyphs_; // opened for the first picture drawn
     std::map<std::string, std::string, std::less<>> openFiles_;
     int largestPicture_;

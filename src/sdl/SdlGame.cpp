@@ -72,7 +72,9 @@ void SdlGame::tellIfSilent() {
 void SdlGame::waitForNextFrame() {
     const double rate = frameRate(events_->inBackground());
     // A run of so many frames runs them all at the frame rate, still or not.
-    double still = watcherPlays || options_.frames ? 0.0 : engine_->stillFor();
+    // Pictures being drawn ahead come in over the next frames.
+    double still =
+        watcherPlays || options_.frames || assets_.drawingAhead() ? 0.0 : engine_->stillFor();
     if (still <= 1.0 / rate) {
         pacer_.sleepUntilDue(rate);
         return;

@@ -68,8 +68,10 @@ Image Canvas::resolve() const {
             for (int sy = 0; sy < scale_; ++sy) {
                 const float* row =
                     &pixels_[(static_cast<size_t>(y * scale_ + sy) * fineWidth + x * scale_) * 4];
-                for (int sx = 0; sx < scale_ * 4; ++sx) {
-                    sum[sx % 4] += row[sx];
+                for (int sx = 0; sx < scale_; ++sx) {
+                    for (int c = 0; c < 4; ++c) {
+                        sum[c] += row[sx * 4 + c];
+                    }
                 }
             }
             const float alpha = sum[3] * norm;

@@ -31,6 +31,51 @@ void boxPass(float* line, int count, int stride, int radius, std::vector<float>&
     }
 }
 
+// The same pass down every column of [x0, x1) at once, row by row, so that it reads the grid in
+// the order it lies in memory; each column's running sum sees its values in the same order.
+void boxPassColumns(float* data, int stride, int x0, int x1, int y0, int y1, int radius,
+                    std::vector<float>& sums, std::vector<float>& scratch) {
+    const int w = x1 - x0;
+    const int count = y1 - y0;
+    sums.assign(w, 0.0f);
+    scratch.assign(static_cast<std::size_t>(w) * count, 0.0f);
+    const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+    auto row = [&](int i) { return data + static_cast<std::size_t>(y0 + i) * stride + x0; };
+    for (int i = 0; i < std::min(radius, count); ++i) {
+        const float* r = row(i);
+        for (int x = 0; x < w; ++x) {
+            sums[x] += r[x];
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const int add = i + radius;
+        const int drop = i - radius - 1;
+        if (add < count) {
+            const float* r = row(add);
+            for (int x = 0; x < w; ++x) {
+                sums[x] += r[x];
+            }
+        }
+        if (drop >= 0) {
+            const float* r = row(drop);
+            for (int x = 0; x < w; ++x) {
+                sums[x] -= r[x];
+            }
+        }
+        float* out = &scratch[static_cast<std::size_t>(i) * w];
+        for (int x = 0; x < w; ++x) {
+            out[x] = sums[x] * norm;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        float* r = row(i);
+        const float* in = &scratch[static_cast<std::size_t>(i) * w];
+        for (int x = 0; x < w; ++x) {
+            r[x] = std::max(0.0f, in[x]);
+        }
+    }
+}
+
 } // namespace
 
 CellBox CellBox::united(const CellBox& o) const {
@@ -116,15 +161,14 @@ Mask& Mask::blur(float sigma) {
     // Each pass spreads the shape by `radius`; beyond that every value stays 0.
     box_ = box_.grown(3 * radius, width_, height_);
     const int w = box_.x1 - box_.x0;
-    const int h = box_.y1 - box_.y0;
     std::vector<float> scratch;
+    std::vector<float> sums;
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = box_.y0; y < box_.y1; ++y) {
             boxPass(&data_[y * width_ + box_.x0], w, 1, radius, scratch);
         }
-        for (int x = box_.x0; x < box_.x1; ++x) {
-            boxPass(&data_[box_.y0 * width_ + x], h, width_, radius, scratch);
-        }
+        boxPassColumns(data_.data(), width_, box_.x0, box_.x1, box_.y0, box_.y1, radius, sums,
+                       scratch);
     }
     return *this;
 }
