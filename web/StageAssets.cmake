@@ -1,6 +1,7 @@
 # The assets the page packs: the asset folder without the pictures the game draws itself at load
-# (card faces, felt, menu backdrops, countdown: src/art/pictures.cpp), and the font cut to the
-# characters the game sets, its names (and so its licence notice) kept.
+# (card faces, felt, menu backdrops, countdown: src/art/pictures.cpp) and the sounds it
+# synthesises (src/art/sound/sounds.cpp), and the font cut to the characters the game sets,
+# its names (and so its licence notice) kept.
 #   cmake -DASSETS=assets -DOUT=build/web/web-assets -DPYTHON=/usr/bin/python3
 #         -P web/StageAssets.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -10,6 +11,7 @@ set(drawn
   images/table.png
   images/menu_background*.png
   images/countdown_*.png
+  sounds/*.wav
 )
 set(font fonts/DejaVuSans-Bold.ttf)
 # Latin-1 and the few signs the game's texts use (· – — … ‹ › arrows ● ○ ★ ☆).

@@ -1,6 +1,8 @@
 #include "sdl/SdlAssets.hpp"
 
 #include "art/pictures.hpp"
+#include "art/sound/sounds.hpp"
+#include "art/sound/wav_file.hpp"
 #include "engine/PngHeader.hpp"
 #include "sdl/FontGlyphs.hpp"
 #include "sdl/PngDecoder.hpp"
@@ -319,19 +321,20 @@ int SdlAssets::drawAhead(void* ahead) {
     return 0;
 }
 
-void SdlAssets::collectAhead() {
+bool SdlAssets::collectAhead() {
     if (!ahead_ && !expected_.empty()) {
         ahead_ = std::make_unique<Ahead>();
         ahead_->sprites = std::exchange(expected_, {});
         ahead_->surfaces.assign(ahead_->sprites.size(), nullptr);
         ahead_->glyphs = openGlyphs();
         ahead_->thread = SDL_CreateThread(&SdlAssets::drawAhead, "zarvo-draw", ahead_.get());
-        return; // the first pictures come in the next frames
+        return false; // the first pictures come in the next frames
     }
     if (!ahead_) {
-        return;
+        return false;
     }
     Ahead& a = *ahead_;
+    const bool waits = a.needed;
     const auto finished = [&a] { return a.stopped || a.done == a.sprites.size(); };
     if (!a.thread) {
         // No thread to spare (a browser's page): a picture a frame, or all of them when needed.
@@ -359,13 +362,14 @@ void SdlAssets::collectAhead() {
             throw AssetError(over->sprites[over->collected]->name, over->error);
         }
     }
+    return waits;
 }
 
-void SdlAssets::finishLoading() {
-    collectAhead();
+bool SdlAssets::finishLoading() {
+    const bool waited = collectAhead() || !toDraw_.empty();
     drawPictures();
     if (decoding_.empty()) {
-        return;
+        return waited;
     }
     const auto done = waitForDecoders();
     try {
@@ -392,18 +396,22 @@ void SdlAssets::finishLoading() {
     // The decoders' scratch memory sits freed in the worker threads' heaps; give it back.
     malloc_trim(0);
 #endif
+    return waited;
 }
 
 const AudioClip& SdlAssets::clip(std::string_view path) {
     if (auto it = sounds_.find(path); it != sounds_.end()) {
         return it->second->clip;
     }
-    const std::string bytes = read(path, [&](std::string_view head) {
-        if (!looksLikeWav(head)) {
-            throw AssetError(std::string(path), "not a WAV sound");
-        }
-        return kMaxSoundBytes;
-    });
+    // The game's own sounds are synthesised, not read: the same bytes as their files.
+    const std::optional<art::synth::Samples> synthesised = art::synthesiseSound(path);
+    const std::string bytes =
+        synthesised ? art::wavBytes(*synthesised) : read(path, [&](std::string_view head) {
+            if (!looksLikeWav(head)) {
+                throw AssetError(std::string(path), "not a WAV sound");
+            }
+            return kMaxSoundBytes;
+        });
     auto sound = std::make_unique<Sound>();
     try {
         // Decoded whole into its samples: the bytes can go after.

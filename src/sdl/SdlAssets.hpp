@@ -35,7 +35,8 @@ struct SpriteTexture;
 // into textures. The pictures the game draws itself (art::drawnPicturePaths(): card faces, felt,
 // backdrops, countdown) are not read: sprite() knows their size, and finishLoading() draws them
 // with the game's font and makes their textures the same way. Sounds are WAVs, read whole when
-// asked for, with or without an audio device.
+// asked for, with or without an audio device; the game's own (art::synthesisedSoundPaths())
+// are synthesised instead, the same sounds as their files.
 class SdlAssets : public AssetLoader {
 public:
     // The font the drawn pictures' ranks and numerals are set in.
@@ -55,7 +56,8 @@ public:
 
     // Draws the pictures asked for that the game draws itself, waits for the pictures still
     // decoding, and makes their textures. Throws AssetError for a picture that turned out broken.
-    void finishLoading();
+    // True when a scene waited for pictures to be drawn (which may take a while).
+    bool finishLoading();
     // Pictures expected are still being drawn ahead: the frames should keep coming.
     bool drawingAhead() const { return ahead_ || !expected_.empty(); }
 
@@ -102,7 +104,8 @@ private:
     static void drawNextAhead(Ahead& ahead);
     // Makes the textures of the pictures drawn ahead so far, and starts drawing the ones
     // expected since; waits for all of them while a scene needs one.
-    void collectAhead();
+    // True when it waited for them.
+    bool collectAhead();
     std::unique_ptr<FontGlyphs> openGlyphs();
     void makeTexture(Sprite& sprite, const art::Image& image);
 

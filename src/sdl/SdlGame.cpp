@@ -125,7 +125,10 @@ bool SdlGame::frame() {
         return false;
     }
     video_.setVSync(engine_->application().vSyncCount() > 0);
-    assets_.finishLoading();
+    if (assets_.finishLoading()) {
+        // The time a scene waited for its pictures to be drawn is not the game's either.
+        pacer_.restart();
+    }
     const RenderList list = buildRenderList(*engine_);
     const std::uint64_t digest = list.digest();
     const bool exposed = events_->takeRedrawRequest();

@@ -1,6 +1,8 @@
 // The pictures the game draws at load: the same as the committed references the generator wrote
 // (so the screens look as they were tested), and the card faces double-ended.
 #include "art/pictures.hpp"
+#include "art/sound/sounds.hpp"
+#include "art/sound/wav_file.hpp"
 #include "sdl/FontGlyphs.hpp"
 
 #include <SDL.h>
@@ -178,6 +180,36 @@ TEST_F(DrawnPictures, TheFourColourDeckHasGreenClubsAndBlueDiamonds) {
         const Image four = draw(std::string("images/cards/four_colour/") + face);
         EXPECT_EQ(two.rgba, four.rgba) << face;
     }
+}
+
+std::string fileBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The sounds synthesised at load: their committed files byte for byte, all at one loudness
+// (RMS within 3 dB of each other, as sox's stats measure it) and none clipping.
+TEST(SynthesisedSounds, AreTheirFilesAndWithin3dBOfEachOther) {
+    float quietest = 0.0f;
+    float loudest = -200.0f;
+    for (const std::string& path : platform::art::synthesisedSoundPaths()) {
+        SCOPED_TRACE(path);
+        const auto samples = platform::art::synthesiseSound(path);
+        ASSERT_TRUE(samples);
+        EXPECT_EQ(platform::art::wavBytes(*samples),
+                  fileBytes(std::string(ZARVO_ASSET_DIR) + "/" + path))
+            << "run make assets after changing a sound";
+        const float rms = platform::art::synth::rmsDb(*samples);
+        quietest = std::min(quietest, rms);
+        loudest = std::max(loudest, rms);
+        float peak = 0.0f;
+        for (float s : *samples) {
+            peak = std::max(peak, std::abs(s));
+        }
+        EXPECT_LE(peak, 0.9f); // -1 dBFS
+    }
+    EXPECT_EQ(platform::art::synthesisedSoundPaths().size(), 8u);
+    EXPECT_LE(loudest - quietest, 3.0f);
 }
 
 } // namespace

@@ -23,8 +23,7 @@ namespace fs = std::filesystem;
 
 class DataFolder {
 public:
-    DataFolder()
-        : path_(fs::temp_directory_path() / ("zarvo-deck-" + std::to_string(::getpid()))) {
+    DataFolder() : path_(fs::temp_directory_path() / ("zarvo-deck-" + std::to_string(::getpid()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -87,8 +86,7 @@ TEST(DeckColours, OffByDefaultSwitchedInTheSettingsKeptAndDealtByTheNextMatch) {
 
         g.game.engine().sceneManager().loadNow("MainMenu");
         g.game.run(3.0);
-        g.game.tapWorld(
-            {g.object("MenuButton").position().x, g.object("MenuButton").position().y});
+        g.game.tapWorld({g.object("MenuButton").position().x, g.object("MenuButton").position().y});
         g.game.run(0.6);
         EXPECT_EQ(g.toggleCaption(), "Off");
         g.click(zarvo::objects::kDeckToggle);

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
             std::printf("assetgen: writing into %s\n", assets.string().c_str());
             const ArtOutput images(assets / "images", text);
             try {
-                if (!makeImages(images) || !makeSounds(assets / "sounds") ||
+                if (!makeImages(images) || !makeSounds(assets) ||
                     (argc == 3 && !makeAppIcons(argv[2]))) {
                     status = 1;
                 }

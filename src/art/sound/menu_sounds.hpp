@@ -1,12 +1,12 @@
 #pragma once
 
-#include "audio/synth.hpp"
+#include "art/sound/synth.hpp"
 
 // Sounds of the main menu's card animation.
-namespace assetgen::sounds {
+namespace platform::art::sounds {
 
 synth::Samples menuCardsAppear();
 synth::Samples menuCardsFly();
 synth::Samples menuSwipe();
 
-} // namespace assetgen::sounds
+} // namespace platform::art::sounds

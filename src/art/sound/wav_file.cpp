@@ -1,13 +1,11 @@
-#include "audio/wav_file.hpp"
+#include "art/sound/wav_file.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 
-namespace assetgen {
+namespace platform::art {
 
 namespace {
 
@@ -23,7 +21,7 @@ void put32(std::string& out, std::uint32_t v) {
 
 } // namespace
 
-bool saveWav(const synth::Samples& samples, const std::filesystem::path& file) {
+std::string wavBytes(const synth::Samples& samples) {
     constexpr std::uint16_t kChannels = 1;
     constexpr std::uint16_t kBits = 16;
     constexpr std::uint32_t kRate = synth::kSampleRate;
@@ -48,13 +46,7 @@ bool saveWav(const synth::Samples& samples, const std::filesystem::path& file) {
         put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
     }
 
-    std::ofstream stream(file, std::ios::binary);
-    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
-    if (!stream) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    return true;
+    return out;
 }
 
-} // namespace assetgen
+} // namespace platform::art

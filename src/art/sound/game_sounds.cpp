@@ -1,14 +1,13 @@
-#include "audio/game_sounds.hpp"
+#include "art/sound/game_sounds.hpp"
 
 #include "art/util/random.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace assetgen::sounds {
+namespace platform::art::sounds {
 
 using namespace synth;
-using platform::art::Random;
 
 namespace {
 
@@ -153,4 +152,4 @@ Samples buttonClick() {
     return out;
 }
 
-} // namespace assetgen::sounds
+} // namespace platform::art::sounds

@@ -1,9 +1,9 @@
-#include "audio/synth.hpp"
+#include "art/sound/synth.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace assetgen::synth {
+namespace platform::art::synth {
 
 namespace {
 
@@ -148,4 +148,4 @@ float rmsDb(const Samples& samples) {
     return static_cast<float>(10.0 * std::log10(mean));
 }
 
-} // namespace assetgen::synth
+} // namespace platform::art::synth

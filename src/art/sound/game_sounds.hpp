@@ -1,9 +1,9 @@
 #pragma once
 
-#include "audio/synth.hpp"
+#include "art/sound/synth.hpp"
 
 // Sounds heard while playing a round.
-namespace assetgen::sounds {
+namespace platform::art::sounds {
 
 synth::Samples countdownTick();
 synth::Samples cardMove();
@@ -11,4 +11,4 @@ synth::Samples riffleShuffle();
 synth::Samples coinChime();
 synth::Samples buttonClick();
 
-} // namespace assetgen::sounds
+} // namespace platform::art::sounds

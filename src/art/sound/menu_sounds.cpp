@@ -1,13 +1,12 @@
-#include "audio/menu_sounds.hpp"
+#include "art/sound/menu_sounds.hpp"
 
 #include "art/util/random.hpp"
 
 #include <cmath>
 
-namespace assetgen::sounds {
+namespace platform::art::sounds {
 
 using namespace synth;
-using platform::art::Random;
 
 namespace {
 
@@ -87,4 +86,4 @@ Samples menuSwipe() {
     return out;
 }
 
-} // namespace assetgen::sounds
+} // namespace platform::art::sounds

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace assetgen::synth {
+namespace platform::art::synth {
 
 constexpr int kSampleRate = 44100;
 
@@ -62,4 +62,4 @@ void finish(Samples& samples, float fadeIn = 0.0015f, float fadeOut = 0.012f);
 // The RMS level of `samples` in dBFS (-inf for silence).
 float rmsDb(const Samples& samples);
 
-} // namespace assetgen::synth
+} // namespace platform::art::synth
