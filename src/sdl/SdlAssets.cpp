@@ -321,7 +321,7 @@ int SdlAssets::drawAhead(void* ahead) {
     return 0;
 }
 
-bool SdlAssets::collectAhead() {
+bool SdlAssets::collectAhead(bool still) {
     if (!ahead_ && !expected_.empty()) {
         ahead_ = std::make_unique<Ahead>();
         ahead_->sprites = std::exchange(expected_, {});
@@ -336,8 +336,9 @@ bool SdlAssets::collectAhead() {
     Ahead& a = *ahead_;
     const bool waits = a.needed;
     const auto finished = [&a] { return a.stopped || a.done == a.sprites.size(); };
-    if (!a.thread) {
-        // No thread to spare (a browser's page): a picture a frame, or all of them when needed.
+    if (!a.thread && (still || a.needed)) {
+        // No thread to spare (a browser's page): a picture in a frame where nothing moves, or
+        // all of them when needed.
         while (!finished()) {
             drawNextAhead(a);
             if (!a.needed) {
@@ -365,8 +366,8 @@ bool SdlAssets::collectAhead() {
     return waits;
 }
 
-bool SdlAssets::finishLoading() {
-    const bool waited = collectAhead() || !toDraw_.empty();
+bool SdlAssets::finishLoading(bool still) {
+    const bool waited = collectAhead(still) || !toDraw_.empty();
     drawPictures();
     if (decoding_.empty()) {
         return waited;

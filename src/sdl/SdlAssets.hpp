@@ -49,15 +49,17 @@ public:
 
     const Sprite& sprite(std::string_view path) override;
     // A picture the game draws itself is drawn ahead: on a thread of its own where there are
-    // threads, else one picture in each frame's finishLoading().
+    // threads, else one picture in each still frame's finishLoading().
     void expect(std::string_view path) override;
     const AudioClip& clip(std::string_view path) override;
     std::string text(std::string_view path, std::size_t maxBytes) override;
 
     // Draws the pictures asked for that the game draws itself, waits for the pictures still
     // decoding, and makes their textures. Throws AssetError for a picture that turned out broken.
-    // True when a scene waited for pictures to be drawn (which may take a while).
-    bool finishLoading();
+    // True when a scene waited for pictures to be drawn (which may take a while). `still`: nothing
+    // moves on screen, so where there is no thread to draw ahead on, a picture expected may be
+    // drawn in this frame.
+    bool finishLoading(bool still = true);
     // Pictures expected are still being drawn ahead: the frames should keep coming.
     bool drawingAhead() const { return ahead_ || !expected_.empty(); }
 
@@ -105,7 +107,7 @@ private:
     // Makes the textures of the pictures drawn ahead so far, and starts drawing the ones
     // expected since; waits for all of them while a scene needs one.
     // True when it waited for them.
-    bool collectAhead();
+    bool collectAhead(bool still);
     std::unique_ptr<FontGlyphs> openGlyphs();
     void makeTexture(Sprite& sprite, const art::Image& image);
 
