@@ -321,7 +321,7 @@ int SdlAssets::drawAhead(void* ahead) {
     return 0;
 }
 
-bool SdlAssets::collectAhead(bool still) {
+bool SdlAssets::collectAhead() {
     if (!ahead_ && !expected_.empty()) {
         ahead_ = std::make_unique<Ahead>();
         ahead_->sprites = std::exchange(expected_, {});
@@ -336,14 +336,12 @@ bool SdlAssets::collectAhead(bool still) {
     Ahead& a = *ahead_;
     const bool waits = a.needed;
     const auto finished = [&a] { return a.stopped || a.done == a.sprites.size(); };
-    if (!a.thread && (still || a.needed)) {
-        // No thread to spare (a browser's page): a picture in a frame where nothing moves, or
-        // all of them when needed.
+    if (!a.thread && a.needed) {
+        // No thread to spare (a browser's page): all of them once a scene needs one. Drawn in
+        // slices between frames instead, a picture's slice (a face takes 100-200 ms on a slow
+        // phone) would hold up the next tap by as much.
         while (!finished()) {
             drawNextAhead(a);
-            if (!a.needed) {
-                break;
-            }
         }
     } else if (a.needed) {
         SDL_WaitThread(a.thread, nullptr);
@@ -366,8 +364,8 @@ bool SdlAssets::collectAhead(bool still) {
     return waits;
 }
 
-bool SdlAssets::finishLoading(bool still) {
-    const bool waited = collectAhead(still) || !toDraw_.empty();
+bool SdlAssets::finishLoading() {
+    const bool waited = collectAhead() || !toDraw_.empty();
     drawPictures();
     if (decoding_.empty()) {
         return waited;

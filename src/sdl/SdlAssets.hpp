@@ -48,20 +48,19 @@ public:
     ~SdlAssets() override;
 
     const Sprite& sprite(std::string_view path) override;
-    // A picture the game draws itself is drawn ahead: on a thread of its own where there are
-    // threads, else one picture in each still frame's finishLoading().
+    // A picture the game draws itself is drawn ahead on a thread of its own, where there are
+    // threads; elsewhere when a scene asks for it.
     void expect(std::string_view path) override;
     const AudioClip& clip(std::string_view path) override;
     std::string text(std::string_view path, std::size_t maxBytes) override;
 
     // Draws the pictures asked for that the game draws itself, waits for the pictures still
     // decoding, and makes their textures. Throws AssetError for a picture that turned out broken.
-    // True when a scene waited for pictures to be drawn (which may take a while). `still`: nothing
-    // moves on screen, so where there is no thread to draw ahead on, a picture expected may be
-    // drawn in this frame.
-    bool finishLoading(bool still = true);
-    // Pictures expected are still being drawn ahead: the frames should keep coming.
-    bool drawingAhead() const { return ahead_ || !expected_.empty(); }
+    // True when a scene waited for pictures to be drawn (which may take a while).
+    bool finishLoading();
+    // Pictures expected are still being drawn ahead: the frames should keep coming to collect
+    // them.
+    bool drawingAhead() const { return (ahead_ && ahead_->thread) || !expected_.empty(); }
 
     // Opens a file of the asset folder for reading, for a reader that reads as it goes (a
     // font): its bytes stay in memory as long as the loader. Throws AssetError when the file is
@@ -107,7 +106,7 @@ private:
     // Makes the textures of the pictures drawn ahead so far, and starts drawing the ones
     // expected since; waits for all of them while a scene needs one.
     // True when it waited for them.
-    bool collectAhead(bool still);
+    bool collectAhead();
     std::unique_ptr<FontGlyphs> openGlyphs();
     void makeTexture(Sprite& sprite, const art::Image& image);
 

@@ -125,7 +125,7 @@ bool SdlGame::frame() {
         return false;
     }
     video_.setVSync(engine_->application().vSyncCount() > 0);
-    if (assets_.finishLoading(engine_->stillFor() > 0.0)) {
+    if (assets_.finishLoading()) {
         // The time a scene waited for its pictures to be drawn is not the game's either.
         pacer_.restart();
     }
