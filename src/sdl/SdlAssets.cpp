@@ -152,6 +152,9 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
     if (const auto size = art::drawnPictureSize(path)) {
         sprite->widthPx = size->width;
         sprite->heightPx = size->height;
+        // The game's own sizes: within the budget by design, but counted in it.
+        pictureBytes_ += std::uint64_t{4} * static_cast<std::uint64_t>(size->width) *
+                         static_cast<std::uint64_t>(size->height);
         toDraw_.push_back(sprite.get());
         return *sprites_.emplace(std::string(path), std::move(sprite)).first->second;
     }
@@ -163,6 +166,15 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
             throw AssetError(sprite->name,
                              tooLargeAPicture(sprite->widthPx, sprite->heightPx, largestPicture_));
         }
+        const std::uint64_t decoded = std::uint64_t{4} *
+                                      static_cast<std::uint64_t>(sprite->widthPx) *
+                                      static_cast<std::uint64_t>(sprite->heightPx);
+        if (pictureBytes_ + decoded > kPictureBudgetBytes) {
+            throw AssetError(sprite->name, "would take the pictures past their budget of " +
+                                               std::to_string(kPictureBudgetBytes >> 20) +
+                                               " MiB decoded");
+        }
+        pictureBytes_ += decoded;
         return pngFileBound(sprite->widthPx, sprite->heightPx);
     });
     auto decoding = std::make_unique<Decoding>();
@@ -188,6 +200,8 @@ void SdlAssets::expect(std::string_view path) {
         sprite->name = std::string(path);
         sprite->widthPx = size->width;
         sprite->heightPx = size->height;
+        pictureBytes_ += std::uint64_t{4} * static_cast<std::uint64_t>(size->width) *
+                         static_cast<std::uint64_t>(size->height);
         expected_.push_back(sprite.get());
         sprites_.emplace(std::string(path), std::move(sprite));
     }

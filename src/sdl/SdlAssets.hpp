@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,8 +32,9 @@ struct SpriteTexture;
 // whole into memory first, only when it is a regular file and within a bound fitting its kind, and
 // SDL reads it from there. Pictures are PNGs and decode on worker threads: sprite() reads the size
 // from the PNG header and refuses a picture larger than the renderer's largest texture (or 4096
-// on a side), and finishLoading() (before the next frame is drawn) turns the decoded pictures
-// into textures. The pictures the game draws itself (art::drawnPicturePaths(): card faces, felt,
+// on a side) or one that would take all the pictures past their budget (kPictureBudgetBytes),
+// and finishLoading() (before the next frame is drawn) turns the decoded pictures into
+// textures. The pictures the game draws itself (art::drawnPicturePaths(): card faces, felt,
 // backdrops, countdown) are not read: sprite() knows their size, and finishLoading() draws them
 // with the game's font and makes their textures the same way. Sounds are WAVs, read whole when
 // asked for, with or without an audio device; the game's own (art::synthesisedSoundPaths())
@@ -129,6 +131,8 @@ private:
     std::unique_ptr<FontGlyphs> glyphs_; // opened for the first picture drawn
     std::map<std::string, std::string, std::less<>> openFiles_;
     int largestPicture_;
+    // The pictures taken so far, decoded: kept within kPictureBudgetBytes.
+    std::uint64_t pictureBytes_ = 0;
 };
 
 } // namespace platform::sdl
