@@ -269,7 +269,9 @@ TEST_F(SdlAssetsFixture, PicturesStayWithinTheirBudget) {
     platform::sdl::SdlAssets own(video_.renderer(), ZARVO_ASSET_DIR);
     std::uint64_t ownBytes = 0;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZARVO_ASSET_DIR))) {
-        if (entry.path().extension() == ".png") {
+        // A match deals one of the two decks: the four-colour faces stand in for the others.
+        if (entry.path().extension() == ".png" &&
+            entry.path().parent_path().filename() != "four_colour") {
             const auto& sprite =
                 own.sprite(fs::relative(entry.path(), ZARVO_ASSET_DIR).generic_string());
             ownBytes += 4ull * static_cast<std::uint64_t>(sprite.widthPx) *
