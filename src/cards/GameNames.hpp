@@ -92,6 +92,8 @@ inline constexpr const char* kLevelRow = "LevelRow";
 inline constexpr const char* kLevelLower = "LevelLower";
 inline constexpr const char* kLevelHigher = "LevelHigher";
 inline constexpr const char* kLevelName = "LevelName";
+inline constexpr const char* kDeckRow = "DeckRow";
+inline constexpr const char* kDeckToggle = "DeckToggle";
 // The pages beside the gear, their buttons and the buttons that leave them.
 inline constexpr const char* kStatisticsButton = "StatisticsButton";
 inline constexpr const char* kStatisticsPage = "StatisticsPage";
@@ -115,6 +117,8 @@ inline constexpr const char* kMute = "mute";
 inline constexpr const char* kNextAd = "nextAd";
 // The computer's level, 1 to 5; absent or out of range: Normal.
 inline constexpr const char* kLevel = "level";
+// 1: the four-colour deck (clubs green, diamonds blue); absent or 0: two colours.
+inline constexpr const char* kFourColourDeck = "fourColourDeck";
 // 1 once the first match's hints were seen.
 inline constexpr const char* kFirstMatchHints = "firstMatchHints";
 

@@ -37,6 +37,10 @@ class AssetLoader {
 public:
     virtual ~AssetLoader() = default;
     virtual const Sprite& sprite(std::string_view path) = 0;
+    // A picture a later scene will ask for (the match's faces, while the menu shows): a loader
+    // that makes some pictures slowly may make it ahead, between frames. One that makes every
+    // picture at once when asked has nothing to do ahead.
+    virtual void expect(std::string_view path) { (void)path; }
     virtual const AudioClip& clip(std::string_view path) = 0;
     // A data file read whole; refused when it is larger than maxBytes.
     virtual std::string text(std::string_view path, std::size_t maxBytes) = 0;

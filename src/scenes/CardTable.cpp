@@ -8,6 +8,7 @@
 #include "engine/Engine.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "scenes/SceneKit.hpp"
+#include "screens/DeckColoursToggle.hpp"
 #include "screens/WinLoose_Controller.hpp"
 
 #include <nlohmann/json.hpp>
@@ -65,7 +66,7 @@ platform::SceneObject& button(platform::Scene& scene, platform::SceneObject& can
 } // namespace
 
 platform::SceneObject& CardTable::background() {
-    return SceneKit(scene_).background("images/table.png");
+    return SceneKit(scene_).background(kFelt);
 }
 
 platform::Prefab CardTable::cardTemplate() const {
@@ -91,17 +92,39 @@ platform::Prefab CardTable::cardTemplate() const {
     };
 }
 
-std::array<const platform::Sprite*, 52> CardTable::faces() const {
-    std::array<const platform::Sprite*, 52> faces{};
+std::array<std::string, 52> CardTable::facePaths() const {
+    std::array<std::string, 52> paths;
     std::size_t k = 0;
+    const char* folder =
+        fourColourDeck(scene_.settings()) ? "images/cards/four_colour/" : "images/cards/";
     for (int value = 2; value <= 14; ++value) {
         for (const char suit : {'c', 'd', 'h', 's'}) {
-            char path[40];
-            std::snprintf(path, sizeof path, "images/cards/card_%02d_%c.png", value, suit);
-            faces[k++] = &scene_.assets().sprite(path);
+            char path[64];
+            std::snprintf(path, sizeof path, "%scard_%02d_%c.png", folder, value, suit);
+            paths[k++] = path;
         }
     }
+    return paths;
+}
+
+std::array<const platform::Sprite*, 52> CardTable::faces() const {
+    std::array<const platform::Sprite*, 52> faces{};
+    const std::array<std::string, 52> paths = facePaths();
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        faces[k] = &scene_.assets().sprite(paths[k]);
+    }
     return faces;
+}
+
+void CardTable::expectPictures() const {
+    platform::AssetLoader& assets = scene_.assets();
+    for (const std::string& path : facePaths()) {
+        assets.expect(path);
+    }
+    assets.expect(kFelt);
+    for (const char* path : kCountdown) {
+        assets.expect(path);
+    }
 }
 
 platform::SceneObject& CardTable::cardsParent() {
@@ -115,16 +138,15 @@ platform::SceneObject& CardTable::countdownVeil() {
 }
 
 platform::SceneObject& CardTable::countdownIcon() {
-    auto& icon = SceneKit(scene_).sprite(objects::kCountdownIcon, "images/countdown_3.png",
-                                         "OverlayIcons", 0);
+    auto& icon = SceneKit(scene_).sprite(objects::kCountdownIcon, kCountdown[0], "OverlayIcons", 0);
     icon.getComponent<platform::SpriteRenderer>()->enabled = false;
     return icon;
 }
 
 std::array<const platform::Sprite*, 3> CardTable::countdownPictures() const {
     auto& assets = scene_.assets();
-    return {&assets.sprite("images/countdown_3.png"), &assets.sprite("images/countdown_2.png"),
-            &assets.sprite("images/countdown_1.png")};
+    return {&assets.sprite(kCountdown[0]), &assets.sprite(kCountdown[1]),
+            &assets.sprite(kCountdown[2])};
 }
 
 const platform::AudioClip& CardTable::countdownSound() const {

@@ -35,6 +35,9 @@ public:
     platform::Prefab cardTemplate() const;
     // The 52 faces in value order: four of each value from the twos to the aces.
     std::array<const platform::Sprite*, 52> faces() const;
+    // Lets the assets make the table's pictures ahead (the faces of the deck the settings
+    // choose, the felt and the countdown), while another scene shows.
+    void expectPictures() const;
     platform::SceneObject& cardsParent();
     // The veil that covers the table until play starts.
     platform::SceneObject& countdownVeil();
@@ -51,6 +54,12 @@ public:
     AdUnitIds adUnitIds() const;
 
 private:
+    // The 52 faces' paths, in faces()'s order.
+    std::array<std::string, 52> facePaths() const;
+    static constexpr const char* kFelt = "images/table.png";
+    static constexpr const char* kCountdown[3] = {
+        "images/countdown_3.png", "images/countdown_2.png", "images/countdown_1.png"};
+
     platform::Scene& scene_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SpriteRenderer.hpp"
+#include "scenes/CardTable.hpp"
 #include "scenes/MenuExtras.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/Scenes.hpp"
@@ -265,7 +266,11 @@ void buildMainMenu(platform::Scene& scene) {
     controller.audio = &menu.addComponent<platform::AudioSource>();
 
     addLevelRow(scene, canvasObject, overlay, click);
+    addDeckRow(scene, canvasObject, overlay, click);
     addMenuPages(scene, canvasObject, overlay, click);
+
+    // The match's pictures are drawn while the menu opens, so that its table starts at once.
+    CardTable(scene).expectPictures();
 }
 
 } // namespace zarvo

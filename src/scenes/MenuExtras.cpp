@@ -9,6 +9,7 @@
 #include "engine/SceneObject.hpp"
 #include "scenes/HelpPage.hpp"
 #include "scenes/StatisticsPage.hpp"
+#include "screens/DeckColoursToggle.hpp"
 #include "screens/LevelChooser.hpp"
 #include "screens/MenuButtonController.hpp"
 #include "screens/MenuPage.hpp"
@@ -22,16 +23,19 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-// Lays the level row into the overlay once the overlay has laid itself out: one row under the
-// close button, which keeps its place under the sound icon.
+// Lays a row into the overlay once the overlay has laid itself out: the level row one row under
+// the close button (which keeps its place under the sound icon), the deck row under that.
 class LevelRowLayout : public platform::Behaviour {
 public:
     SceneObject* row = nullptr;
     SceneObject* closeButton = nullptr;
     float rowHeight = 0.0f;
+    int rowsDown = 1; // the level row first, the deck row under it
 
     void onSceneStart() override {
-        row->setLocalPosition({0.0f, closeButton->localPosition().y - rowHeight, 0.0f});
+        row->setLocalPosition(
+            {0.0f, closeButton->localPosition().y - static_cast<float>(rowsDown) * rowHeight,
+             0.0f});
     }
 };
 
@@ -160,6 +164,30 @@ void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControll
     layout.row = &row;
     layout.closeButton = overlay.closeButton;
     layout.rowHeight = 1.25f * arrow;
+}
+
+void addDeckRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
+                const platform::AudioClip& click) {
+    const Vec2 c = canvasSize(canvas);
+    const float arrow = 0.15f * c.x; // the level row's height, so the two rows stack evenly
+    SceneObject& row =
+        uiPanel(scene, canvas, objects::kDeckRow, {0.0f, 0.0f}, {0.9f * c.x, 1.15f * arrow});
+    uiLabel(scene, row, "DeckLabel", "Four-colour deck", {-0.12f * c.x, 0.0f},
+            {0.6f * c.x, 0.6f * arrow}, 0.36f * arrow, kUiCream);
+    auto& toggle = row.addComponent<DeckColoursToggle>();
+    toggle.button =
+        &uiButton(scene, row, objects::kDeckToggle, "", {0.32f * c.x, 0.0f}, {1.6f * arrow, arrow});
+    toggle.caption = toggle.button->child(0)->getComponent<platform::Text>();
+    toggle.clickAudio = &click;
+    toggle.audio = &row.addComponent<platform::AudioSource>();
+    row.setActive(false);
+    overlay.overlayRows.push_back(&row);
+
+    auto& layout = row.addComponent<LevelRowLayout>();
+    layout.row = &row;
+    layout.closeButton = overlay.closeButton;
+    layout.rowHeight = 1.25f * arrow;
+    layout.rowsDown = 2;
 }
 
 void addMenuPages(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,

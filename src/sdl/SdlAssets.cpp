@@ -1,6 +1,10 @@
 #include "sdl/SdlAssets.hpp"
 
+#include "art/pictures.hpp"
+#include "art/sound/sounds.hpp"
+#include "art/sound/wav_file.hpp"
 #include "engine/PngHeader.hpp"
+#include "sdl/FontGlyphs.hpp"
 #include "sdl/PngDecoder.hpp"
 #include "sdl/SpriteTexture.hpp"
 #include "sdl/WavFile.hpp"
@@ -9,6 +13,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -59,10 +64,24 @@ int largestPicture(SDL_Renderer* renderer) {
 
 } // namespace
 
-SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root)
-    : renderer_(renderer), root_(std::move(root)), largestPicture_(largestPicture(renderer)) {}
+SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root, OwnAssets own)
+    : renderer_(renderer), root_(std::move(root)), largestPicture_(largestPicture(renderer)),
+      drawsOwn_(own == OwnAssets::Drawn) {}
+
+std::optional<art::PictureSize> SdlAssets::drawnSize(std::string_view path) const {
+    return drawsOwn_ ? art::drawnPictureSize(path) : std::nullopt;
+}
 
 SdlAssets::~SdlAssets() {
+    if (ahead_) {
+        ahead_->stopped = true;
+        if (ahead_->thread) {
+            SDL_WaitThread(ahead_->thread, nullptr);
+        }
+        for (SDL_Surface* s : ahead_->surfaces) {
+            SDL_FreeSurface(s);
+        }
+    }
     for (const auto& d : waitForDecoders()) {
         SDL_FreeSurface(d->surface);
     }
@@ -121,10 +140,29 @@ SDL_RWops* SdlAssets::open(std::string_view path) {
 
 const Sprite& SdlAssets::sprite(std::string_view path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) {
-        return *it->second;
+        Sprite* known = it->second.get();
+        if (auto e = std::find(expected_.begin(), expected_.end(), known); e != expected_.end()) {
+            // Expected but not drawn yet: drawn before the next frame, like any picture asked for.
+            expected_.erase(e);
+            toDraw_.push_back(known);
+        } else if (ahead_ && known->texture == 0 &&
+                   std::find(ahead_->sprites.begin(), ahead_->sprites.end(), known) !=
+                       ahead_->sprites.end()) {
+            ahead_->needed = true;
+        }
+        return *known;
     }
     auto sprite = std::make_unique<Sprite>();
     sprite->name = std::string(path);
+    if (const auto size = drawnSize(path)) {
+        sprite->widthPx = size->width;
+        sprite->heightPx = size->height;
+        // The game's own sizes: within the budget by design, but counted in it.
+        pictureBytes_ += std::uint64_t{4} * static_cast<std::uint64_t>(size->width) *
+                         static_cast<std::uint64_t>(size->height);
+        toDraw_.push_back(sprite.get());
+        return *sprites_.emplace(std::string(path), std::move(sprite)).first->second;
+    }
     std::string bytes = read(path, [&](std::string_view head) {
         if (!pngSize(head, sprite->widthPx, sprite->heightPx)) {
             throw AssetError(sprite->name, "not a PNG picture");
@@ -156,6 +194,22 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
     const Sprite& ref = *sprite;
     sprites_.emplace(std::string(path), std::move(sprite));
     return ref;
+}
+
+void SdlAssets::expect(std::string_view path) {
+    if (sprites_.contains(path)) {
+        return;
+    }
+    if (const auto size = drawnSize(path)) {
+        auto sprite = std::make_unique<Sprite>();
+        sprite->name = std::string(path);
+        sprite->widthPx = size->width;
+        sprite->heightPx = size->height;
+        pictureBytes_ += std::uint64_t{4} * static_cast<std::uint64_t>(size->width) *
+                         static_cast<std::uint64_t>(size->height);
+        expected_.push_back(sprite.get());
+        sprites_.emplace(std::string(path), std::move(sprite));
+    }
 }
 
 void SdlAssets::makeTexture(Sprite& sprite, SDL_Surface* decoded) {
@@ -212,9 +266,128 @@ std::vector<std::unique_ptr<SdlAssets::Decoding>> SdlAssets::waitForDecoders() {
     return done;
 }
 
-void SdlAssets::finishLoading() {
-    if (decoding_.empty()) {
+std::unique_ptr<FontGlyphs> SdlAssets::openGlyphs() {
+    return std::make_unique<FontGlyphs>(kFontPath, read(kFontPath, atMost(kMaxOpenedBytes)));
+}
+
+namespace {
+
+// The drawn picture in a surface of its own; nullptr when none can be made.
+SDL_Surface* surfaceOf(const art::Image& image) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+        for (int y = 0; y < image.height; ++y) {
+            std::memcpy(static_cast<Uint8*>(surface->pixels) +
+                            static_cast<std::size_t>(y) * surface->pitch,
+                        image.rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+        }
+    }
+    return surface;
+}
+
+} // namespace
+
+void SdlAssets::makeTexture(Sprite& sprite, const art::Image& image) {
+    SDL_Surface* surface = surfaceOf(image);
+    if (!surface) {
+        throw AssetError(sprite.name, std::string("cannot be drawn (") + SDL_GetError() + ")");
+    }
+    makeTexture(sprite, surface);
+}
+
+void SdlAssets::drawPictures() {
+    if (toDraw_.empty()) {
         return;
+    }
+    if (!glyphs_) {
+        glyphs_ = openGlyphs();
+    }
+    art::TextRenderer text(*glyphs_);
+    const std::vector<Sprite*> pending = std::exchange(toDraw_, {});
+    for (Sprite* sprite : pending) {
+        if (const std::optional<art::Image> image = art::drawPicture(sprite->name, text)) {
+            makeTexture(*sprite, *image);
+        }
+    }
+}
+
+void SdlAssets::drawNextAhead(Ahead& ahead) {
+    const std::size_t next = ahead.done;
+    try {
+        art::TextRenderer text(*ahead.glyphs);
+        const std::optional<art::Image> image = art::drawPicture(ahead.sprites[next]->name, text);
+        ahead.surfaces[next] = image ? surfaceOf(*image) : nullptr;
+        if (!ahead.surfaces[next]) {
+            ahead.error = std::string("cannot be drawn (") + SDL_GetError() + ")";
+        }
+    } catch (const std::exception& e) {
+        ahead.error = e.what();
+    }
+    if (!ahead.error.empty()) {
+        ahead.stopped = true;
+        return;
+    }
+    ahead.done = next + 1;
+}
+
+int SdlAssets::drawAhead(void* ahead) {
+    auto& a = *static_cast<Ahead*>(ahead);
+    while (!a.stopped && a.done < a.sprites.size()) {
+        drawNextAhead(a);
+    }
+    return 0;
+}
+
+bool SdlAssets::collectAhead() {
+    if (!ahead_ && !expected_.empty()) {
+        ahead_ = std::make_unique<Ahead>();
+        ahead_->sprites = std::exchange(expected_, {});
+        ahead_->surfaces.assign(ahead_->sprites.size(), nullptr);
+        ahead_->glyphs = openGlyphs();
+        ahead_->thread = SDL_CreateThread(&SdlAssets::drawAhead, "zarvo-draw", ahead_.get());
+        return false; // the first pictures come in the next frames
+    }
+    if (!ahead_) {
+        return false;
+    }
+    Ahead& a = *ahead_;
+    const bool waits = a.needed;
+    const auto finished = [&a] { return a.stopped || a.done == a.sprites.size(); };
+    if (!a.thread && a.needed) {
+        // No thread to spare (a browser's page): all of them once a scene needs one. Drawn in
+        // slices between frames instead, a picture's slice (a face takes 100-200 ms on a slow
+        // phone) would hold up the next tap by as much.
+        while (!finished()) {
+            drawNextAhead(a);
+        }
+    } else if (a.needed) {
+        SDL_WaitThread(a.thread, nullptr);
+        a.thread = nullptr;
+    }
+    const std::size_t done = a.done;
+    for (; a.collected < done; ++a.collected) {
+        makeTexture(*a.sprites[a.collected], std::exchange(a.surfaces[a.collected], nullptr));
+    }
+    if (finished()) {
+        if (a.thread) {
+            SDL_WaitThread(a.thread, nullptr);
+            a.thread = nullptr;
+        }
+        const std::unique_ptr<Ahead> over = std::move(ahead_);
+        if (!over->error.empty()) {
+            throw AssetError(over->sprites[over->collected]->name, over->error);
+        }
+    }
+    return waits;
+}
+
+bool SdlAssets::finishLoading() {
+    const bool waited = collectAhead() || !toDraw_.empty();
+    drawPictures();
+    if (decoding_.empty()) {
+        return waited;
     }
     const auto done = waitForDecoders();
     try {
@@ -241,18 +414,23 @@ void SdlAssets::finishLoading() {
     // The decoders' scratch memory sits freed in the worker threads' heaps; give it back.
     malloc_trim(0);
 #endif
+    return waited;
 }
 
 const AudioClip& SdlAssets::clip(std::string_view path) {
     if (auto it = sounds_.find(path); it != sounds_.end()) {
         return it->second->clip;
     }
-    const std::string bytes = read(path, [&](std::string_view head) {
-        if (!looksLikeWav(head)) {
-            throw AssetError(std::string(path), "not a WAV sound");
-        }
-        return kMaxSoundBytes;
-    });
+    // The game's own sounds are synthesised, not read: the same bytes as their files.
+    const std::optional<art::synth::Samples> synthesised =
+        drawsOwn_ ? art::synthesiseSound(path) : std::nullopt;
+    const std::string bytes =
+        synthesised ? art::wavBytes(*synthesised) : read(path, [&](std::string_view head) {
+            if (!looksLikeWav(head)) {
+                throw AssetError(std::string(path), "not a WAV sound");
+            }
+            return kMaxSoundBytes;
+        });
     auto sound = std::make_unique<Sound>();
     try {
         // Decoded whole into its samples: the bytes can go after.

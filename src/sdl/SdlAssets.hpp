@@ -1,13 +1,16 @@
 #pragma once
 
+#include "art/pictures.hpp"
 #include "engine/Assets.hpp"
 #include "sdl/SoundMixer.hpp"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +19,13 @@ struct SDL_RWops;
 struct SDL_Surface;
 struct SDL_Thread;
 
+namespace platform::art {
+struct Image;
+}
+
 namespace platform::sdl {
 
+class FontGlyphs;
 struct SpriteTexture;
 
 // Pictures become textures of the renderer (made once, described in a SpriteTexture), sounds
@@ -28,21 +36,48 @@ struct SpriteTexture;
 // from the PNG header and refuses a picture larger than the renderer's largest texture (or 4096
 // on a side) or one that would take all the pictures past their budget (kPictureBudgetBytes),
 // and finishLoading() (before the next frame is drawn) turns the decoded pictures into
-// textures. Sounds are WAVs, read whole when asked for, with or without an audio device.
+// textures. With OwnAssets::Drawn the pictures the game draws itself (art::drawnPicturePaths():
+// card faces, felt, backdrops, countdown) are not read: sprite() knows their size, and
+// finishLoading() draws them with the game's font and makes their textures the same way. Sounds
+// are WAVs, read whole when asked for, with or without an audio device; with OwnAssets::Drawn
+// the game's own (art::synthesisedSoundPaths()) are synthesised instead, the same sounds as
+// their files.
 class SdlAssets : public AssetLoader {
 public:
-    SdlAssets(SDL_Renderer* renderer, std::string root);
+    // The font the drawn pictures' ranks and numerals are set in.
+    static constexpr const char* kFontPath = "fonts/DejaVuSans-Bold.ttf";
+
+    // Where the game's own pictures and sounds come from: drawn and synthesised at load (the
+    // browser's page, which then downloads only the rest), or read from their committed files
+    // (the desktop, which has them on disk and starts quicker reading them).
+    enum class OwnAssets { Drawn, Read };
+#ifdef __EMSCRIPTEN__
+    static constexpr OwnAssets kOwnAssets = OwnAssets::Drawn;
+#else
+    static constexpr OwnAssets kOwnAssets = OwnAssets::Read;
+#endif
+
+    SdlAssets(SDL_Renderer* renderer, std::string root, OwnAssets own = kOwnAssets);
     SdlAssets(const SdlAssets&) = delete;
     SdlAssets& operator=(const SdlAssets&) = delete;
     ~SdlAssets() override;
 
     const Sprite& sprite(std::string_view path) override;
+    // A picture the game draws itself is drawn ahead on a thread of its own, where there are
+    // threads; elsewhere when a scene asks for it.
+    void expect(std::string_view path) override;
     const AudioClip& clip(std::string_view path) override;
     std::string text(std::string_view path, std::size_t maxBytes) override;
 
-    // Waits for the pictures still decoding and makes their textures. Throws AssetError for a
-    // picture that turned out broken.
-    void finishLoading();
+    // Draws the pictures asked for that the game draws itself, waits for the pictures still
+    // decoding, and makes their textures. Throws AssetError for a picture that turned out broken.
+    // True when a scene waited for pictures to be drawn (which may take a while).
+    bool finishLoading();
+    // Pictures expected are still being drawn ahead: the frames should keep coming to collect
+    // them.
+    bool drawingAhead() const {
+        return (ahead_ && ahead_->thread) || !expected_.empty();
+    }
 
     // Opens a file of the asset folder for reading, for a reader that reads as it goes (a
     // font): its bytes stay in memory as long as the loader. Throws AssetError when the file is
@@ -50,6 +85,8 @@ public:
     SDL_RWops* open(std::string_view path);
 
 private:
+    // The size of a picture this loader draws itself; none for one it reads.
+    std::optional<art::PictureSize> drawnSize(std::string_view path) const;
     // A picture decoding on a thread of SDL's (which, unlike other threads, SDL cleans up
     // after).
     struct Decoding {
@@ -68,6 +105,29 @@ private:
     // Waits for every picture still decoding and hands them over.
     std::vector<std::unique_ptr<Decoding>> waitForDecoders();
     void makeTexture(Sprite& sprite, SDL_Surface* surface);
+    // Draws the pictures waiting in toDraw_ and makes their textures.
+    void drawPictures();
+    // Pictures drawn ahead, in order, by their own font's glyphs.
+    struct Ahead {
+        std::vector<Sprite*> sprites;
+        std::vector<SDL_Surface*> surfaces; // sprites[i]'s picture, once done > i
+        std::unique_ptr<FontGlyphs> glyphs;
+        std::atomic<std::size_t> done{0};
+        std::string error; // why the drawing stopped early, once done stops
+        std::atomic<bool> stopped{false};
+        SDL_Thread* thread = nullptr;
+        std::size_t collected = 0;
+        bool needed = false; // a scene asked for one of them: wait for all
+    };
+    static int drawAhead(void* ahead);
+    // Draws ahead_'s next picture here.
+    static void drawNextAhead(Ahead& ahead);
+    // Makes the textures of the pictures drawn ahead so far, and starts drawing the ones
+    // expected since; waits for all of them while a scene needs one.
+    // True when it waited for them.
+    bool collectAhead();
+    std::unique_ptr<FontGlyphs> openGlyphs();
+    void makeTexture(Sprite& sprite, const art::Image& image);
 
     // A clip and the samples its handle points at.
     struct Sound {
@@ -82,8 +142,13 @@ private:
     std::vector<std::unique_ptr<SpriteTexture>> pictures_;
     std::map<std::string, std::unique_ptr<Sound>, std::less<>> sounds_;
     std::vector<std::unique_ptr<Decoding>> decoding_;
+    std::vector<Sprite*> toDraw_;
+    std::vector<Sprite*> expected_; // not yet handed to ahead_
+    std::unique_ptr<Ahead> ahead_;
+    std::unique_ptr<FontGlyphs> glyphs_; // opened for the first picture drawn
     std::map<std::string, std::string, std::less<>> openFiles_;
     int largestPicture_;
+    bool drawsOwn_;
     // The pictures taken so far, decoded: kept within kPictureBudgetBytes.
     std::uint64_t pictureBytes_ = 0;
 };

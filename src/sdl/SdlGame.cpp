@@ -72,7 +72,10 @@ void SdlGame::tellIfSilent() {
 void SdlGame::waitForNextFrame() {
     const double rate = frameRate(events_->inBackground());
     // A run of so many frames runs them all at the frame rate, still or not.
-    double still = watcherPlays || runEngine || options_.frames ? 0.0 : engine_->stillFor();
+    // Pictures being drawn ahead come in over the next frames.
+    double still = watcherPlays || runEngine || options_.frames || assets_.drawingAhead()
+                       ? 0.0
+                       : engine_->stillFor();
     if (still <= 1.0 / rate) {
         pacer_.sleepUntilDue(rate);
         return;
@@ -127,7 +130,10 @@ bool SdlGame::frame() {
         return false;
     }
     video_.setVSync(engine_->application().vSyncCount() > 0);
-    assets_.finishLoading();
+    if (assets_.finishLoading()) {
+        // The time a scene waited for its pictures to be drawn is not the game's either.
+        pacer_.restart();
+    }
     const RenderList list = buildRenderList(*engine_);
     const std::uint64_t digest = list.digest();
     const bool exposed = events_->takeRedrawRequest();

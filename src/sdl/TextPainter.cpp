@@ -1,6 +1,7 @@
 #include "sdl/TextPainter.hpp"
 
 #include "engine/Assets.hpp"
+#include "sdl/FontGlyphs.hpp"
 #include "sdl/ScaledTextures.hpp"
 #include "sdl/SpriteTexture.hpp"
 
@@ -36,6 +37,7 @@ TextPainter::~TextPainter() {
         SDL_DestroyTexture(e.upsideDown.texture);
     }
     for (auto& [size, f] : fonts_) {
+        const std::lock_guard held(freeTypeLock());
         TTF_CloseFont(f.font);
     }
 }
@@ -45,7 +47,12 @@ TTF_Font* TextPainter::font(int pixelSize) {
         it->second.used = true;
         return it->second.font;
     }
-    TTF_Font* f = TTF_OpenFontRW(openFont_(), 1, pixelSize);
+    SDL_RWops* file = openFont_();
+    TTF_Font* f = nullptr;
+    {
+        const std::lock_guard held(freeTypeLock());
+        f = TTF_OpenFontRW(file, 1, pixelSize);
+    }
     if (!f) {
         throw AssetError(fontPath_, std::string("not a readable font (") + TTF_GetError() + ")");
     }
@@ -142,6 +149,7 @@ void TextPainter::endFrame() {
             if (item.second.used) {
                 return false;
             }
+            const std::lock_guard held(freeTypeLock());
             TTF_CloseFont(item.second.font);
             return true;
         });

@@ -76,6 +76,11 @@ public:
         fs::remove(assets() / file);
         fs::create_directories(assets() / file / "inside");
     }
+    // The settings of a player who chose the four-colour deck.
+    void chooseFourColourDeck() const {
+        std::ofstream(root_ / "data" / "settings.json")
+            << "{\"" << zarvo::keys::kFourColourDeck << "\": 1}\n";
+    }
     void replaceWithLink(const std::string& file, const fs::path& target) const {
         fs::remove(assets() / file);
         fs::create_symlink(target, assets() / file);
@@ -141,6 +146,9 @@ TEST_P(MissingAsset, StopsTheGameNamingIt) {
         SCOPED_TRACE(file);
         AssetCopy copy;
         copy.remove(file);
+        if (fs::path(file).parent_path() == "images/cards/four_colour") {
+            copy.chooseFourColourDeck(); // only then do the tables deal these faces
+        }
         copy.expectTheSceneThatLoadsItToName(file, "missing or unreadable");
     }
 }

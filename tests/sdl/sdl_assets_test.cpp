@@ -71,6 +71,39 @@ TEST_F(SdlAssetsFixture, APictureLoadsOnceWithItsSizeAndGetsItsTextureBeforeDraw
     EXPECT_NE(back.texture, 0u);
 }
 
+// The pictures the game draws itself: sized when asked for, drawn before the next frame;
+// expected ones drawn ahead over the frames, and one asked for while that goes on is ready by
+// the next frame all the same.
+TEST_F(SdlAssetsFixture, DrawnPicturesAreReadyByTheFrameThatAsksAndExpectedOnesComeAhead) {
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR,
+                                    platform::sdl::SdlAssets::OwnAssets::Drawn);
+    const platform::Sprite& felt = assets.sprite("images/table.png");
+    EXPECT_EQ(felt.widthPx, 540);
+    EXPECT_EQ(felt.heightPx, 960);
+    assets.finishLoading();
+    EXPECT_NE(felt.texture, 0u);
+
+    const char* ahead[] = {"images/cards/card_02_c.png", "images/cards/card_14_s.png",
+                           "images/cards/four_colour/card_12_d.png"};
+    for (const char* path : ahead) {
+        assets.expect(path);
+    }
+    EXPECT_TRUE(assets.drawingAhead());
+    assets.finishLoading(); // starts them
+    const platform::Sprite& ace = assets.sprite("images/cards/card_14_s.png");
+    EXPECT_EQ(ace.widthPx, 240);
+    assets.finishLoading(); // the frame that asked for it
+    EXPECT_NE(ace.texture, 0u);
+    for (int frame = 0; frame < 1000 && assets.drawingAhead(); ++frame) {
+        assets.finishLoading();
+        SDL_Delay(1);
+    }
+    EXPECT_FALSE(assets.drawingAhead());
+    for (const char* path : ahead) {
+        EXPECT_NE(assets.sprite(path).texture, 0u) << path;
+    }
+}
+
 struct BrokenCase {
     const char* name;
     std::function<void(platform::sdl::SdlAssets&)> load;
@@ -237,7 +270,9 @@ TEST_F(SdlAssetsFixture, PicturesStayWithinTheirBudget) {
     platform::sdl::SdlAssets own(video_.renderer(), ZARVO_ASSET_DIR);
     std::uint64_t ownBytes = 0;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZARVO_ASSET_DIR))) {
-        if (entry.path().extension() == ".png") {
+        // A match deals one of the two decks: the four-colour faces stand in for the others.
+        if (entry.path().extension() == ".png" &&
+            entry.path().parent_path().filename() != "four_colour") {
             const auto& sprite =
                 own.sprite(fs::relative(entry.path(), ZARVO_ASSET_DIR).generic_string());
             ownBytes += 4ull * static_cast<std::uint64_t>(sprite.widthPx) *

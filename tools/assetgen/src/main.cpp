@@ -3,14 +3,18 @@
 // Everything is computed from fixed seeds, so running it again gives byte-identical files.
 #include "art/art.hpp"
 #include "audio/sounds.hpp"
-#include "raster/text.hpp"
+#include "sdl/FontGlyphs.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -18,10 +22,9 @@ using namespace assetgen;
 
 bool makeImages(const ArtOutput& out) {
     using Maker = bool (*)(const ArtOutput&);
-    constexpr Maker makers[] = {makeCardFaces, makeCardBack,    makeCardShadow,     makeTable,
-                                makeVeil,      makeCountdown,   makeResultIcons,    makeSoundIcons,
-                                makeGear,      makeButton,      makeMenuBackground, makeMenuStacks,
-                                makePanel,     makePlaceOutline};
+    constexpr Maker makers[] = {makeDrawnPictures, makeCardBack,   makeCardShadow,  makeVeil,
+                                makeResultIcons,   makeSoundIcons, makeGear,        makeButton,
+                                makeMenuStacks,    makePanel,      makePlaceOutline};
     for (Maker make : makers) {
         if (!make(out)) {
             return false;
@@ -47,14 +50,23 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
-        TextRenderer text(font);
-        if (!text.ok()) {
+        std::ifstream in(font, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            std::fprintf(stderr, "assetgen: cannot read %s\n", font.string().c_str());
             status = 1;
         } else {
+            platform::sdl::FontGlyphs glyphs(font.string(), std::move(bytes));
+            TextRenderer text(glyphs);
             std::printf("assetgen: writing into %s\n", assets.string().c_str());
             const ArtOutput images(assets / "images", text);
-            if (!makeImages(images) || !makeSounds(assets / "sounds") ||
-                (argc == 3 && !makeAppIcons(argv[2]))) {
+            try {
+                if (!makeImages(images) || !makeSounds(assets) ||
+                    (argc == 3 && !makeAppIcons(argv[2]))) {
+                    status = 1;
+                }
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "assetgen: %s\n", e.what());
                 status = 1;
             }
         }

@@ -1,7 +1,7 @@
 // The pill button the game tints and writes captions on: warm gold-orange with a glossy top
 // and a darker lip along the bottom so it looks pressable.
 #include "art/art.hpp"
-#include "geometry/shapes.hpp"
+#include "art/geometry/shapes.hpp"
 
 namespace assetgen {
 

@@ -1,8 +1,8 @@
 // The settings button: a white gear on a round badge.
 #include "art/art.hpp"
 #include "art/badge.hpp"
+#include "art/geometry/shapes.hpp"
 #include "art/palette.hpp"
-#include "geometry/shapes.hpp"
 
 #include <algorithm>
 

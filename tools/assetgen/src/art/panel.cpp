@@ -1,7 +1,7 @@
 // The panels of the overlays (settings, result): a dark teal card with a thin light rim and a
 // soft shadow inside the picture's edge, so the game can stretch it a little without seams.
 #include "art/art.hpp"
-#include "geometry/shapes.hpp"
+#include "art/geometry/shapes.hpp"
 
 namespace assetgen {
 

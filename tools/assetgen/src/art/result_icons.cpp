@@ -1,8 +1,8 @@
 // Result screen icons: a gold trophy for a win and a torn card for a loss.
 #include "art/art.hpp"
+#include "art/geometry/shapes.hpp"
 #include "art/palette.hpp"
 #include "art/suits.hpp"
-#include "geometry/shapes.hpp"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Sound toggle icons: a speaker with waves, and the same speaker crossed out.
 #include "art/art.hpp"
 #include "art/badge.hpp"
+#include "art/geometry/shapes.hpp"
 #include "art/palette.hpp"
-#include "geometry/shapes.hpp"
 
 namespace assetgen {
 

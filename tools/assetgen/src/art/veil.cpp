@@ -1,6 +1,6 @@
 // A plain white square the game tints and stretches for dimming overlays.
 #include "art/art.hpp"
-#include "geometry/shapes.hpp"
+#include "art/geometry/shapes.hpp"
 
 namespace assetgen {
 

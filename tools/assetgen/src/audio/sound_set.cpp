@@ -1,30 +1,26 @@
-#include "audio/game_sounds.hpp"
-#include "audio/menu_sounds.hpp"
 #include "audio/sounds.hpp"
-#include "audio/wav_file.hpp"
+
+#include "art/sound/sounds.hpp"
+#include "art/sound/wav_file.hpp"
 
 #include <cstdio>
+#include <fstream>
 
 namespace assetgen {
 
-bool makeSounds(const std::filesystem::path& soundsDir) {
-    struct Entry {
-        const char* name;
-        synth::Samples (*make)();
-    };
-    constexpr Entry kSounds[] = {
-        {"countdown.wav", sounds::countdownTick}, {"card_move.wav", sounds::cardMove},
-        {"shuffle.wav", sounds::riffleShuffle},   {"coin.wav", sounds::coinChime},
-        {"click.wav", sounds::buttonClick},       {"menu_shuffle.wav", sounds::menuCardsAppear},
-        {"menu_move.wav", sounds::menuCardsFly},  {"swipe.wav", sounds::menuSwipe},
-    };
+bool makeSounds(const std::filesystem::path& assetsDir) {
     std::error_code error;
-    std::filesystem::create_directories(soundsDir, error);
-    for (const Entry& entry : kSounds) {
-        if (!saveWav(entry.make(), soundsDir / entry.name)) {
+    std::filesystem::create_directories(assetsDir / "sounds", error);
+    for (const std::string& path : platform::art::synthesisedSoundPaths()) {
+        const std::string bytes = platform::art::wavBytes(*platform::art::synthesiseSound(path));
+        const std::filesystem::path file = assetsDir / path;
+        std::ofstream stream(file, std::ios::binary);
+        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!stream) {
+            std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
             return false;
         }
-        std::printf("  sounds/%s\n", entry.name);
+        std::printf("  %s\n", path.c_str());
     }
     return true;
 }

@@ -4,7 +4,8 @@
 
 namespace assetgen {
 
-// Synthesises every sound effect into `soundsDir`.
-bool makeSounds(const std::filesystem::path& soundsDir);
+// Synthesises every sound effect the game also synthesises at load (art/sound/sounds.hpp) into
+// the asset folder, as the references its tests compare with.
+bool makeSounds(const std::filesystem::path& assetsDir);
 
 } // namespace assetgen

@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-bool savePng(const Image& image, const std::filesystem::path& file) {
+bool savePng(const platform::art::Image& image, const std::filesystem::path& file) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {

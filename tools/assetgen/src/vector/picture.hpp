@@ -1,13 +1,15 @@
 #pragma once
 
-#include "geometry/path.hpp"
-#include "raster/canvas.hpp"
-#include "raster/paint.hpp"
+#include "art/geometry/path.hpp"
+#include "art/raster/canvas.hpp"
+#include "art/raster/paint.hpp"
 
 #include <string>
 #include <vector>
 
 namespace assetgen {
+
+using namespace platform::art;
 
 // A fill that both the rasteriser and an SVG file can express: a linear gradient along
 // `from` → `to`, or one colour when it has a single stop.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "art/raster/canvas.hpp"
+#include "art/raster/text.hpp"
+
+namespace platform::art {
+
+constexpr int kCountdownSize = 512;
+
+// The countdown's badge for `number` (3, 2 or 1), kCountdownSize square: the numeral on a glowing
+// badge coloured like a starting light.
+Image drawCountdown(TextRenderer& text, int number);
+
+} // namespace platform::art

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "art/raster/canvas.hpp"
+#include "art/raster/text.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::art {
+
+// The pictures the game draws itself instead of loading them, named by their path in the asset
+// folder: the card faces (two- and four-colour), the felt, the menu's backdrops and the
+// countdown. The generator writes the same drawings there as the references they are tested
+// against.
+std::vector<std::string> drawnPicturePaths();
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+// The size `path` is drawn at; nothing for a path that is not drawn here.
+std::optional<PictureSize> drawnPictureSize(std::string_view path);
+
+// The picture at `path`; nothing for a path that is not drawn here.
+std::optional<Image> drawPicture(std::string_view path, TextRenderer& text);
+
+} // namespace platform::art
