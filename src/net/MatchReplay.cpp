@@ -1,0 +1,38 @@
+#include "net/MatchReplay.hpp"
+
+#include "cards/GameNames.hpp"
+#include "headless/HeadlessGame.hpp"
+#include "net/MatchTable.hpp"
+#include "scenes/Scenes.hpp"
+
+#include <algorithm>
+#include <map>
+
+namespace zarvo::net {
+
+MatchOutcome replayMatch(const MatchLog& log, const std::filesystem::path& assetDir) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = assetDir;
+    options.seed = log.seed;
+    platform::headless::HeadlessGame game(options);
+    registerScenes(game.engine());
+    MatchTable table(game.engine(), log.seed, kMultiPlayer);
+
+    std::map<std::int64_t, std::vector<SeatTap>> byFrame;
+    for (const SeatTap& t : log.taps) {
+        byFrame[t.frame].push_back(t);
+    }
+    const std::int64_t last = std::min(log.upto[0], log.upto[1]);
+    MatchOutcome outcome;
+    while (table.frame() <= last && !table.endFrame()) {
+        const auto it = byFrame.find(table.frame());
+        table.step(it == byFrame.end() ? std::vector<SeatTap>{} : it->second);
+    }
+    outcome.ended = table.endFrame().has_value();
+    outcome.winner = table.winner();
+    outcome.hash = table.hash();
+    outcome.frames = outcome.ended ? *table.endFrame() : table.frame() - 1;
+    return outcome;
+}
+
+} // namespace zarvo::net
