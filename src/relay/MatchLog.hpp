@@ -19,13 +19,13 @@ struct LoggedTap {
 
 struct MatchLog {
     std::uint32_t seed = 0;
-    int delay = 0; // 0 until chosen
-    std::vector<LoggedTap> taps; // each seat's in its own frame order
+    int delay = 0;                   // 0 until chosen
+    std::vector<LoggedTap> taps;     // each seat's in its own frame order
     std::array<int, 2> upto{-1, -1}; // each seat has no other input up to these frames
 };
 
 struct WitnessedResult {
-    int winner = -1; // -1 a draw
+    int winner = -1;  // -1 a draw
     std::string hash; // 16 hex digits
     int frames = 0;
 };

@@ -61,26 +61,26 @@ void RedisClient::connect() {
     }
     connecting_ = true;
     auto resolver = std::make_shared<asio::ip::tcp::resolver>(io_);
-    resolver->async_resolve(host_, std::to_string(port_), [this, resolver](error_code ec,
-                                                                           auto endpoints) {
-        if (ec) {
-            connecting_ = false;
-            failAll();
-            return;
-        }
-        asio::async_connect(socket_, endpoints, [this](error_code ec, const auto&) {
-            connecting_ = false;
+    resolver->async_resolve(
+        host_, std::to_string(port_), [this, resolver](error_code ec, auto endpoints) {
             if (ec) {
-                socket_.close();
+                connecting_ = false;
                 failAll();
                 return;
             }
-            socket_.set_option(asio::ip::tcp::no_delay(true));
-            connected_ = true;
-            readReplies();
-            writeNext();
+            asio::async_connect(socket_, endpoints, [this](error_code ec, const auto&) {
+                connecting_ = false;
+                if (ec) {
+                    socket_.close();
+                    failAll();
+                    return;
+                }
+                socket_.set_option(asio::ip::tcp::no_delay(true));
+                connected_ = true;
+                readReplies();
+                writeNext();
+            });
         });
-    });
 }
 
 void RedisClient::writeNext() {

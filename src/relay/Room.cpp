@@ -165,8 +165,7 @@ Room::Verdict Room::handle(int s, const json& message, Clock::time_point now) {
 Room::Verdict Room::onInput(int s, const json& message, Clock::time_point now) {
     const auto upto = intField(message, "upto");
     const auto taps = message.find("taps");
-    if (!upto || taps == message.end() || !taps->is_array() ||
-        taps->size() > maxTapsPerMessage) {
+    if (!upto || taps == message.end() || !taps->is_array() || taps->size() > maxTapsPerMessage) {
         return Verdict::refused;
     }
     // Inputs that cross a match's end on the wire change nothing.
@@ -174,7 +173,8 @@ Room::Verdict Room::onInput(int s, const json& message, Clock::time_point now) {
         return Verdict::kept;
     }
     const int previous = log_.upto[s];
-    if (*upto < previous || *upto - previous > maxUptoJump || (*upto == previous && !taps->empty())) {
+    if (*upto < previous || *upto - previous > maxUptoJump ||
+        (*upto == previous && !taps->empty())) {
         return Verdict::refused;
     }
     int lastFrame = previous + 1;
@@ -197,7 +197,8 @@ Room::Verdict Room::onInput(int s, const json& message, Clock::time_point now) {
     }
     log_.upto[s] = *upto;
     const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(now - startedAt_).count();
-    send(1 - s, json{{"t", "in"}, {"seat", s}, {"upto", *upto}, {"taps", *taps}, {"at", at}}.dump());
+    send(1 - s,
+         json{{"t", "in"}, {"seat", s}, {"upto", *upto}, {"taps", *taps}, {"at", at}}.dump());
     return Verdict::kept;
 }
 

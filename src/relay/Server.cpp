@@ -25,12 +25,14 @@ const std::string* stringField(const json& message, const char* name) {
 
 } // namespace
 
-Server::Server(asio::io_context& io, const asio::ip::tcp::endpoint& where,
-               RoomDirectory& directory, Witness witness, RelayOptions options)
+Server::Server(asio::io_context& io, const asio::ip::tcp::endpoint& where, RoomDirectory& directory,
+               Witness witness, RelayOptions options)
     : io_(io), acceptor_(io, where), directory_(directory), witness_(std::move(witness)),
       options_(std::move(options)), ticker_(io), lastRefresh_(Room::Clock::now()) {}
 
-Server::~Server() { witnessPool_.join(); }
+Server::~Server() {
+    witnessPool_.join();
+}
 
 void Server::start() {
     acceptNext();

@@ -20,17 +20,18 @@ Session::Session(boost::asio::ip::tcp::socket socket, Server& server)
     server_.countConnection(+1);
 }
 
-Session::~Session() { server_.countConnection(-1); }
+Session::~Session() {
+    server_.countConnection(-1);
+}
 
 void Session::start() {
     beast::get_lowest_layer(ws_).socket().set_option(boost::asio::ip::tcp::no_delay(true));
     beast::get_lowest_layer(ws_).expires_after(handshakeWithin);
     parser_.emplace();
     parser_->header_limit(maxMessageBytes);
-    http::async_read(ws_.next_layer(), buffer_, *parser_,
-                     [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                         self->onRequest(ec);
-                     });
+    http::async_read(
+        ws_.next_layer(), buffer_, *parser_,
+        [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRequest(ec); });
 }
 
 void Session::onRequest(beast::error_code ec) {
@@ -58,9 +59,8 @@ void Session::onRequest(beast::error_code ec) {
     ws_.set_option(timeouts);
     ws_.read_message_max(maxMessageBytes);
     ws_.auto_fragment(false);
-    ws_.async_accept(request, [self = shared_from_this()](beast::error_code ec) {
-        self->onAccept(ec);
-    });
+    ws_.async_accept(request,
+                     [self = shared_from_this()](beast::error_code ec) { self->onAccept(ec); });
 }
 
 void Session::turnDown(http::status status) {
@@ -180,7 +180,9 @@ void Session::refuse() {
     close(websocket::close_code::policy_error);
 }
 
-void Session::closeAfterSending() { close(websocket::close_code::normal); }
+void Session::closeAfterSending() {
+    close(websocket::close_code::normal);
+}
 
 void Session::close(websocket::close_code code) {
     if (closing_) {

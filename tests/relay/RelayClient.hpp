@@ -37,11 +37,10 @@ public:
                 }));
         }
         bool done = false;
-        ws_.async_handshake("127.0.0.1:" + std::to_string(port), "/",
-                            [&](beast::error_code e) {
-                                ec = e;
-                                done = true;
-                            });
+        ws_.async_handshake("127.0.0.1:" + std::to_string(port), "/", [&](beast::error_code e) {
+            ec = e;
+            done = true;
+        });
         if (!runUntil(done, patience) || ec) {
             return;
         }

@@ -16,13 +16,20 @@ struct Hostile {
 const Hostile hostileClients[] = {
     {"wrong token",
      [](SeatedMatch& m) {
-         m.seat[0]->send({{"t", "in"}, {"token", std::string(32, '0')}, {"upto", 190},
+         m.seat[0]->send({{"t", "in"},
+                          {"token", std::string(32, '0')},
+                          {"upto", 190},
                           {"taps", json::array()}});
      }},
-    {"no token", [](SeatedMatch& m) { m.seat[0]->send({{"t", "in"}, {"upto", 190}}); }},
+    {"no token",
+     [](SeatedMatch& m) {
+         m.seat[0]->send({{"t", "in"}, {"upto", 190}});
+     }},
     {"the other seat's token",
      [](SeatedMatch& m) {
-         m.seat[0]->send({{"t", "in"}, {"token", m.token[1]}, {"upto", 190},
+         m.seat[0]->send({{"t", "in"},
+                          {"token", m.token[1]},
+                          {"upto", 190},
                           {"taps", json::array({{185, 1}})}});
      }},
     {"huge message",
@@ -46,7 +53,9 @@ const Hostile hostileClients[] = {
          m.send(0, {{"t", "in"}, {"upto", 190}, {"taps", json::array({{170, 3}})}});
      }},
     {"upto far ahead",
-     [](SeatedMatch& m) { m.send(0, {{"t", "in"}, {"upto", 5000}, {"taps", json::array()}}); }},
+     [](SeatedMatch& m) {
+         m.send(0, {{"t", "in"}, {"upto", 5000}, {"taps", json::array()}});
+     }},
     {"upto going back",
      [](SeatedMatch& m) {
          m.send(0, {{"t", "in"}, {"upto", 300}, {"taps", json::array()}});
@@ -56,10 +65,16 @@ const Hostile hostileClients[] = {
      [](SeatedMatch& m) {
          m.send(0, {{"t", "in"}, {"upto", 200}, {"taps", json::array({{190, 9}})}});
      }},
-    {"unknown message", [](SeatedMatch& m) { m.send(0, {{"t", "teleport"}}); }},
+    {"unknown message",
+     [](SeatedMatch& m) {
+         m.send(0, {{"t", "teleport"}});
+     }},
     {"not JSON", [](SeatedMatch& m) { m.seat[0]->sendText("{\"t\":\"in\",[[["); }},
     {"binary frame", [](SeatedMatch& m) { m.seat[0]->sendText("{\"t\":\"again\"}", true); }},
-    {"bad hash", [](SeatedMatch& m) { m.send(0, {{"t", "hash"}, {"frame", 60}, {"h", "x"}}); }},
+    {"bad hash",
+     [](SeatedMatch& m) {
+         m.send(0, {{"t", "hash"}, {"frame", 60}, {"h", "x"}});
+     }},
 };
 
 class HostileTest : public ::testing::TestWithParam<Hostile> {
