@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WEB_PORT ?= 8080
 
 .PHONY: play test deps configure-release build-game build-release build-dev build-fuzz assets bench
-.PHONY: package clean web web-dist web-deps
+.PHONY: package clean web web-dist web-deps relay relay-bench
 
 deps:
 	@tools/install-deps
@@ -64,6 +64,18 @@ package: configure-release
 
 bench: build-release
 	bench/run
+
+# A relay for online matches on 127.0.0.1 with its own redis-server (RELAY_PORT, REDIS_PORT).
+RELAY_PORT ?= 8090
+REDIS_PORT ?= 6390
+relay: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo-relay
+	tools/run-relay $(RELAY_PORT) $(REDIS_PORT)
+
+# The relay's own figures (bench/relay-run).
+relay-bench: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo-relay bench_relay_load bench_relay_floor bench_relay_witness
+	bench/relay-run
 
 clean:
 	rm -rf build
