@@ -145,6 +145,15 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
            "hash, what is drawn, the tap areas, the last presses")
         ->excludes(headless)
         ->excludes(simulate);
+    auto* online = cli.add_option("--online", o.online,
+                                  "Play online through the relay at ADDRESS (ws://HOST:PORT)")
+                       ->excludes("--replay")
+                       ->excludes("--record");
+    cli.add_option("--room", o.room,
+                   "With --online --headless --simulate N: a bot takes a seat in room CODE, or "
+                   "makes a room with \"new\" and prints its code, and plays N matches there")
+        ->needs(online)
+        ->needs(simulate);
     cli.add_flag("--timing", o.timing,
                  "Print when the first frame was shown and how many frames were drawn");
 
@@ -170,6 +179,11 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
         return 2;
     }
     if (!o.dataDir.empty() && !prepareDataDir(o.dataDir)) {
+        return 2;
+    }
+    if (!o.online.empty() && o.headless && (o.simulate == 0 || o.room.empty())) {
+        std::cerr << "zarvo: --online with --headless wants a bot: --simulate N and --room CODE "
+                     "(or --room new)\n";
         return 2;
     }
     if (levelOpt->count() > 0) {

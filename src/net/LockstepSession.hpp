@@ -12,7 +12,8 @@ namespace zarvo::net {
 struct MatchLog;
 
 // One seat's inputs as they travel: its taps with apply-frames in (from, upto], and its word that
-// it has no other input up to and including `upto`.
+// it has no other input up to and including `upto`. A `from` of -1: it follows the message
+// before it (the relay keeps the order).
 struct InputMessage {
     int seat = 0;
     std::int64_t from = kFirstPlayFrame - 1;

@@ -3,6 +3,7 @@
 #include "cards/GameNames.hpp"
 #include "headless/HeadlessGame.hpp"
 #include "net/MatchTable.hpp"
+#include "scenes/OnlineTable.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <algorithm>
@@ -16,7 +17,10 @@ MatchOutcome replayMatch(const MatchLog& log, const std::filesystem::path& asset
     options.seed = log.seed;
     platform::headless::HeadlessGame game(options);
     registerScenes(game.engine());
-    MatchTable table(game.engine(), log.seed, kMultiPlayer);
+    // The online table as the first seat's device builds it; either seat's gives the same match.
+    const OnlineSeats seats;
+    registerOnlineTable(game.engine(), seats);
+    MatchTable table(game.engine(), log.seed, kOnlineTable);
 
     std::map<std::int64_t, std::vector<SeatTap>> byFrame;
     for (const SeatTap& t : log.taps) {

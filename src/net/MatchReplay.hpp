@@ -30,11 +30,11 @@ struct MatchOutcome {
     std::int64_t frames = 0;
 };
 
-// Replays a match's log headless, as fast as the machine goes: the engine's own two-player table
-// dealt from the seed, both seats' taps applied at their frames in the fair order, up to the end
-// of the match or the last frame both seats' inputs cover. The same log gives the same outcome on
-// every machine; the relay's witness trusts this, never a device's claim. `assetDir` holds the
-// game's assets (its card faces and sounds are loaded as on a device).
+// Replays a match's log headless, as fast as the machine goes: the engine's own online table
+// (the two-player table's rules) dealt from the seed, both seats' taps applied at their frames in
+// the fair order, up to the end of the match or the last frame both seats' inputs cover. The same
+// log gives the same outcome on every machine; the relay's witness trusts this, never a device's
+// claim. `assetDir` holds the game's assets (its card faces and sounds are loaded as on a device).
 MatchOutcome replayMatch(const MatchLog& log, const std::filesystem::path& assetDir);
 
 } // namespace zarvo::net

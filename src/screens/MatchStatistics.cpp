@@ -22,6 +22,10 @@ std::string twoPlayerKey(const char* figure) {
     return std::string("twoPlayers.") + figure;
 }
 
+std::string onlineKey(const char* figure) {
+    return std::string("online.") + figure;
+}
+
 // Whole milliseconds, kept within an int whatever the clock says.
 int toMilliseconds(double seconds) {
     const double ms = std::round(std::max(seconds, 0.0) * 1000.0);
@@ -59,6 +63,32 @@ TwoPlayerRecord MatchStatistics::twoPlayers() const {
     r.topWins = store_.getInt(twoPlayerKey("topWins"));
     r.fastestWinMs = store_.getInt(twoPlayerKey("fastestWinMs"));
     return r;
+}
+
+OnlineRecord MatchStatistics::online() const {
+    OnlineRecord r;
+    r.matches = store_.getInt(onlineKey("matches"));
+    r.wins = store_.getInt(onlineKey("wins"));
+    r.fastestWinMs = store_.getInt(onlineKey("fastestWinMs"));
+    return r;
+}
+
+NewBests MatchStatistics::recordOnline(bool won, double playSeconds) {
+    OnlineRecord r = online();
+    NewBests news;
+    r.matches = bump(r.matches);
+    if (won) {
+        r.wins = bump(r.wins);
+        const int ms = toMilliseconds(playSeconds);
+        news.fastestWin = betters(r.fastestWinMs, ms);
+        if (r.fastestWinMs == 0 || ms < r.fastestWinMs) {
+            r.fastestWinMs = ms;
+        }
+    }
+    store_.setInts(Values{{onlineKey("matches"), r.matches},
+                          {onlineKey("wins"), r.wins},
+                          {onlineKey("fastestWinMs"), r.fastestWinMs}});
+    return news;
 }
 
 NewBests MatchStatistics::recordSingle(int level, bool won, double playSeconds, int cardsPlayed) {

@@ -5,6 +5,7 @@
 #include "net/IntentBot.hpp"
 #include "net/LockstepSession.hpp"
 #include "net/MatchTable.hpp"
+#include "scenes/OnlineTable.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <algorithm>
@@ -78,11 +79,14 @@ private:
 class Device {
 public:
     Device(int seat, std::uint32_t seed)
-        : game_(options(seed)), session_(seat),
+        : game_(options(seat, seed)), session_(seat),
           bot_(seat == 0 ? Seat::Near : Seat::Far,
                seed * 2654435761u + static_cast<unsigned>(seat)) {
         registerScenes(game_.engine());
-        table_ = std::make_unique<MatchTable>(game_.engine(), seed, kMultiPlayer);
+        // Each device shows its own seat at the bottom.
+        seats_.localSeat = seat;
+        registerOnlineTable(game_.engine(), seats_);
+        table_ = std::make_unique<MatchTable>(game_.engine(), seed, kOnlineTable);
     }
 
     LockstepSession& session() { return session_; }
@@ -149,14 +153,17 @@ public:
     }
 
 private:
-    static platform::headless::HeadlessOptions options(std::uint32_t seed) {
+    static platform::headless::HeadlessOptions options(int seat, std::uint32_t seed) {
         platform::headless::HeadlessOptions o;
+        // Two phones of different shapes: the table's layout differs, the match does not.
+        o.screen = seat == 0 ? platform::Screen{1080, 1920} : platform::Screen{1080, 2400};
         o.assetDir = ZARVO_ASSET_DIR;
         o.seed = seed;
         return o;
     }
 
     platform::headless::HeadlessGame game_;
+    OnlineSeats seats_;
     std::unique_ptr<MatchTable> table_;
     LockstepSession session_;
     IntentBot bot_;
