@@ -18,7 +18,7 @@
 
 class ServerProcess {
 public:
-    // Starts `argv`; its first line on stdout comes back through firstLine().
+    // Starts `argv`; its lines on stdout come back through nextLine().
     explicit ServerProcess(std::vector<std::string> argv) {
         int out[2];
         if (::pipe(out) != 0) {
@@ -70,10 +70,24 @@ public:
     }
 
     pid_t pid() const { return pid_; }
-    // The first line the server printed; empty if it ended first.
-    std::string firstLine() {
+    // The next line the process printed; empty once it ended.
+    std::string nextLine() {
         char line[512];
         return std::fgets(line, sizeof line, out_) ? std::string(line) : std::string();
+    }
+    // Its exit code once it ended by itself within `seconds`; -1 otherwise (it is then ended).
+    int exitCode(double seconds) {
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < until) {
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
     }
 
 private:
@@ -120,7 +134,7 @@ public:
     // `extra` are more of the relay's options (shorter limits for a test, allowed origins).
     RelayServer(const std::string& redis, std::vector<std::string> extra = {})
         : process_(arguments(redis, std::move(extra))) {
-        const std::string line = process_.firstLine();
+        const std::string line = process_.nextLine();
         const auto at = line.find("ws://127.0.0.1:");
         if (at == std::string::npos) {
             throw std::runtime_error("the relay did not start: " + line);
