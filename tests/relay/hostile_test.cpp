@@ -77,6 +77,9 @@ const Hostile hostileClients[] = {
      }},
 };
 
+// Names the case in test output.
+void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
+
 class HostileTest : public ::testing::TestWithParam<Hostile> {
 protected:
     static void SetUpTestSuite() {
