@@ -78,7 +78,9 @@ const Hostile hostileClients[] = {
 };
 
 // Names the case in test output.
-void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
+void PrintTo(const Hostile& hostile, std::ostream* out) {
+    *out << hostile.name;
+}
 
 class HostileTest : public ::testing::TestWithParam<Hostile> {
 protected:
