@@ -98,6 +98,7 @@ bool Room::rejoin(int s, std::weak_ptr<SeatLink> link, Clock::time_point now) {
     }
     seat.link = std::move(link);
     seat.lostAt.reset();
+    seat.lastHeard = now;
     lastActivity_ = now;
     if (phase_ == Phase::waiting) {
         send(s, json{{"t", "room"}, {"room", code_}, {"seat", s}, {"token", seat.token}}.dump());
@@ -112,6 +113,7 @@ bool Room::rejoin(int s, std::weak_ptr<SeatLink> link, Clock::time_point now) {
 
 Room::Verdict Room::handle(int s, const json& message, Clock::time_point now) {
     lastActivity_ = now;
+    seats_[s].lastHeard = now;
     const auto type = message.find("t");
     if (type == message.end() || !type->is_string()) {
         return Verdict::refused;
@@ -292,6 +294,15 @@ bool Room::tick(Clock::time_point now) {
             giveUp(s, now);
         }
     }
+    // A connection can die without closing (a phone in a tunnel): mid-match a device talks
+    // several times a second, so a seat silent for the grace is gone. When both are silent, the
+    // one that stopped first is; the other only waited for it.
+    if (phase_ == Phase::playing) {
+        const int quieter = seats_[0].lastHeard <= seats_[1].lastHeard ? 0 : 1;
+        if (seats_[quieter].taken() && now - seats_[quieter].lastHeard >= limits_.rejoinGrace) {
+            giveUp(quieter, now);
+        }
+    }
     const auto idle = now - lastActivity_;
     const bool idleTooLong =
         idle >= (phase_ == Phase::playing ? limits_.idleMatch : limits_.idleBetween);
@@ -339,6 +350,7 @@ void Room::maybeStart(Clock::time_point now) {
     witnessRunning_ = false;
     for (auto& seat : seats_) {
         seat.ready = false;
+        seat.lastHeard = now;
         seat.roundTripMs.reset();
         seat.lastHashFrame = -1;
         seat.claimedEnd = false;

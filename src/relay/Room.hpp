@@ -24,7 +24,7 @@ struct RoomLimits {
     std::chrono::milliseconds halfEmpty{120'000};   // one seat taken, nobody joins
     std::chrono::milliseconds idleMatch{60'000};    // no message from either seat mid-match
     std::chrono::milliseconds idleBetween{120'000}; // no message between matches
-    std::chrono::milliseconds rejoinGrace{15'000};  // a lost connection may come back
+    std::chrono::milliseconds rejoinGrace{15'000};  // a lost or silent seat may come back
     std::chrono::milliseconds delayDeadline{2'500}; // 150 frames at 60 steps a second
 };
 
@@ -80,7 +80,8 @@ private:
         std::string token;
         std::weak_ptr<SeatLink> link;
         std::optional<Clock::time_point> lostAt;
-        bool ready = false; // wants the next match
+        Clock::time_point lastHeard{}; // its last message, mid-match
+        bool ready = false;            // wants the next match
         std::optional<double> roundTripMs;
         int lastHashFrame = -1;
         bool claimedEnd = false;

@@ -3,6 +3,7 @@
 #include "relay/RelayWorld.hpp"
 
 #include <regex>
+#include <thread>
 
 namespace {
 
@@ -11,7 +12,7 @@ using json = nlohmann::json;
 class RoomsTest : public ::testing::Test {
 protected:
     RedisServer redis;
-    RelayServer relay{redis.address(), {"--rejoin-grace-ms", "400", "--half-empty-ms", "600"}};
+    RelayServer relay{redis.address(), {"--rejoin-grace-ms", "1500", "--half-empty-ms", "600"}};
 };
 
 TEST_F(RoomsTest, SeatsTwoAndSaysSoToAThirdOrAWrongCode) {
@@ -58,8 +59,10 @@ TEST_F(RoomsTest, DelayFromTheSlowerRoundTripOrTheDeadline) {
     auto match = seatMatch(relay.port());
     // 80 ms: half is 40 ms, three frames, and two more.
     EXPECT_EQ(match.agreeDelay(30, 80), 5);
-    // Only one seat measured: the other counts as 200 ms once the countdown's deadline passes.
-    auto quiet = seatMatch(relay.port());
+    // Only one seat measured: the other counts as 200 ms once the countdown's deadline passes
+    // (the relay's own grace for a silent seat is longer than that countdown).
+    RelayServer patient(redis.address());
+    auto quiet = seatMatch(patient.port());
     quiet.send(0, {{"t", "rtt"}, {"ms", 10}});
     const auto delay = quiet.seat[0]->expect("delay");
     ASSERT_TRUE(delay);
@@ -161,6 +164,30 @@ TEST_F(RoomsTest, ALostSeatComesBackWithTheLogOrIsGivenUp) {
     RelayClient late(relay.port());
     late.send({{"t", "rejoin"}, {"room", match.code}, {"token", match.token[1]}});
     EXPECT_TRUE(late.closedByRelay());
+}
+
+TEST_F(RoomsTest, ASeatThatFallsSilentMidMatchIsGivenUp) {
+    auto match = seatMatch(relay.port());
+    match.agreeDelay();
+    // Seat 1's connection stays open, but it says nothing more; seat 0 goes on as a device does,
+    // a few messages a frame's worth apart, until the relay gives the silent seat up (a bounded
+    // number of rounds: the grace is 1.5 s, the rounds last 10 s at least).
+    for (int round = 0; round < 200; ++round) {
+        const int upto = 200 + 3 * round;
+        match.send(0, {{"t", "in"}, {"upto", upto}, {"taps", json::array()}});
+        match.send(0, {{"t", "ping"}, {"n", round}, {"ms", 1}});
+        const auto reply = match.seat[0]->receive();
+        ASSERT_TRUE(reply);
+        if ((*reply)["t"] == "over") {
+            EXPECT_EQ((*reply)["winner"], 0);
+            EXPECT_EQ((*reply)["line"], "Your opponent left");
+            EXPECT_TRUE(match.seat[1]->closedByRelay());
+            return;
+        }
+        EXPECT_EQ((*reply)["t"], "pong");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    FAIL() << "the silent seat kept its match";
 }
 
 TEST_F(RoomsTest, ARoomNobodyJoinsExpires) {
