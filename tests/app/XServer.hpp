@@ -9,9 +9,10 @@
 #include <string>
 
 // An Xvfb for the test alone, on the first free display; it says which once it is ready.
+// `screen`: its size and depth, as Xvfb's -screen takes them.
 class XServer {
 public:
-    XServer() {
+    explicit XServer(const char* screen = "540x960x24") {
         int ready[2];
         if (::pipe(ready) != 0) {
             return;
@@ -20,8 +21,8 @@ public:
         if (pid_ == 0) {
             ::close(ready[0]);
             const std::string fd = std::to_string(ready[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "540x960x24",
-                     "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten",
+                     "tcp", static_cast<char*>(nullptr));
             std::_Exit(127);
         }
         ::close(ready[1]);
