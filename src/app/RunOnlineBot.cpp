@@ -108,6 +108,8 @@ int runOnlineBot(const Options& options, const std::string& assetDir) {
             if (!finishedAt) {
                 finishedAt = now;
                 printOutcome("", *client.ownEnd());
+                std::cout << "stalled " << client.stalledUpdates() << " of " << client.steps()
+                          << " steps" << std::endl;
             }
             if (client.witnessed() || now - *finishedAt > kWaitForWitnessMs) {
                 if (client.witnessed()) {

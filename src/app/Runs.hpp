@@ -25,6 +25,9 @@ int runSimulation(const Options& options, const std::string& assetDir);
 // relay's witnessed result. 0 when the matches ended (an opponent who left ends one too), 1 when
 // the relay cannot be reached or refuses the room, 3 when the two devices disagreed.
 int runOnlineBot(const Options& options, const std::string& assetDir);
+// Online play in the window (--online ADDRESS): the room screen first, the menu with its
+// "Online" button after; --room CODE offers that room to join.
+int runOnlineWindowed(const Options& options, const std::string& assetDir);
 // Plays a recording back (--replay): 0 when the game went the recorded way, 2 for a file it
 // does not take, 3 at the first state that differs, 4 when the file is cut short and the game
 // went the recorded way as far as it goes.

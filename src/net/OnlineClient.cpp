@@ -65,8 +65,13 @@ void OnlineClient::update(double nowMs) {
 }
 
 void OnlineClient::reconnect(double nowMs) {
-    if (phase_ != Phase::Playing || token_.empty()) {
-        stopWith(link_ ? "Lost the connection: " + link_->failure() : "Cannot reach " + address_);
+    if (phase_ == Phase::Lobby) {
+        stopWith("Cannot reach " + address_ + (link_ ? " (" + link_->failure() + ")" : ""));
+        return;
+    }
+    if (phase_ != Phase::Playing) {
+        stopWith("Lost the connection to the relay (" + (link_ ? link_->failure() : "closed") +
+                 ")");
         return;
     }
     if (!lostSince_) {
@@ -92,6 +97,9 @@ void OnlineClient::handle(const wire::FromRelay& message, double nowMs) {
             seat_ = room->seat;
             token_ = room->token;
             phase_ = Phase::Waiting;
+            if (onSeat) {
+                onSeat(seat_);
+            }
         }
     } else if (const auto* refused = std::get_if<wire::Refused>(&message)) {
         if (phase_ == Phase::Lobby) {
@@ -131,7 +139,7 @@ void OnlineClient::handle(const wire::FromRelay& message, double nowMs) {
     } else if (const auto* result = std::get_if<wire::Result>(&message)) {
         witnessed_ = Outcome{result->winner, result->hash, result->frames};
     } else if (const auto* over = std::get_if<wire::Over>(&message)) {
-        if (phase_ == Phase::Playing || phase_ == Phase::Waiting) {
+        if (phase_ != Phase::Lobby && phase_ != Phase::Stopped) {
             leftWinner_ = over->winner;
             stopWith(over->line);
         }
@@ -165,6 +173,7 @@ void OnlineClient::startMatch(std::uint32_t seed, int delay, double nowMs) {
         session_->setDelay(delay);
     }
     startMs_ = nowMs;
+    lastUpdateMs_ = nowMs;
     pingsSent_ = 0;
     roundTrips_.clear();
     rttSent_ = delay != 0;
@@ -195,10 +204,18 @@ void OnlineClient::measureRoundTrip(double nowMs) {
 
 void OnlineClient::stepMatch(double nowMs) {
     const auto target = static_cast<std::int64_t>((nowMs - startMs_) / (kStepSeconds * 1000));
+    if (table_->frame() <= target && !session_->canStep(table_->frame())) {
+        ++stalled_; // due to move on, and held: a visible stall
+        // The wait holds the match's own time: afterwards it goes on at its pace, rather than
+        // racing to a clock that both devices waited behind.
+        startMs_ += nowMs - lastUpdateMs_;
+        lastUpdateMs_ = nowMs;
+        return;
+    }
+    lastUpdateMs_ = nowMs;
     for (int i = 0; i < kCatchUpSteps && table_->frame() <= target; ++i) {
         const std::int64_t frame = table_->frame();
         if (!session_->canStep(frame)) {
-            ++stalled_;
             return;
         }
         if (auto message = session_->outgoing(frame)) {

@@ -6,6 +6,7 @@
 #include "net/Wire.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ public:
     OnlineClient(LinkOpener opener, std::string address, std::string room, platform::Engine& engine,
                  std::string tableScene);
     ~OnlineClient();
+
+    // Told of this device's seat as soon as the room is made or joined, before any match's
+    // table is loaded.
+    std::function<void(int seat)> onSeat;
 
     // Takes what came in and steps the match as far as real time and the other seat's input
     // allow, `nowMs` being a steady clock's milliseconds.
@@ -99,7 +104,9 @@ private:
     std::uint32_t seed_ = 0;
     std::unique_ptr<LockstepSession> session_;
     std::unique_ptr<MatchTable> table_;
+    // The real time at which frame 0 was due, moved on by every wait.
     double startMs_ = 0;
+    double lastUpdateMs_ = 0;
     std::int64_t pingsSent_ = 0;
     std::vector<double> roundTrips_;
     bool rttSent_ = false;

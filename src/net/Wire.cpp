@@ -1,6 +1,6 @@
 #include "net/Wire.hpp"
 
-#include "net/MatchHash.hpp"
+#include "net/HashText.hpp"
 
 #include <nlohmann/json.hpp>
 

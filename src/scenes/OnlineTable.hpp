@@ -24,6 +24,9 @@ struct OnlineSeats {
     // "Play again" on the result screen, and leaving (the menu button, Back).
     std::function<void()> playAgain;
     std::function<void()> leaving;
+    // The line to show when the match stopped for a reason of the network ("Your opponent
+    // left"); empty while all is well. With it the table offers the way back to the menu.
+    std::function<std::string()> stopLine;
 };
 
 // Registers the online table with the engine; `seats` lives as long as the engine may load it.

@@ -1,9 +1,11 @@
 #include "cards/Card_Controller.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "scenes/MatchScene.hpp"
 #include "scenes/OnlineTable.hpp"
 #include "screens/MatchRecorder.hpp"
+#include "screens/UiKit.hpp"
 #include "screens/WinLoose_Controller.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerGameController.hpp"
@@ -17,6 +19,7 @@ namespace zarvo {
 
 namespace {
 
+using platform::SceneObject;
 using Row = MultiPlayerPlayerPlaceController;
 
 // The result screen as this device's person sees it: the rules tell it whether the first-dealt
@@ -58,6 +61,32 @@ private:
         mark->setActive(false);
     }
     platform::SequenceHandle flash_;
+};
+
+// The network's word on the match, over the table: the line and the way back to the menu.
+class StopLineWatch final : public platform::Behaviour {
+public:
+    std::function<std::string()> stopLine;
+    SceneObject* panel = nullptr;
+    platform::Text* text = nullptr;
+    SceneObject* menuButton = nullptr;
+
+    void onSceneStart() override {
+        panel->setActive(false);
+        menuButton->getComponent<platform::Button>()->addClickHandler(
+            *this, [this] { scene().sceneManager().load(kMainMenu, platform::kBlack, 2.0f); });
+        startSequence(watch());
+    }
+
+private:
+    platform::Sequence watch() {
+        std::string line;
+        while ((line = stopLine()).empty()) {
+            co_await platform::wait(0.1);
+        }
+        text->text = line;
+        panel->setActive(true);
+    }
 };
 
 // The key of a tap on `object`, when it is one of `row`'s slot cards or its stack.
@@ -104,6 +133,19 @@ void buildOnlineTable(platform::Scene& scene, const OnlineSeats& seats) {
     screen.playAgain = seats.playAgain;
     screen.leaving = seats.leaving;
 
+    if (seats.stopLine) {
+        SceneObject& canvas = scene.createObject("OnlineStopCanvas");
+        canvas.addComponent<platform::RectTransform>();
+        canvas.addComponent<platform::Canvas>();
+        const platform::Vec2 c = canvasSize(canvas);
+        auto& watch = canvas.addComponent<StopLineWatch>();
+        watch.stopLine = seats.stopLine;
+        watch.panel = &uiPanel(scene, canvas, "OnlineStopPanel", {0.0f, 0.0f}, {c.x, 0.3f * c.y});
+        watch.text = &uiLabel(scene, *watch.panel, "OnlineStopLine", "", {0.0f, 0.05f * c.y},
+                              {0.9f * c.x, 0.08f * c.y}, 0.05f * c.x, kUiCream);
+        watch.menuButton = &uiButton(scene, *watch.panel, "OnlineStopMenu", "Main menu",
+                                     {0.0f, -0.07f * c.y}, {0.6f * c.x, 0.13f * c.x});
+    }
     if (!seats.tapped) {
         return;
     }

@@ -66,20 +66,17 @@ OnlineRecord MatchStatistics::online() const {
 }
 
 NewBests MatchStatistics::recordOnline(bool won, double playSeconds) {
-    OnlineRecord r = online();
-    NewBests news;
-    r.matches = bump(r.matches);
+    using platform::StoreChange;
+    const OnlineRecord before = online();
+    const int ms = toMilliseconds(playSeconds);
+    platform::StoreChanges changes{StoreChange::add(onlineKey("matches"), 1)};
     if (won) {
-        r.wins = bump(r.wins);
-        const int ms = toMilliseconds(playSeconds);
-        news.fastestWin = betters(r.fastestWinMs, ms);
-        if (r.fastestWinMs == 0 || ms < r.fastestWinMs) {
-            r.fastestWinMs = ms;
-        }
+        changes.push_back(StoreChange::add(onlineKey("wins"), 1));
+        changes.push_back(StoreChange::lowestPositive(onlineKey("fastestWinMs"), ms));
     }
-    store_.setInts(Values{{onlineKey("matches"), r.matches},
-                          {onlineKey("wins"), r.wins},
-                          {onlineKey("fastestWinMs"), r.fastestWinMs}});
+    store_.apply(changes);
+    NewBests news;
+    news.fastestWin = won && betters(before.fastestWinMs, ms);
     return news;
 }
 

@@ -9,7 +9,7 @@
 #include "scenes/Scenes.hpp"
 
 #include <algorithm>
-#include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <variant>
@@ -21,17 +21,14 @@ namespace {
 constexpr double kTickMs = 1000.0 / kStepsPerSecond;
 // A slow device runs at most this many steps in one display frame to catch up.
 constexpr int kCatchUpSteps = 4;
-constexpr double kResendMs = 200;
+// A lost message comes again once TCP sees the loss: after a round trip and the three later
+// messages whose acknowledgements tell it (fast retransmit), at one message every two frames.
+constexpr double kResendAfterMessages = 3 * 2 * 1000.0 / kStepsPerSecond;
 constexpr double kSilenceMs = 15000;
 // No case may need more than ten minutes of simulated time.
 constexpr std::int64_t kTickLimit = 10 * 60 * kStepsPerSecond;
 
 using Payload = std::variant<InputMessage, HashReport>;
-
-struct Delivery {
-    double at = 0;
-    Payload payload;
-};
 
 // One direction of the link: the sending seat's messages on their way to the other device.
 class Direction {
@@ -42,26 +39,24 @@ public:
         double at = now + link_.roundTripMs / 2 + link_.jitterMs * (2 * unit() - 1) +
                     (late ? link_.lateMs : 0);
         if (unit() < link_.lossChance) {
-            at += kResendMs;
+            at += link_.roundTripMs + kResendAfterMessages;
         }
         if (!link_.reorder) {
             at = std::max(at, lastAt_); // one stream: nothing overtakes
         }
         lastAt_ = at;
-        queue_.push_back({at, payload});
+        queue_.emplace(at, payload);
         if (unit() < link_.duplicateChance) {
-            queue_.push_back({at + kTickMs * 3 * unit(), payload});
+            queue_.emplace(at + kTickMs * 3 * unit(), payload);
         }
     }
 
-    // The messages due by `now`, earliest first.
+    // The messages due by `now`, earliest first (of equal times, the first sent).
     std::vector<Payload> due(double now) {
-        std::stable_sort(queue_.begin(), queue_.end(),
-                         [](const Delivery& a, const Delivery& b) { return a.at < b.at; });
         std::vector<Payload> out;
-        while (!queue_.empty() && queue_.front().at <= now) {
-            out.push_back(queue_.front().payload);
-            queue_.pop_front();
+        while (!queue_.empty() && queue_.begin()->first <= now) {
+            out.push_back(queue_.begin()->second);
+            queue_.erase(queue_.begin());
         }
         return out;
     }
@@ -72,7 +67,7 @@ private:
 
     const LinkCase& link_;
     std::mt19937 random_;
-    std::deque<Delivery> queue_;
+    std::multimap<double, Payload> queue_;
     double lastAt_ = 0;
 };
 
@@ -95,7 +90,7 @@ public:
     bool done() const { return end_.ended || !end_.line.empty(); }
 
     // Replays the relay's log to the last frame both seats cover, headless-fast, and goes on.
-    void rejoin(const MatchLog& log) {
+    void rejoin(const MatchLog& log, std::int64_t tick) {
         const std::int64_t last = std::min(log.upto[0], log.upto[1]);
         while (table_->frame() <= last && !table_->endFrame()) {
             std::vector<SeatTap> taps;
@@ -107,14 +102,19 @@ public:
             table_->step(std::move(taps));
         }
         session_.restore(log, table_->frame());
+        held_ = tick - table_->frame();
     }
 
     // One display frame: as many steps as it is behind `target`, as far as inputs allow.
-    template <class Send> void run(std::int64_t target, Send&& send) {
+    template <class Send> void run(std::int64_t tick, Send&& send) {
         if (done()) {
             return;
         }
-        bool stalled = false;
+        // A stall holds the match's own time: afterwards it goes on at its pace, rather than
+        // racing to a clock that both devices waited behind.
+        const std::int64_t target = tick - held_;
+        const bool behind = table_->frame() <= target;
+        int stepped = 0;
         for (int i = 0; i < kCatchUpSteps && table_->frame() <= target; ++i) {
             const std::int64_t frame = table_->frame();
             if (session_.disagree()) {
@@ -122,7 +122,6 @@ public:
                 return;
             }
             if (!session_.canStep(frame)) {
-                stalled = true;
                 break;
             }
             if (const TableView* view = table_->view()) {
@@ -135,6 +134,7 @@ public:
             }
             table_->step(session_.takeTaps(frame));
             ++end_.framesStepped;
+            ++stepped;
             if (const auto report = session_.hashAfter(frame, table_->hash())) {
                 send(Payload{*report});
             }
@@ -149,7 +149,11 @@ public:
         if (session_.disagree()) {
             end_.line = kDisagreeLine;
         }
-        end_.stalledTicks += stalled ? 1 : 0;
+        // A display frame in which the match did not move though it was due: a visible stall.
+        if (behind && stepped == 0) {
+            ++end_.stalledTicks;
+            ++held_;
+        }
     }
 
 private:
@@ -168,6 +172,7 @@ private:
     LockstepSession session_;
     IntentBot bot_;
     DeviceEnd end_;
+    std::int64_t held_ = 0;
 };
 
 // The relay's log as the messages pass it.
@@ -190,7 +195,8 @@ SimulatedResult playSimulated(const LinkCase& linkCase, std::uint32_t seed) {
     // The reconnect happens once: the copy forgets it.
     LinkCase link = linkCase;
     SimulatedResult result;
-    result.delay = delayForRoundTrip(link.roundTripMs + 2 * link.jitterMs);
+    // As the relay chooses it: from the median round trip.
+    result.delay = delayForRoundTrip(link.roundTripMs);
     result.log.seed = seed;
     result.log.delay = result.delay;
     std::unique_ptr<Device> devices[2] = {
@@ -198,7 +204,8 @@ SimulatedResult playSimulated(const LinkCase& linkCase, std::uint32_t seed) {
         std::make_unique<Device>(1, link.wrongSeed ? seed + 1 : seed)};
     Direction toward[2] = {Direction(link, seed * 3 + 1), Direction(link, seed * 3 + 2)};
     double lastHeard[2] = {0, 0};
-    std::optional<double> rejoinAt;
+    // When the lost device comes back; below zero while none is away.
+    double rejoinAt = -1;
     bool lateDone = false;
     for (auto& d : devices) {
         d->session().setDelay(result.delay);
@@ -220,10 +227,10 @@ SimulatedResult playSimulated(const LinkCase& linkCase, std::uint32_t seed) {
                 }
             }
         }
-        if (rejoinAt && now >= *rejoinAt) {
+        if (rejoinAt >= 0 && now >= rejoinAt) {
             devices[1] = std::make_unique<Device>(1, seed);
-            devices[1]->rejoin(result.log);
-            rejoinAt.reset();
+            devices[1]->rejoin(result.log, tick);
+            rejoinAt = -1;
         }
         for (int seat = 0; seat < 2; ++seat) {
             Device* device = devices[seat].get();
@@ -262,7 +269,7 @@ SimulatedResult playSimulated(const LinkCase& linkCase, std::uint32_t seed) {
             return !devices[seat] || devices[seat]->done() ||
                    (seat == 1 && link.silentFrom && devices[0]->done());
         };
-        if (!rejoinAt && settled(0) && settled(1)) {
+        if (rejoinAt < 0 && settled(0) && settled(1)) {
             break;
         }
     }

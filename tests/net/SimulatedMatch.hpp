@@ -14,7 +14,8 @@ struct LinkCase {
     double roundTripMs = 20;
     // Each message's one-way time varies by up to this much either way.
     double jitterMs = 0;
-    // A lost message is sent again after a resend timeout, as TCP does; what follows waits.
+    // A lost message is sent again a round trip and three messages later, as TCP's fast
+    // retransmit does; what follows waits for it.
     double lossChance = 0;
     double duplicateChance = 0;
     // Messages may overtake one another (no order kept).
@@ -40,7 +41,7 @@ struct DeviceEnd {
     // The line the device shows when the network stopped its match; empty otherwise.
     std::string line;
     std::int64_t framesStepped = 0;
-    // Display frames in which the device was behind and could not step.
+    // Display frames in which the match was due to move on and did not: the visible stalls.
     std::int64_t stalledTicks = 0;
 };
 
