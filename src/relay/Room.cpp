@@ -52,8 +52,9 @@ std::string lowerCase(std::string text) {
 
 } // namespace
 
-int inputDelayFrames(double maxRoundTripMs) {
-    const int frames = static_cast<int>(std::ceil(maxRoundTripMs / 2.0 / frameMs)) + 2;
+int inputDelayFrames(double roundTripMs0, double roundTripMs1) {
+    const double oneWayMs = (roundTripMs0 + roundTripMs1) / 2.0;
+    const int frames = static_cast<int>(std::ceil(oneWayMs / frameMs)) + 2;
     return std::clamp(frames, 3, 15);
 }
 
@@ -359,9 +360,8 @@ void Room::maybeStart(Clock::time_point now) {
 }
 
 void Room::chooseDelay() {
-    const double slower = std::max(seats_[0].roundTripMs.value_or(missingRoundTripMs),
-                                   seats_[1].roundTripMs.value_or(missingRoundTripMs));
-    log_.delay = inputDelayFrames(slower);
+    log_.delay = inputDelayFrames(seats_[0].roundTripMs.value_or(missingRoundTripMs),
+                                  seats_[1].roundTripMs.value_or(missingRoundTripMs));
     sendBoth(json{{"t", "delay"}, {"frames", log_.delay}}.dump());
 }
 

@@ -28,8 +28,9 @@ struct RoomLimits {
     std::chrono::milliseconds delayDeadline{2'500}; // 150 frames at 60 steps a second
 };
 
-// The frame-delay rule both devices apply: half the slower round trip, in frames, and two more.
-int inputDelayFrames(double maxRoundTripMs);
+// The input delay for two seats' round trips to the relay: a tap travels one leg up and the other
+// down, so the time between the devices is half the sum; that in frames, and two more.
+int inputDelayFrames(double roundTripMs0, double roundTripMs1);
 
 class Room {
 public:

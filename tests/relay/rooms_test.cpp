@@ -55,10 +55,10 @@ TEST_F(RoomsTest, CodeAsAPersonTypesItFindsTheRoom) {
     EXPECT_TRUE(host.expect("start"));
 }
 
-TEST_F(RoomsTest, DelayFromTheSlowerRoundTripOrTheDeadline) {
+TEST_F(RoomsTest, DelayFromBothRoundTripsOrTheDeadline) {
     auto match = seatMatch(relay.port());
-    // 80 ms: half is 40 ms, three frames, and two more.
-    EXPECT_EQ(match.agreeDelay(30, 80), 5);
+    // 30 ms and 80 ms to the relay: 55 ms from device to device, four frames, and two more.
+    EXPECT_EQ(match.agreeDelay(30, 80), 6);
     // Only one seat measured: the other counts as 200 ms once the countdown's deadline passes
     // (the relay's own grace for a silent seat is longer than that countdown).
     RelayServer patient(redis.address());
@@ -66,7 +66,7 @@ TEST_F(RoomsTest, DelayFromTheSlowerRoundTripOrTheDeadline) {
     quiet.send(0, {{"t", "rtt"}, {"ms", 10}});
     const auto delay = quiet.seat[0]->expect("delay");
     ASSERT_TRUE(delay);
-    EXPECT_EQ((*delay)["frames"], 8);
+    EXPECT_EQ((*delay)["frames"], 9);
 }
 
 TEST_F(RoomsTest, InputsAreStampedAndForwardedToTheOtherSeatOnly) {
