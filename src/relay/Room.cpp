@@ -315,15 +315,6 @@ bool Room::tick(Clock::time_point now) {
     return expired_;
 }
 
-std::size_t Room::heldBytes() const {
-    std::size_t bytes = log_.taps.capacity() * sizeof(LoggedTap) + outcome_.capacity() +
-                        hashes_.size() * (sizeof(std::array<std::string, 2>) + 48);
-    for (const auto& seat : seats_) {
-        bytes += seat.token.capacity();
-    }
-    return bytes;
-}
-
 void Room::send(int s, const std::string& text) {
     if (auto link = seats_[s].link.lock()) {
         link->send(text);

@@ -72,9 +72,6 @@ public:
     // an end after both devices said it did stops the match.
     void witnessed(int match, const std::optional<WitnessedResult>& result);
 
-    // Bytes this room holds beyond its own object, for the memory figures.
-    std::size_t heldBytes() const;
-
 private:
     enum class Phase { waiting, playing, ended };
     struct Seat {

@@ -69,7 +69,6 @@ public:
         }
     }
 
-    pid_t pid() const { return pid_; }
     // The next line the process printed; empty once it ended.
     std::string nextLine() {
         char line[512];
@@ -144,7 +143,6 @@ public:
     }
     std::uint16_t port() const { return port_; }
     const std::string& url() const { return url_; }
-    pid_t pid() const { return process_.pid(); }
 
 private:
     static std::vector<std::string> arguments(const std::string& redis,
