@@ -42,7 +42,7 @@ void OnlineClient::stopWith(std::string line) {
     }
 }
 
-void OnlineClient::update(double nowMs) {
+void OnlineClient::update(double nowMs, bool held) {
     if (link_) {
         for (const std::string& text : link_->receive()) {
             if (const auto message = wire::parse(text)) {
@@ -58,6 +58,11 @@ void OnlineClient::update(double nowMs) {
         return;
     }
     lostSince_.reset();
+    if (phase_ == Phase::Playing && held) {
+        startMs_ += nowMs - lastUpdateMs_;
+        lastUpdateMs_ = nowMs;
+        return;
+    }
     if (phase_ == Phase::Playing) {
         measureRoundTrip(nowMs);
         stepMatch(nowMs);

@@ -54,8 +54,10 @@ public:
     std::function<void(int seat)> onSeat;
 
     // Takes what came in and steps the match as far as real time and the other seat's input
-    // allow, `nowMs` being a steady clock's milliseconds.
-    void update(double nowMs);
+    // allow, `nowMs` being a steady clock's milliseconds. While `held` (the engine's clock stands
+    // still: the app lost the focus or went to the background) the match waits as for the other
+    // seat: a step without its time would not be the other device's step.
+    void update(double nowMs, bool held = false);
 
     // A tap of this device's seat, made now: key 0..4 a row slot, 5 the draw stack.
     void tap(int key);

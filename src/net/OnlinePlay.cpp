@@ -87,10 +87,12 @@ void OnlinePlay::runFrame(double delta) {
         client_->leave();
     }
     if (client_) {
-        client_->update(nowMs_());
+        client_->update(nowMs_(), engine_.clock().paused());
     }
     if (client_ && client_->phase() == Phase::Playing) {
-        return; // the match stepped the engine as far as it may
+        // The match stepped the engine as far as it may; no other frame runs, or the table
+        // would move on this device alone.
+        return;
     }
     engine_.frame(delta);
     // Back on the menu: whatever room there was is left behind.

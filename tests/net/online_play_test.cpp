@@ -148,6 +148,27 @@ TEST(OnlinePlay, FromTheMenuToAMatchThatWaitsForTheOtherSeat) {
     EXPECT_EQ(d.game.scene().name(), zarvo::kMainMenu);
 }
 
+// A phone that loses the focus stops its clock: the match waits, as for the other seat, and goes
+// on where it stood when the focus comes back.
+TEST(OnlinePlay, AMatchWaitsWhileTheClockStandsStill) {
+    Device d;
+    d.game.engine().sceneManager().loadNow(zarvo::kOnlineRoom);
+    d.frames(2);
+    d.click("OnlineCreate");
+    d.relay.say({{"t", "room"}, {"room", "7K3M9QXZAB"}, {"seat", 0}, {"token", "tok"}});
+    d.relay.say({{"t", "start"}, {"match", 1}, {"seed", 5}});
+    d.relay.say({{"t", "delay"}, {"frames", 3}});
+    d.relay.say({{"t", "in"}, {"seat", 1}, {"upto", 3000}, {"taps", json::array()}});
+    d.frames(100);
+    const auto hashesBefore = d.relay.of("hash").size();
+    d.game.engine().setInBackground(true);
+    d.frames(200);
+    EXPECT_EQ(d.relay.of("hash").size(), hashesBefore);
+    d.game.engine().setInBackground(false);
+    d.frames(70);
+    EXPECT_EQ(d.relay.of("hash").size(), hashesBefore + 1);
+}
+
 // Back gives the match up, even while the match waits for the other seat.
 TEST(OnlinePlay, BackGivesTheMatchUp) {
     Device d;
