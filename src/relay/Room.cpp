@@ -80,7 +80,16 @@ std::optional<int> Room::seat(std::weak_ptr<SeatLink> link, Clock::time_point no
 
 int Room::seatOf(std::string_view token) const {
     for (int s = 0; s < 2; ++s) {
-        if (seats_[s].taken() && seats_[s].token == token) {
+        const std::string& own = seats_[s].token;
+        if (!seats_[s].taken() || own.size() != token.size()) {
+            continue;
+        }
+        // Every character is looked at, so the time taken tells nothing of how much was right.
+        unsigned char differ = 0;
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            differ |= static_cast<unsigned char>(own[i] ^ token[i]);
+        }
+        if (differ == 0) {
             return s;
         }
     }
