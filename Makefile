@@ -7,7 +7,7 @@ WEB_PORT ?= 8080
 
 .PHONY: play test test-unit test-fuzz test-package test-web deps deps-game deps-test deps-package
 .PHONY: deps-web configure-game configure-release build-game build-release build-dev build-fuzz
-.PHONY: assets bench package clean web web-dist web-deps
+.PHONY: assets bench package clean web web-dist web-deps relay relay-bench
 
 # What each target installs: only what it needs (tools/install-deps --for GROUPS).
 deps:
@@ -95,6 +95,18 @@ package: deps-package configure-game
 
 bench: build-release
 	bench/run
+
+# A relay for online matches on 127.0.0.1 with its own redis-server (RELAY_PORT, REDIS_PORT).
+RELAY_PORT ?= 8090
+REDIS_PORT ?= 6390
+relay: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo-relay
+	tools/run-relay $(RELAY_PORT) $(REDIS_PORT)
+
+# The relay's own figures (bench/relay-run).
+relay-bench: configure-release
+	cmake --build --preset release -j $(JOBS) --target zarvo-relay bench_relay_load bench_relay_floor bench_relay_witness
+	bench/relay-run
 
 clean:
 	rm -rf build
