@@ -8,6 +8,7 @@
 #include "engine/Assets.hpp"
 #include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
+#include "screens/MatchStatistics.hpp"
 #include "screens/OpponentLevels.hpp"
 #include "sdl/BrowserLoop.hpp"
 #include "sdl/BrowserStorage.hpp"
@@ -44,7 +45,8 @@ const char* refusedInBrowser(const Options& o) {
     if (o.headless || o.offscreen || !o.replay.empty() || !o.record.empty() || !o.report.empty() ||
         !o.screenshot.empty() || !o.dataDir.empty() || !o.assetDir.empty() || o.fullscreen ||
         o.frames || o.seconds || !o.status.empty()) {
-        return "a page takes only scene, seed, simulate, mode, storm, check-invariants and timing";
+        return "a page takes only scene, seed, level, ads, simulate, mode, storm, check-invariants "
+               "and timing";
     }
     return nullptr;
 }
@@ -75,6 +77,7 @@ int start(const Options& options) {
     o.dataDir = platform::sdl::kBrowserDataDir;
     o.seed = options.seed;
     o.timing = options.timing;
+    o.localAds = options.ads == "local";
     game = new BrowserGame(std::move(o));
     platform::Engine& engine = game->sdl.engine();
     zarvo::registerScenes(engine);
@@ -87,6 +90,7 @@ int start(const Options& options) {
                                                          : zarvo::sim::Mode::Single,
                                  options.storm);
         game->simulation->begin();
+        game->sdl.watcherPlays = true; // the bots tap on frames of their own
     } else {
         if (!sceneExists(engine, options.scene)) {
             return 2;
@@ -107,7 +111,7 @@ int start(const Options& options) {
             }
         }
     };
-    platform::sdl::runInBrowser(game->sdl);
+    platform::sdl::runInBrowser(game->sdl, zarvo::MatchStatistics::mergeRule);
     return 0;
 }
 

@@ -145,6 +145,10 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
            "hash, what is drawn, the tap areas, the last presses")
         ->excludes(headless)
         ->excludes(simulate);
+    cli.add_option("--ads", o.ads,
+                   "Which ads a window or a page shows: 'network' (the shipped SDK, which has no "
+                   "fill: none) or 'local' (the game's own stand-in banners and full-screen ad)")
+        ->check(CLI::IsMember({"network", "local"}));
     cli.add_flag("--timing", o.timing,
                  "Print when the first frame was shown and how many frames were drawn");
 

@@ -40,6 +40,22 @@ bool betters(int fastestMs, int ms) {
 
 } // namespace
 
+platform::MergeRule MatchStatistics::mergeRule(std::string_view key) {
+    const auto endsWith = [key](std::string_view figure) {
+        return key.size() > figure.size() && key.substr(key.size() - figure.size()) == figure &&
+               key[key.size() - figure.size() - 1] == '.';
+    };
+    if (endsWith("bestStreak")) {
+        return platform::MergeRule::Highest;
+    }
+    if (endsWith("fastestWinMs")) {
+        return platform::MergeRule::Lowest;
+    }
+    // played, won, lost, streak (up by a win, back to 0 by a loss), cardsPlayed, matches and
+    // the wins of each seat.
+    return platform::MergeRule::Count;
+}
+
 LevelRecord MatchStatistics::level(int level) const {
     LevelRecord r;
     r.played = store_.getInt(levelKey(level, "played"));

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
+#include "system/ChangeMerge.hpp"
 
-namespace platform {
-class SettingsStore;
-}
+#include <string>
+#include <string_view>
 
 namespace zarvo {
 
@@ -47,6 +46,11 @@ public:
     NewBests recordTwoPlayer(bool bottomWon, double playSeconds);
     // Every figure back to nothing; false when the file could not be written.
     bool reset();
+
+    // How a change of one of these figures is carried onto what another game (a browser's other
+    // tab) stored meanwhile: counts add up, the best streak is the higher, the fastest win the
+    // lower, so that two games finishing matches at once count both.
+    static platform::MergeRule mergeRule(std::string_view key);
 
 private:
     platform::SettingsStore& store_;

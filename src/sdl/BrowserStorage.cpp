@@ -4,12 +4,33 @@
 
 #include <emscripten.h>
 
+#include <string_view>
+#include <utility>
+
 namespace platform::sdl {
 
-BrowserStorage::BrowserStorage(Engine& engine)
-    : engine_(engine), settingsWrites_(engine.settings().writeCount()),
-      statisticsWrites_(engine.statistics().writeCount()),
-      events_(engine.analytics().events().size()) {}
+namespace {
+
+BrowserStorage* theStorage = nullptr;
+
+SettingsStore::Values parsed(const char* text) {
+    SettingsStore::Values values;
+    if (!SettingsStore::parse(text, values)) {
+        values.clear(); // nothing kept yet, or not a store's text: nothing to start from
+    }
+    return values;
+}
+
+} // namespace
+
+BrowserStorage::BrowserStorage(Engine& engine, MergeRules statisticsRules)
+    : engine_(engine), statisticsRules_(std::move(statisticsRules)) {
+    theStorage = this;
+}
+
+BrowserStorage::~BrowserStorage() {
+    theStorage = nullptr;
+}
 
 void BrowserStorage::afterFrame() {
     const int writes = engine_.settings().writeCount();
@@ -24,4 +45,31 @@ void BrowserStorage::afterFrame() {
     EM_ASM(Module.zarvoStorage.flush());
 }
 
+const char* BrowserStorage::merge(const char* name, const char* stored, const char* before,
+                                  const char* after) {
+    const bool statistics = std::string_view(name) == engine_.statistics().file().filename();
+    const SettingsStore::Values merged = carryChanges(parsed(stored), parsed(before), parsed(after),
+                                                      statistics ? statisticsRules_ : MergeRules());
+    merged_ = SettingsStore::format(merged);
+    return merged_.c_str();
+}
+
+void BrowserStorage::reread() {
+    engine_.settings().reload();
+    engine_.statistics().reload();
+}
+
 } // namespace platform::sdl
+
+// The page's storage calls these (web/pre.js); the texts are valid until the next merge.
+extern "C" EMSCRIPTEN_KEEPALIVE const char*
+zarvo_storage_merge(const char* name, const char* stored, const char* before, const char* after) {
+    auto* storage = platform::sdl::theStorage;
+    return storage ? storage->merge(name, stored, before, after) : after;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zarvo_storage_reread() {
+    if (auto* storage = platform::sdl::theStorage) {
+        storage->reread();
+    }
+}

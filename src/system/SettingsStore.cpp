@@ -12,17 +12,13 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string serialise(const SettingsStore::Values& values) {
+std::string SettingsStore::format(const Values& values) {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values) {
         json[key] = value;
     }
     return json.dump() + "\n";
 }
-
-} // namespace
 
 SettingsStore::SettingsStore(fs::path folder, std::string fileName)
     : folder_(std::move(folder)), fileName_(std::move(fileName)),
@@ -97,6 +93,21 @@ void SettingsStore::load() {
     }
 }
 
+void SettingsStore::reload() {
+    if (!persistent_) {
+        return;
+    }
+    Values fresh;
+    if (read(fresh, "kept this game's settings") == Found::link) {
+        stopWriting();
+        return;
+    }
+    for (const auto& [key, value] : unsaved_) {
+        fresh[key] = value;
+    }
+    values_ = std::move(fresh);
+}
+
 void SettingsStore::clearTemporaryFiles() const {
     const std::string prefix = temporaryPrefix(fileName_);
     std::error_code ec;
@@ -161,7 +172,7 @@ bool SettingsStore::save() {
     for (const auto& [key, value] : unsaved_) {
         merged[key] = value;
     }
-    const WriteResult written = replaceFile(folder_, fileName_, serialise(merged));
+    const WriteResult written = replaceFile(folder_, fileName_, format(merged));
     if (!written.ok) {
         writeFailed(written.error);
         return false;

@@ -42,6 +42,10 @@ public:
     // Stores all the values and writes the file once (nothing to write: no write).
     bool setInts(const Values& values);
 
+    // Reads the file again, for what another writer put there since (a browser's other tab);
+    // this game's changes not yet written stay on top.
+    void reload();
+
     // Whether writes go to a file at all.
     bool persistent() const { return persistent_; }
     const std::filesystem::path& file() const { return file_; }
@@ -51,6 +55,8 @@ public:
 
     // Parses settings text; returns false when it is not a settings object.
     static bool parse(std::string_view text, Values& out);
+    // The settings text of `values`, as the file holds it.
+    static std::string format(const Values& values);
 
 private:
     enum class Found { values, nothing, link };
