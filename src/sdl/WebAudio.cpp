@@ -29,14 +29,14 @@ EM_JS(void, soundAttach, (), {
     sound.settle = function() {
         var c = sound.context;
         if (sound.voices.size > 0 && !sound.paused) {
-            if (c.state != = 'running') {
+            if (c.state != 'running') {
                 c.resume().catch(function(){});
             }
-        } else if (c.state == = 'running') {
+        } else if (c.state == 'running') {
             c.suspend().catch(function(){});
         }
     };
-    if (sound.context.state == = 'running') {
+    if (sound.context.state == 'running') {
         sound.context.suspend().catch(function(){});
     }
 });
@@ -71,7 +71,7 @@ EM_JS(void, soundPlay, (int channel, const void* samples, int bytes, int rate), 
     source.buffer = buffer;
     source.connect(sound.context.destination);
     source.onended = function() {
-        if (sound.voices.get(channel) == = source) {
+        if (sound.voices.get(channel) == source) {
             sound.voices.delete(channel);
             sound.settle();
         }
@@ -96,7 +96,7 @@ EM_JS(void, soundStop, (int channel), {
 EM_JS(void, soundPause, (int paused), {
     var sound = Module.zarvoSound;
     if (sound && sound.context) {
-        sound.paused = paused != = 0;
+        sound.paused = paused != 0;
         sound.settle();
     }
 });
@@ -110,7 +110,7 @@ EM_JS(void, soundSettle, (), {
 
 EM_JS(double, soundSecondsLeft, (), {
     var sound = Module.zarvoSound;
-    if (!sound || !sound.context || sound.voices.size == = 0) {
+    if (!sound || !sound.context || sound.voices.size == 0) {
         return Infinity;
     }
     var ends = 0;

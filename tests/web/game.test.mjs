@@ -185,8 +185,9 @@ describe('the page', () => {
     assert.ok(!lines.lines.some((l) => /pageerror/.test(l)), lines.lines.join('\n'));
     await page.touchscreen.tap(206, 600);
     await sleep(300);
-    const state = await page.evaluate(() => window.Module.SDL2?.audioContext?.state);
-    assert.equal(state, 'running');
+    // The game's sound runs its context only while something plays: the gesture has let it.
+    const unlocked = await page.evaluate(() => window.Module.zarvoSound?.unlocked);
+    assert.equal(unlocked, true);
     await page.close();
   });
 

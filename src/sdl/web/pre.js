@@ -279,7 +279,10 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
     var context = sound && sound.context;
     if (context && context.state !== 'running') {
       // Resumed within the gesture unlocks it; settle stops it again when nothing plays.
-      context.resume().then(function() { sound.settle(); }, function() {});
+      context.resume().then(function() {
+        sound.unlocked = context.state === 'running';
+        sound.settle();
+      }, function() {});
     }
   }, true);
 });
