@@ -46,14 +46,18 @@ async function noticeText(page) {
   });
 }
 
+// Switches the sound on the settings overlay (opened from the menu when it is not up yet);
+// returns the new value of "mute".
 async function switchSound(page) {
-  let s = await menuReady(page);
+  let s = await status(page);
+  const icon = (x) => target(x, 'MuteIcon') || target(x, 'VolumeIcon');
+  if (!s || !icon(s)) {
+    await tapTarget(page, await menuReady(page), 'MenuButton');
+    s = await waitForStatus(page, icon, 'the settings overlay');
+  }
   const muted = s.settings.mute ?? 0;
-  await tapTarget(page, s, 'MenuButton');
-  s = await waitForStatus(page, (x) => target(x, muted ? 'MuteIcon' : 'VolumeIcon'), 'the settings overlay');
   await tapTarget(page, s, muted ? 'MuteIcon' : 'VolumeIcon');
   await waitForStatus(page, (x) => (x.settings.mute ?? 0) === 1 - muted, 'the switch');
-  await page.keyboard.press('Escape'); // the overlay closes: the menu again
   return 1 - muted;
 }
 
@@ -124,31 +128,60 @@ describe('the page on a phone', () => {
     await context.close();
   });
 
-  test('with the storage full the player is told once, and a write-out after space frees succeeds', async () => {
-    const { context, page } = await freshPage();
-    await page.goto(chromium.base);
-    await menuReady(page);
-    await page.waitForFunction(() => zarvo.storage().writeOuts >= 1 && !zarvo.storage().busy);
-    const cdp = await page.createCDPSession();
-    const origin = new URL(chromium.base).origin;
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
-    await switchSound(page);
-    await page.waitForFunction(() => zarvo.storage().failures >= 1 && !zarvo.storage().busy, { timeout: 20000 });
-    assert.match(await noticeText(page), /cannot save/);
-    const told = await page.evaluate(() => zarvo.storage().failures);
-    await switchSound(page);
-    await page.waitForFunction((n) => zarvo.storage().failures > n && !zarvo.storage().busy, { timeout: 20000 }, told);
+  // A full storage as browsers give it: the write-out's transaction aborts with a quota error,
+  // or (some browsers) never answers at all.
+  for (const full of ['aborts', 'never answers']) {
+    test(`with the storage full (it ${full}) the player is told once, and a write-out after space frees succeeds`, async () => {
+      const { context, page } = await freshPage();
+      await page.evaluateOnNewDocument((how) => {
+        window.storageFull = false;
+        const transaction = IDBDatabase.prototype.transaction;
+        IDBDatabase.prototype.transaction = function(...args) {
+          const t = transaction.apply(this, args);
+          if (!window.storageFull || args[1] !== 'readwrite') {
+            return t;
+          }
+          const put = IDBObjectStore.prototype.put;
+          t.objectStore = (name) => {
+            const store = IDBTransaction.prototype.objectStore.call(t, name);
+            store.put = (...values) => {
+              if (how === 'aborts') {
+                Object.defineProperty(t, 'error', { get: () => new DOMException('full', 'QuotaExceededError') });
+                t.abort();
+                return undefined;
+              }
+              return put.apply(store, values);
+            };
+            return store;
+          };
+          if (how === 'never answers') {
+            for (const name of ['oncomplete', 'onabort', 'onerror']) {
+              Object.defineProperty(t, name, { set() {}, get() { return null; } });
+            }
+          }
+          return t;
+        };
+      }, full);
+      await page.goto(chromium.base);
+      await menuReady(page);
+      await page.waitForFunction(() => zarvo.storage().writeOuts >= 1 && !zarvo.storage().busy);
+      await page.evaluate(() => { window.storageFull = true; });
+      await switchSound(page);
+      await page.waitForFunction(() => zarvo.storage().failures >= 1 && !zarvo.storage().busy, { timeout: 20000 });
+      assert.match(await noticeText(page), /cannot save/);
 
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin });
-    const written = await page.evaluate(() => zarvo.storage().writeOuts);
-    const mute = await switchSound(page);
-    await page.waitForFunction((n) => zarvo.storage().writeOuts > n && !zarvo.storage().busy, { timeout: 20000 }, written);
-    assert.match(await noticeText(page), /saving again/);
-    assert.equal((await stored(page, 'settings.json')).mute ?? 0, mute);
-    await page.reload();
-    assert.equal((await menuReady(page)).settings.mute ?? 0, mute, 'the last switch after a reload');
-    await context.close();
-  });
+      await page.evaluate(() => { window.storageFull = false; });
+      const written = await page.evaluate(() => zarvo.storage().writeOuts);
+      const mute = await switchSound(page);
+      await page.waitForFunction((n) => zarvo.storage().writeOuts > n && !zarvo.storage().busy, { timeout: 20000 }, written);
+      assert.match(await noticeText(page), /saving again/);
+      assert.equal((await stored(page, 'settings.json')).mute ?? 0, mute);
+      await page.reload();
+      assert.equal((await waitForStatus(page, (x) => x.scene === 'MainMenu', 'the menu')).settings.mute ?? 0, mute,
+        'the last switch after a reload');
+      await context.close();
+    });
+  }
 
   test('?level=N is kept like a choice, and survives a reload without it', async () => {
     const { context, page } = await freshPage();
