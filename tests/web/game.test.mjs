@@ -4,7 +4,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  consoleOf, holdSoundUntilGesture, menuReady, openBrowser, phonePage, status, tapTarget, target, waitForStatus,
+  consoleOf, cssCentre, holdSoundUntilGesture, menuReady, openBrowser, phonePage, status, tapTarget, target, waitForStatus,
 } from './browser.mjs';
 import { decodePng } from './png.mjs';
 

@@ -280,7 +280,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
     if (context && context.state !== 'running') {
       // Resumed within the gesture unlocks it; settle stops it again when nothing plays.
       context.resume().then(function() {
-        sound.unlocked = context.state === 'running';
+        sound.unlocked = sound.unlocked || context.state === 'running';
         sound.settle();
       }, function() {});
     }
