@@ -177,7 +177,14 @@
     var controller = window.AbortController ? new AbortController() : null;
     var abort = function() { if (controller) { controller.abort(); } };
     received[file] = 0;
+    // An answer that does not come at all is a stall too.
+    var stalled = false;
+    var waiting = setTimeout(function() {
+      stalled = true;
+      abort();
+    }, STALL_MS);
     return fetch(url(file), {signal: controller && controller.signal}).then(function(response) {
+      clearTimeout(waiting);
       if (!response.ok) {
         throw new Error(file + ': ' + response.status + ' ' + response.statusText);
       }
@@ -205,8 +212,9 @@
         throw error;
       });
     }).catch(function(error) {
+      clearTimeout(waiting);
       abort();
-      throw error;
+      throw stalled ? new Error('the download stalled') : error;
     });
   }
 
