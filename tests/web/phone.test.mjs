@@ -3,8 +3,12 @@
 // nothing moves. Run with `node --test tests/web/` after `make web-dist`.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { serve } from '../../tools/web/serve.mjs';
 import {
-  cssCentre, menuReady, openBrowser, phonePage, status, tapTarget, target, waitForStatus,
+  cssCentre, distFolder, menuReady, openBrowser, phonePage, status, tapTarget, target, waitForStatus,
 } from './browser.mjs';
 
 let chromium;
@@ -111,6 +115,37 @@ describe('the page on a phone', () => {
       assert.equal(count, 1, `${file} came ${count} times: ${JSON.stringify(bodies)}`);
     }
     await context.close();
+  });
+
+  test('a new build reaches the player on the next visit, with no file of the old one', async () => {
+    // The same files under another version: what a host serves after an update.
+    const site = mkdtempSync(join(tmpdir(), 'zarvo-site-'));
+    cpSync(distFolder, site, { recursive: true });
+    const server = await serve(site, 0);
+    const base = `http://127.0.0.1:${server.address().port}/`;
+    const old = /data-version="([0-9a-f]+)"/.exec(readFileSync(join(site, 'index.html'), 'utf8'))[1];
+    const next = [...old].reverse().join('');
+    const { context, page } = await freshPage();
+    try {
+      await page.goto(base);
+      await menuReady(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      for (const file of ['index.html', 'sw.js']) {
+        const text = readFileSync(join(site, file), 'utf8');
+        writeFileSync(join(site, file), text.replaceAll(old, next));
+      }
+      const asked = [];
+      page.on('request', (r) => asked.push(r.url()));
+      await page.goto(base);
+      await menuReady(page);
+      assert.equal(await page.evaluate(() => document.body.dataset.version), next, 'the new page');
+      const versions = new Set(asked.filter((u) => /\?v=/.test(u)).map((u) => new URL(u).searchParams.get('v')));
+      assert.deepEqual([...versions], [next], `files asked for: ${asked.join(' ')}`);
+    } finally {
+      await context.close();
+      await new Promise((done) => server.close(done));
+      rmSync(site, { recursive: true, force: true });
+    }
   });
 
   test('without IndexedDB the game plays, keeps nothing and says so once', async () => {
