@@ -8,7 +8,6 @@
 #include "engine/Assets.hpp"
 #include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
-#include "screens/MatchStatistics.hpp"
 #include "screens/OpponentLevels.hpp"
 #include "sdl/BrowserLoop.hpp"
 #include "sdl/BrowserStorage.hpp"
@@ -111,7 +110,7 @@ int start(const Options& options) {
             }
         }
     };
-    platform::sdl::runInBrowser(game->sdl, zarvo::MatchStatistics::mergeRule);
+    platform::sdl::runInBrowser(game->sdl);
     return 0;
 }
 

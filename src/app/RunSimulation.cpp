@@ -24,8 +24,8 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
     registerScenes(sdl.engine());
     sim::ReportFile report;
-    if (!report.open(options.report, options.seed)) {
-        return 1;
+    if (const int refused = report.open(options.report, options.seed)) {
+        return refused;
     }
     chooseLevel(options, sdl.engine());
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options),

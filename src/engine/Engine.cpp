@@ -12,9 +12,10 @@ namespace platform {
 
 Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio, Ads& ads)
     : screen_(config.screen), assets_(assets), audio_(audio), random_(config.seed),
-      settings_(config.dataDir), statistics_(config.dataDir, "statistics.json"),
-      log_(config.echoLog), analytics_(config.dataDir), ads_(ads),
-      pauseWhenUnfocused_(config.pauseWhenUnfocused), scenes_(*this) {
+      settings_(config.dataDir, "settings.json", config.dataSync),
+      statistics_(config.dataDir, "statistics.json", config.dataSync), log_(config.echoLog),
+      analytics_(config.dataDir), ads_(ads), pauseWhenUnfocused_(config.pauseWhenUnfocused),
+      scenes_(*this) {
     ads_.attach(this);
 }
 
@@ -97,10 +98,16 @@ double Engine::stillFor() const {
         (somethingHappened_ && scene && scene->sequences().looking())) {
         return 0.0;
     }
+    const double next =
+        storesWaiting() ? std::min(ads_.nextEventIn(), kStoreRetrySeconds) : ads_.nextEventIn();
     if (clock_.paused()) {
-        return ads_.nextEventIn();
+        return next;
     }
-    return moving() ? 0.0 : std::min(due, ads_.nextEventIn());
+    return moving() ? 0.0 : std::min(due, next);
+}
+
+bool Engine::storesWaiting() const {
+    return settings_.waiting() || statistics_.waiting() || analytics_.waiting();
 }
 
 void Engine::onSceneEnding() {
@@ -139,6 +146,10 @@ void Engine::frame(double delta) {
     if (Scene* now = scenes_.current()) {
         now->flushDestroyed();
     }
+    // A write another game's lock kept out goes now, if it can.
+    settings_.retry();
+    statistics_.retry();
+    analytics_.retry();
     if (observer_) {
         observer_->frameHandled(frame_, delta, handled, back);
     }

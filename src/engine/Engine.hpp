@@ -29,6 +29,8 @@ struct EngineConfig {
     // The preference folder: settings and analytics live here. Empty when there is none: they
     // are then kept for this run only.
     std::filesystem::path dataDir;
+    // none: the folder is a throwaway one (a simulation's), written without flushes to the disk.
+    Sync dataSync = Sync::durable;
     std::uint32_t seed = 5489u;
     bool echoLog = false;
     // Whether losing the focus stops the game as the background does. On a phone the system's
@@ -105,6 +107,11 @@ public:
     // Screen pixels to world units through the current scene's main camera.
     Vec2 screenToWorld(Vec2 screenPoint) const;
     Vec2 worldToScreen(Vec2 worldPoint) const;
+
+    // Settings, statistics or analytics wait for another game's lock: frames keep coming, at
+    // least this often, so that they are tried again.
+    static constexpr double kStoreRetrySeconds = 0.1;
+    bool storesWaiting() const;
 
     // Called by the scene manager just before the current scene goes away.
     void onSceneEnding();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "system/ChangeMerge.hpp"
-
 #include <string>
-#include <string_view>
+
+namespace platform {
+class SettingsStore;
+}
 
 namespace zarvo {
 
@@ -34,7 +35,9 @@ struct NewBests {
 };
 
 // The player's record, kept in a store of named integers of its own (statistics.json): counted
-// once per finished match, each match's figures written together in one atomic write.
+// once per finished match, each match's figures written together in one atomic write. What is
+// written are changes (played + 1, the streak one longer or back to 0, the fastest win at most
+// this one), applied to the file as it is then, so two games sharing it both count.
 class MatchStatistics {
 public:
     explicit MatchStatistics(platform::SettingsStore& store) : store_(store) {}
@@ -46,11 +49,6 @@ public:
     NewBests recordTwoPlayer(bool bottomWon, double playSeconds);
     // Every figure back to nothing; false when the file could not be written.
     bool reset();
-
-    // How a change of one of these figures is carried onto what another game (a browser's other
-    // tab) stored meanwhile: counts add up, the best streak is the higher, the fastest win the
-    // lower, so that two games finishing matches at once count both.
-    static platform::MergeRule mergeRule(std::string_view key);
 
 private:
     platform::SettingsStore& store_;

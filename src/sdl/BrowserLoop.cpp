@@ -9,7 +9,6 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
-#include <utility>
 
 namespace platform::sdl {
 
@@ -113,10 +112,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_frames_run() {
     return theRun ? theRun->frames : 0;
 }
 
-void runInBrowser(SdlGame& game, MergeRules statisticsRules) {
+void runInBrowser(SdlGame& game) {
     // Lives as long as the page: the browser keeps calling into it.
-    auto* run = theRun =
-        new BrowserRun{game, {}, BrowserStorage(game.engine(), std::move(statisticsRules))};
+    auto* run = theRun = new BrowserRun{game, {}, BrowserStorage(game.engine())};
     run->history.onBack([run] { wake(*run); });
     SDL_AddEventWatch(onEvent, run);
     emscripten_set_visibilitychange_callback(run, EM_FALSE, visibilityChanged);

@@ -1,11 +1,12 @@
 #include "sdl/BrowserStorage.hpp"
 
 #include "engine/Engine.hpp"
+#include "system/SettingsStore.hpp"
+#include "system/StoreChange.hpp"
 
 #include <emscripten.h>
 
 #include <string_view>
-#include <utility>
 
 namespace platform::sdl {
 
@@ -13,18 +14,11 @@ namespace {
 
 BrowserStorage* theStorage = nullptr;
 
-SettingsStore::Values parsed(const char* text) {
-    SettingsStore::Values values;
-    if (!SettingsStore::parse(text, values)) {
-        values.clear(); // nothing kept yet, or not a store's text: nothing to start from
-    }
-    return values;
-}
-
 } // namespace
 
-BrowserStorage::BrowserStorage(Engine& engine, MergeRules statisticsRules)
-    : engine_(engine), statisticsRules_(std::move(statisticsRules)) {
+BrowserStorage::BrowserStorage(Engine& engine) : engine_(engine) {
+    engine_.settings().keepJournal();
+    engine_.statistics().keepJournal();
     theStorage = this;
 }
 
@@ -35,7 +29,7 @@ BrowserStorage::~BrowserStorage() {
 void BrowserStorage::afterFrame() {
     const int writes = engine_.settings().writeCount();
     const int statisticsWrites = engine_.statistics().writeCount();
-    const std::size_t events = engine_.analytics().events().size();
+    const std::size_t events = engine_.analytics().logged();
     if (writes == settingsWrites_ && statisticsWrites == statisticsWrites_ && events == events_) {
         return;
     }
@@ -45,31 +39,56 @@ void BrowserStorage::afterFrame() {
     EM_ASM(Module.zarvoStorage.flush());
 }
 
-const char* BrowserStorage::merge(const char* name, const char* stored, const char* before,
-                                  const char* after) {
-    const bool statistics = std::string_view(name) == engine_.statistics().file().filename();
-    const SettingsStore::Values merged = carryChanges(parsed(stored), parsed(before), parsed(after),
-                                                      statistics ? statisticsRules_ : MergeRules());
-    merged_ = SettingsStore::format(merged);
+SettingsStore* BrowserStorage::store(const char* name) const {
+    for (SettingsStore* s : {&engine_.settings(), &engine_.statistics()}) {
+        if (std::string_view(name) == s->file().filename().string()) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+int BrowserStorage::journalLength(const char* name) const {
+    const SettingsStore* s = store(name);
+    return s ? static_cast<int>(s->journal().size()) : 0;
+}
+
+const char* BrowserStorage::merge(const char* name, const char* stored) {
+    const SettingsStore* s = store(name);
+    if (!s || s->journal().empty()) {
+        return nullptr;
+    }
+    SettingsStore::Values values;
+    if (!SettingsStore::parse(stored, values)) {
+        values.clear(); // nothing stored yet, or not a store's text: nothing to start from
+    }
+    applyChanges(values, s->journal());
+    merged_ = SettingsStore::format(values);
     return merged_.c_str();
 }
 
-void BrowserStorage::reread() {
-    engine_.settings().reload();
-    engine_.statistics().reload();
+void BrowserStorage::stored(const char* name, int count) {
+    if (SettingsStore* s = store(name)) {
+        s->journalStored(static_cast<std::size_t>(count));
+    }
 }
 
 } // namespace platform::sdl
 
-// The page's storage calls these (web/pre.js); the texts are valid until the next merge.
-extern "C" EMSCRIPTEN_KEEPALIVE const char*
-zarvo_storage_merge(const char* name, const char* stored, const char* before, const char* after) {
+// The page's storage calls these (web/pre.js); a merged text is valid until the next merge.
+extern "C" EMSCRIPTEN_KEEPALIVE int zarvo_storage_journal(const char* name) {
     auto* storage = platform::sdl::theStorage;
-    return storage ? storage->merge(name, stored, before, after) : after;
+    return storage ? storage->journalLength(name) : 0;
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void zarvo_storage_reread() {
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zarvo_storage_merge(const char* name,
+                                                                const char* stored) {
+    auto* storage = platform::sdl::theStorage;
+    return storage ? storage->merge(name, stored) : nullptr;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zarvo_storage_stored(const char* name, int count) {
     if (auto* storage = platform::sdl::theStorage) {
-        storage->reread();
+        storage->stored(name, count);
     }
 }

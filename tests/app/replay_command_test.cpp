@@ -102,7 +102,7 @@ TEST_F(ReplayCommand, FailuresSayWhatIsWrongInOneLine) {
         {"recording while replaying", "--replay " + path("good.replay") + " --record x", 2,
          "zarvo: .*--record.*--replay.*"},
         {"a folder that is not there", "--headless --frames 2 --record " + path("no/such.replay"),
-         2, "zarvo: cannot write the recording to .*no/such\\.replay"},
+         2, "zarvo: cannot write the recording to .*no/such\\.replay: No such file or directory"},
         {"another way", "--replay " + path("changed.replay"), 3,
          "zarvo: replay .*changed\\.replay: the game went another way by second 2 \\(frame "
          "[0-9]+\\): state [0-9a-f]{16}, recorded abcdef0123456789"},

@@ -4,9 +4,10 @@
 // The data folder (BrowserStorage.hpp) is kept in IndexedDB, a record per file in the layout
 // emscripten's IDBFS used before (database "/persistent", store "FILE_DATA", keyed by path), so
 // what a player kept stays. main waits until it is read in. Tabs of the site take turns writing
-// (a Web Lock); each write-out reads the stored files again and carries only this tab's changes
-// onto them: the settings key by key, the statistics as changes (the game's merge), the
-// analytics as lines added.
+// (a Web Lock); each write-out reads the stored files again and puts only this tab's changes
+// onto them: for the settings and statistics the game's own changes, kept in its stores'
+// journals (a setting its key set, a statistic a count raised), for the analytics the lines
+// added.
 Module['zarvoStorage'] = (function() {
   var FOLDER = '/persistent';
   var DATABASE = '/persistent';
@@ -20,7 +21,7 @@ Module['zarvoStorage'] = (function() {
 
   var storage = {
     db: null,
-    // What is stored, as this tab last read or wrote it: its changes are measured from here.
+    // The analytics as this tab last read or wrote them: its new lines come after.
     base: {},
     busy: false,
     again: false,
@@ -64,18 +65,32 @@ Module['zarvoStorage'] = (function() {
     return {timestamp: new Date(), mode: REGULAR_FILE, contents: new TextEncoder().encode(text)};
   }
 
-  // This tab's changes from `before` to `after`, carried onto `stored`.
-  function merge(name, stored, before, after) {
-    if (FILES[name] === 'lines') {
-      var added = before !== null && after.startsWith(before) ? after.slice(before.length) : after;
-      return (stored || '') + added;
-    }
-    var args = [name, stored || '', before || '', after].map(function(s) { return allocateUTF8(s); });
+  // Calls the game with strings made for it on the way in.
+  function withStrings(strings, call) {
+    var pointers = strings.map(function(text) { return allocateUTF8(text); });
     try {
-      return UTF8ToString(Module['_zarvo_storage_merge'].apply(null, args));
+      return call.apply(null, pointers);
     } finally {
-      args.forEach(function(p) { _free(p); });
+      pointers.forEach(function(p) { _free(p); });
     }
+  }
+
+  // A store of the game (settings, statistics): how many changes its journal holds, and what is
+  // stored with them applied (BrowserStorage.cpp).
+  function journalLength(name) {
+    return withStrings([name], Module['_zarvo_storage_journal']);
+  }
+
+  function withJournal(name, stored) {
+    return withStrings([name, stored || ''], function(n, s) {
+      return UTF8ToString(Module['_zarvo_storage_merge'](n, s));
+    });
+  }
+
+  // The lines this tab added to the analytics since `before`, after the stored ones.
+  function withLines(stored, before, after) {
+    var added = before !== null && after.startsWith(before) ? after.slice(before.length) : after;
+    return (stored || '') + added;
   }
 
   function open() {
@@ -211,31 +226,45 @@ Module['zarvoStorage'] = (function() {
         released();
       }, WRITE_TIMEOUT_MS);
       var stored = {};
-      var written = {}; // name → [what this tab held, what went to storage]
+      var written = {}; // name → what went to storage, and what of this tab's it holds
       readStored(transaction, stored, function() {
         var store = transaction.objectStore(STORE);
         Object.keys(FILES).forEach(function(name) {
-          var local = readLocal(name);
-          var before = storage.base[name] === undefined ? null : storage.base[name];
-          if (local === null || local === before) {
-            return;
+          var merged;
+          if (FILES[name] === 'lines') {
+            var local = readLocal(name);
+            var before = storage.base[name] === undefined ? null : storage.base[name];
+            if (local === null || local === before) {
+              return;
+            }
+            merged = withLines(stored[name], before, local);
+            written[name] = {merged: merged, local: local};
+          } else {
+            var count = journalLength(name);
+            if (count === 0) {
+              return;
+            }
+            merged = withJournal(name, stored[name]);
+            written[name] = {merged: merged, count: count};
           }
-          var merged = merge(name, stored[name], before, local);
           store.put(recordOf(merged), path(name));
-          written[name] = [local, merged];
         });
       });
       transaction.oncomplete = function() {
         clearTimeout(timer);
         Object.keys(written).forEach(function(name) {
-          var local = written[name][0];
-          var merged = written[name][1];
-          storage.base[name] = merged;
-          // What the game changed while the write was under way goes with the next one.
-          var now = readLocal(name);
-          writeLocal(name, now === local ? merged : merge(name, merged, local, now));
+          var w = written[name];
+          if (FILES[name] === 'lines') {
+            storage.base[name] = w.merged;
+            // Lines the game added while the write was under way go with the next one.
+            var now = readLocal(name);
+            writeLocal(name, now === w.local ? w.merged : withLines(w.merged, w.local, now));
+          } else {
+            // The game reads what is stored, and puts what it changed meanwhile on top.
+            writeLocal(name, w.merged);
+            withStrings([name], function(n) { Module['_zarvo_storage_stored'](n, w.count); });
+          }
         });
-        Module['_zarvo_storage_reread']();
         finished(attempt, true);
         released();
       };
