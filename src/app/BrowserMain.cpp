@@ -79,6 +79,10 @@ int start(const Options& options) {
     o.localAds = options.ads == "local";
     game = new BrowserGame(std::move(o));
     platform::Engine& engine = game->sdl.engine();
+    // The page's storage takes this game's changes from the stores' journals, from the first
+    // one on: the level of the address, the menu's first "nextAd" (BrowserStorage.hpp).
+    engine.settings().keepJournal();
+    engine.statistics().keepJournal();
     zarvo::registerScenes(engine);
     if (options.level) {
         engine.settings().setInt(zarvo::keys::kLevel, *options.level);

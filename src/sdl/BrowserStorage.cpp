@@ -17,8 +17,6 @@ BrowserStorage* theStorage = nullptr;
 } // namespace
 
 BrowserStorage::BrowserStorage(Engine& engine) : engine_(engine) {
-    engine_.settings().keepJournal();
-    engine_.statistics().keepJournal();
     theStorage = this;
 }
 

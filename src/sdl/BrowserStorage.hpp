@@ -21,7 +21,8 @@ inline constexpr const char* kBrowserDataDir = "/persistent";
 // journals say (a setting is its own key set, a statistic a count raised: two tabs finishing a
 // match count both), in one IndexedDB transaction, so a page closed meanwhile keeps either the
 // old files or the new ones. The game then reads the stored files again (what other tabs
-// counted shows), with what it changed meanwhile on top.
+// counted shows), with what it changed meanwhile on top. The stores must keep their journals
+// from their first change on (SettingsStore::keepJournal).
 class BrowserStorage {
 public:
     explicit BrowserStorage(Engine& engine);
