@@ -51,6 +51,8 @@ public:
 
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
+    // The seed the random numbers started from: with it a run deals its cards again.
+    std::uint32_t seed() const { return seed_; }
     SettingsStore& settings() { return settings_; }
     // The player's record of matches, in statistics.json beside the settings.
     SettingsStore& statistics() { return statistics_; }
@@ -68,8 +70,8 @@ public:
     // Input arrives between frames and is handled at the start of the next one.
     void pushPointer(const PointerEvent& event) { pointers_.push_back(event); }
     void pushBack() { backPending_ = true; }
-    // Input waits for the next frame.
-    bool inputPending() const { return !pointers_.empty() || backPending_; }
+    // Input waits for the next frame, or a Back pressed during a scene change for its end.
+    bool inputPending() const { return !pointers_.empty() || backPending_ || backAfterFade_; }
 
     // Overlays over every scene. While a modal one is up, taps and Back go to the one raised
     // last; the clock and the sound stand still in every frame that begins with one up (the
@@ -117,9 +119,21 @@ public:
     void onSceneEnding();
 
 private:
+    // What the scene's part of a frame did: the taps handled, whether Back was pressed, whether
+    // anything happened.
+    struct SceneStep {
+        std::vector<PointerEvent> handled;
+        bool back = false;
+        bool stepped = false;
+    };
+    // The part of the frame in which the scene's code runs (the scene manager holds loads back
+    // meanwhile): ads, the clock, input, tweens, sequences, the fade.
+    SceneStep runScene(double delta, double allowance, bool adEvent);
     // Hands the waiting input to the modal overlay or else the scene; `handled` receives the taps
-    // in the order handled.
+    // in the order handled. Returns whether Back was pressed for this frame.
     bool dispatchInput(std::vector<PointerEvent>& handled);
+    // Back goes to the modal overlay, else the scene; when neither takes it the app quits.
+    void actOnBack();
     void fitCanvases();
     // The clock and the sound stop together, for as long as any reason holds.
     void pause(Clock::PauseReason reason, bool paused);
@@ -134,6 +148,7 @@ private:
     AssetLoader& assets_;
     AudioOutput& audio_;
     Clock clock_;
+    std::uint32_t seed_;
     Random random_;
     SettingsStore settings_;
     SettingsStore statistics_;
@@ -145,6 +160,8 @@ private:
     InputDispatcher input_;
     std::vector<PointerEvent> pointers_;
     bool backPending_ = false;
+    // Back was pressed during a scene change: it acts once the fade is over.
+    bool backAfterFade_ = false;
     std::vector<Overlay*> overlays_;
     std::vector<ModalOverlay*> modals_;
     bool modalPaused_ = false;

@@ -39,7 +39,8 @@ public:
     platform::SceneObject* background = nullptr;
     platform::SceneObject* cards = nullptr;
     platform::SceneObject* canvas = nullptr;
-    platform::SceneObject* countdownIcon = nullptr;
+    // The countdown picture's renderer, by id: the picture goes when play starts.
+    std::uint64_t countdownIcon = 0;
     const platform::Sprite* placeOutline = nullptr;
     const platform::Sprite* cardBack = nullptr;
     Seating seating{};
@@ -136,8 +137,12 @@ private:
     // The countdown picture turned to the far seat, over its row, half the size of the one in
     // the middle; it follows the original until the original goes.
     void layCountdownCopy(platform::Vec3 table, platform::Vec3 at) {
-        auto& original = platform::rendererOf(*countdownIcon);
-        countdownId_ = original.creationIndex();
+        const auto* icon =
+            this->scene().template findComponent<platform::SpriteRenderer>(countdownIcon);
+        if (!icon) {
+            return; // no countdown to copy
+        }
+        const platform::SpriteRenderer& original = *icon;
         auto& o = this->scene().createObject(objects::kFarCountdownIcon);
         const float width = original.sprite->bounds().size().x;
         const float s = 0.25f * table.x / width;
@@ -196,7 +201,7 @@ private:
             return;
         }
         const auto* original =
-            static_cast<const platform::SpriteRenderer*>(this->scene().findComponent(countdownId_));
+            this->scene().template findComponent<platform::SpriteRenderer>(countdownIcon);
         if (!original) {
             countdownCopy_->enabled = false;
             countdownCopy_ = nullptr; // the countdown is over
@@ -211,7 +216,6 @@ private:
     std::optional<SeatPlate> farPlate_;
     TableCaption caption_;
     std::size_t leftStackCards_ = 0;
-    std::uint64_t countdownId_ = 0;
     platform::SpriteRenderer* countdownCopy_ = nullptr;
 };
 

@@ -51,6 +51,9 @@ Video::Video(const VideoOptions& options) {
         throw NoDisplayError(std::string("cannot open a window (") + SDL_GetError() +
                              "); run with --offscreen to play without a display");
     }
+    // SDL batches a GL renderer's calls only when it chose the renderer itself; the painter
+    // draws one call per item and wants them batched whoever chose.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     renderer_ = createRenderer(window_, plan.driver);
     if (!renderer_ && plan.driver != "software") {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

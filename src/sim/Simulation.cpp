@@ -81,8 +81,8 @@ const char* sceneOf(Mode mode) {
 } // namespace
 
 Simulation::Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode,
-                       bool storm)
-    : engine_(engine), matches_(matches), seed_(seed), mode_(mode), table_(engine),
+                       bool storm, WayOn wayOn)
+    : engine_(engine), matches_(matches), seed_(seed), mode_(mode), wayOn_(wayOn), table_(engine),
       invariants_(engine, table_) {
     if (storm) {
         storm_ = std::make_unique<TapStorm>(engine, seed * 2246822519u + kBotSeedMix);
@@ -242,9 +242,10 @@ void Simulation::leaveResultScreen() {
     if (!match_->table.resultScreen().isShown() || !calmedDown()) {
         return;
     }
-    // "Play again" where a person would press it. A match on the other table, which a careless
-    // tap on the menu chose, goes back through the menu instead.
-    const bool again = engine_.scene()->name() == sceneOf(mode_);
+    // "Play again" where a person would press it, unless the bots go on through the menu. A
+    // match on the other table, which a careless tap on the menu chose, goes back through the
+    // menu too.
+    const bool again = wayOn_ == WayOn::PlayAgain && engine_.scene()->name() == sceneOf(mode_);
     const platform::Vec3 button =
         engine_.scene()
             ->find(again ? objects::kRestartButton : objects::kMainMenuButton)

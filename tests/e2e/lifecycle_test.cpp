@@ -28,8 +28,9 @@ using platform::headless::HeadlessGame;
 
 enum class Event { BackgroundAndBack, FocusLostOnADesktop, FocusLostOnAPhone, Back, WindowClosed };
 
-// Where Back leads from a phase. During a scene change it does nothing: the change goes on.
-enum class BackLeads { Quit, ClosesTheSettings, ToTheMenu, ClosesTheAd, Nowhere };
+// Where Back leads from a phase. During a scene change it waits: the change goes on, and the
+// scene it ends on takes the Back.
+enum class BackLeads { Quit, ClosesTheSettings, ToTheMenu, ClosesTheAd, ToTheMenuAfterTheFade };
 
 class Lifecycle;
 
@@ -205,14 +206,14 @@ bool fullScreenAd(Lifecycle& t) {
 const Phase kPhases[] = {
     {"MenuOpening", zarvo::kMainMenu, 3, menuOpening, BackLeads::Quit},
     {"SettingsOpen", zarvo::kMainMenu, 3, settingsOpen, BackLeads::ClosesTheSettings},
-    {"FadeIntoAMatch", zarvo::kMainMenu, 3, fadeIntoAMatch, BackLeads::Nowhere},
+    {"FadeIntoAMatch", zarvo::kMainMenu, 3, fadeIntoAMatch, BackLeads::ToTheMenuAfterTheFade},
     {"Countdown", zarvo::kMainMenu, 3, countdown, BackLeads::ToTheMenu},
     {"Play", zarvo::kMainMenu, 3, play, BackLeads::ToTheMenu},
     {"Renewal", zarvo::kMainMenu, 3, renewal, BackLeads::ToTheMenu},
     {"Reshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::ToTheMenu},
     {"ResultComingIn", zarvo::kMainMenu, 3, resultComingIn, BackLeads::ToTheMenu, true},
     {"ResultShown", zarvo::kMainMenu, 3, resultShown, BackLeads::ToTheMenu},
-    // Started in the match (zarvo --scene SinglePlayer): the menu would draw a new counter.
+    // Started in the match (zarvo --scene SinglePlayer), the ad due at its end.
     {"FullScreenAd", zarvo::kSinglePlayer, 0, fullScreenAd, BackLeads::ClosesTheAd},
     // Two people: the referee renews the blocked table itself, and reshuffles without a lock.
     {"TwoPlayerRenewal", zarvo::kMainMenu, 3, renewal, BackLeads::ToTheMenu, false,
@@ -303,7 +304,8 @@ void back(Lifecycle& t) {
         windowClosed(t); // the app ends as it does when its window closes
         return;
     }
-    t.watchFor(1.2); // a fade to the menu is over
+    // A fade to the menu is over; after a fade into a match, the match's own fade to the menu.
+    t.watchFor(t.phase().back == BackLeads::ToTheMenuAfterTheFade ? 2.2 : 1.2);
     switch (t.phase().back) {
     case BackLeads::ClosesTheSettings:
         EXPECT_TRUE(t.inScene(zarvo::kMainMenu));
@@ -316,9 +318,10 @@ void back(Lifecycle& t) {
         EXPECT_TRUE(t.inScene(zarvo::kSinglePlayer));
         EXPECT_FALSE(t.adShowing());
         break;
-    case BackLeads::Nowhere:
-        EXPECT_TRUE(t.inScene(zarvo::kSinglePlayer));
-        EXPECT_EQ(t.game->ads().visibleBanners().size(), 1u);
+    case BackLeads::ToTheMenuAfterTheFade:
+        EXPECT_TRUE(t.inScene(zarvo::kMainMenu));
+        EXPECT_TRUE(t.game->ads().visibleBanners().empty());
+        EXPECT_EQ(t.engine().sceneManager().loadsDone(), 3);
         break;
     case BackLeads::Quit:
         break;
