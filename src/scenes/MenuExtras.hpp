@@ -17,5 +17,8 @@ void addLevelRow(platform::Scene& scene, platform::SceneObject& canvas,
                  MenuButtonController& overlay, const platform::AudioClip& click);
 void addMenuPages(platform::Scene& scene, platform::SceneObject& canvas,
                   MenuButtonController& overlay, const platform::AudioClip& click);
+// Online play's button, left of the pages' buttons, which opens the online room screen; added to
+// a finished menu when the game knows a relay.
+void addOnlineButton(platform::Scene& scene);
 
 } // namespace zarvo

@@ -26,7 +26,9 @@ public:
 
     // The opponent level of a single-player match; 0 on the two-player table.
     int level = 0;
-    // Whether the near seat won the match that has just ended.
+    // An online match: counted in the online record, from this device's seat.
+    bool online = false;
+    // Whether the near seat (online: this device's) won the match that has just ended.
     std::function<bool()> nearSeatWon;
     // The cards the person in the near seat has played so far.
     std::function<int()> cardsPlayed;

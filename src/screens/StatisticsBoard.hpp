@@ -20,6 +20,8 @@ public:
     static constexpr std::size_t kColumns = 7;
     std::array<std::array<platform::Text*, kColumns>, kOpponentLevels.size()> levelRows{};
     platform::Text* twoPlayerLine = nullptr;
+    // The online record's line; only a game that knows a relay has it.
+    platform::Text* onlineLine = nullptr;
     platform::SceneObject* resetButton = nullptr;
     platform::Text* resetCaption = nullptr;
 

@@ -7,6 +7,7 @@
 #include "screens/MatchRecorder.hpp"
 #include "table/ResultScreen.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,10 @@ public:
     platform::SceneObject* farTitle = nullptr;
     // Counts the finished match and says what the line under the title reads.
     std::unique_ptr<MatchRecorder> recorder;
+    // Online: "Play again" asks the room for another match instead of loading the table anew,
+    // and leaving (the menu button, Back) is told first, to give the match up.
+    std::function<void()> playAgain;
+    std::function<void()> leaving;
 
     void setBackground(platform::SceneObject* newBackground) override;
     void onSceneStart() override;

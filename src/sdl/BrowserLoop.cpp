@@ -54,7 +54,8 @@ int onEvent(void* arg, SDL_Event*) {
 // While nothing moves the browser calls no frame: until the engine's next timed change, an
 // event or Back. Web Audio plays what is playing by itself meanwhile.
 void sleepIfStill(BrowserRun& run) {
-    if (run.game.watcherPlays) {
+    // Bots and an online session run on frames of their own, as on the desktop.
+    if (run.game.watcherPlays || run.game.runEngine) {
         return;
     }
     const double still = run.game.engine().stillFor();
