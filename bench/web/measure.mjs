@@ -1,9 +1,10 @@
 #!/usr/bin/env node
 // The web build beside a bare SDL2 page with the same pictures, in one run of headless
 // Chromium: what a first visit downloads (raw and gzip), the time from navigation to the first
-// frame, and the main thread's CPU time per frame of a busy table; then the same busy table at
-// 1x, 4x and 6x CPU throttling, per display frame and per drawn frame (a frame in which the
-// page made WebGL draw calls), with the WebGL draw calls per drawn frame.
+// frame, the main thread's CPU time per frame of a busy table, how often a still and a hidden
+// page wake the main thread; then the same busy table at 1x, 4x and 6x CPU throttling, per
+// display frame and per drawn frame (a frame in which the page made WebGL draw calls), with
+// the WebGL draw calls per drawn frame.
 //   node bench/web/measure.mjs [RUNS]     (after make web-dist and the bench_bare_dist target)
 import { gzipSync } from 'node:zlib';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
@@ -68,6 +69,54 @@ async function cpuPerFrame(browser, url, ready) {
   const f1 = await page.evaluate(() => window.benchFrames);
   await page.close();
   return { msPerFrame: (1000 * (t1 - t0)) / (f1 - f0), frames: f1 - f0 };
+}
+
+// Wake-ups of the page's main thread per second, counted by the page's own scripts (every
+// display frame, timer and sound callback they ask for), and its busy milliseconds per second,
+// over WINDOW_MS once `ready`; with `hidden`, while another page is in front.
+async function wakeUps(browser, url, ready, hidden) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.evaluateOnNewDocument(() => {
+    window.benchWakeUps = 0;
+    const counted = (callback) => (...args) => {
+      ++window.benchWakeUps;
+      return typeof callback === 'function' ? callback(...args) : undefined;
+    };
+    for (const name of ['requestAnimationFrame', 'setTimeout', 'setInterval']) {
+      const original = window[name].bind(window);
+      window[name] = (callback, ...rest) => original(counted(callback), ...rest);
+    }
+    const Context = window.AudioContext;
+    if (Context) {
+      const create = Context.prototype.createScriptProcessor;
+      Context.prototype.createScriptProcessor = function(...args) {
+        const node = create.apply(this, args);
+        node.addEventListener('audioprocess', () => ++window.benchWakeUps);
+        return node;
+      };
+    }
+  });
+  await page.goto(url);
+  await ready(page);
+  await new Promise((r) => setTimeout(r, 3000));
+  let other = null;
+  if (hidden) {
+    other = await context.newPage();
+    await other.bringToFront();
+    await new Promise((r) => setTimeout(r, 500));
+  }
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const t0 = await busy();
+  const w0 = await page.evaluate(() => window.benchWakeUps);
+  await new Promise((r) => setTimeout(r, WINDOW_MS));
+  const t1 = await busy();
+  const w1 = await page.evaluate(() => window.benchWakeUps);
+  await context.close();
+  return { perSecond: (1000 * (w1 - w0)) / WINDOW_MS, busyMsPerSecond: (1000 * 1000 * (t1 - t0)) / WINDOW_MS };
 }
 
 // Counts the page's WebGL draw calls, and the display frames in which it made any.
@@ -138,6 +187,17 @@ for (let run = 0; run < RUNS; ++run) {
   bareCpu.push((await cpuPerFrame(chromium.browser, bareUrl,
     (page) => page.waitForFunction(() => window.Module?._bare_frames?.() > 30))).msPerFrame);
 }
+// The still menu once its opening has played; the bare page has no still screen (it moves its
+// cards on every frame), so it is the yardstick of a page that never sleeps.
+const menuStands = (page) => waitForStatus(page, (s) => s.scene === 'MainMenu' && !s.fading &&
+  s.targets.some((t) => t.name === 'MenuButton'), 'the menu');
+const bareRuns = (page) => page.waitForFunction(() => window.Module?._bare_frames?.() > 30);
+const wakes = {
+  gameStill: await wakeUps(chromium.browser, chromium.base, menuStands, false),
+  bareStill: await wakeUps(chromium.browser, bareUrl, bareRuns, false),
+  gameHidden: await wakeUps(chromium.browser, chromium.base, menuStands, true),
+  bareHidden: await wakeUps(chromium.browser, bareUrl, bareRuns, true),
+};
 // The same busy table and bare page under CPU throttling, per display frame and per drawn frame.
 const throttled = [];
 for (const rate of [1, 4, 6]) {
@@ -170,6 +230,11 @@ const gc = median(gameCpu);
 const bc = median(bareCpu);
 console.log(`main-thread CPU per frame, busy table, median of ${RUNS}: game ${gc.toFixed(2)} ms, bare ${bc.toFixed(2)} ms, ratio ${(gc / bc).toFixed(2)} (goal: at most 1.3)`);
 console.log(`  game runs: ${gameCpu.map((x) => x.toFixed(2)).join(' ')}; bare runs: ${bareCpu.map((x) => x.toFixed(2)).join(' ')}`);
+for (const [what, game, bare] of [['still menu', wakes.gameStill, wakes.bareStill], ['hidden page', wakes.gameHidden, wakes.bareHidden]]) {
+  console.log(`${what}: wake-ups per second: game ${game.perSecond.toFixed(1)}, bare ${bare.perSecond.toFixed(1)} ` +
+    `(goal: at most 1); main thread busy: game ${game.busyMsPerSecond.toFixed(1)} ms/s, bare ${bare.busyMsPerSecond.toFixed(1)} ms/s`);
+}
+
 const spread = (xs, digits = 2) => {
   const sorted = [...xs].sort((a, b) => a - b);
   return `${median(xs).toFixed(digits)} (${sorted[0].toFixed(digits)}-${sorted[sorted.length - 1].toFixed(digits)})`;

@@ -47,8 +47,8 @@ const char* refusedInBrowser(const Options& o) {
     if (o.headless || o.offscreen || !o.replay.empty() || !o.record.empty() || !o.report.empty() ||
         !o.screenshot.empty() || !o.dataDir.empty() || !o.assetDir.empty() || o.fullscreen ||
         o.frames || o.seconds || !o.status.empty()) {
-        return "a page takes only scene, seed, simulate, mode, storm, check-invariants, timing, "
-               "online and room";
+        return "a page takes only scene, seed, level, ads, simulate, mode, storm, "
+               "check-invariants, timing, online and room";
     }
     return nullptr;
 }
@@ -85,8 +85,13 @@ int start(const Options& options) {
     o.dataDir = platform::sdl::kBrowserDataDir;
     o.seed = options.seed;
     o.timing = options.timing;
+    o.localAds = options.ads == "local";
     game = new BrowserGame(std::move(o));
     platform::Engine& engine = game->sdl.engine();
+    // The page's storage takes this game's changes from the stores' journals, from the first
+    // one on: the level of the address, the menu's first "nextAd" (BrowserStorage.hpp).
+    engine.settings().keepJournal();
+    engine.statistics().keepJournal();
     zarvo::registerScenes(engine);
     if (options.level) {
         engine.settings().setInt(zarvo::keys::kLevel, *options.level);
@@ -107,6 +112,7 @@ int start(const Options& options) {
                                                          : zarvo::sim::Mode::Single,
                                  options.storm);
         game->simulation->begin();
+        game->sdl.watcherPlays = true; // the bots tap on frames of their own
     } else {
         if (!sceneExists(engine, options.scene)) {
             return 2;

@@ -149,6 +149,10 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
            "hash, what is drawn, the tap areas, the last presses")
         ->excludes(headless)
         ->excludes(simulate);
+    cli.add_option("--ads", o.ads,
+                   "Which ads a window or a page shows: 'network' (the shipped SDK, which has no "
+                   "fill: none) or 'local' (the game's own stand-in banners and full-screen ad)")
+        ->check(CLI::IsMember({"network", "local"}));
     auto* online = cli.add_option("--online", o.online,
                                   "Play online through the relay at ADDRESS (ws://HOST:PORT)")
                        ->excludes("--replay")

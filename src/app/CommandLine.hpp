@@ -27,6 +27,8 @@ struct Options {
     // The computer's level, 1 (Relaxed) to 5 (Expert), kept as the settings' choice.
     std::optional<int> level;
     bool timing = false;
+    // The ads of a window or a page: "network" (the shipped SDK) or "local" (the stand-in).
+    std::string ads = "network";
     // Simulated matches (0: play normally), which table they are played on ("single" or
     // "multi"), and where their report goes.
     int simulate = 0;

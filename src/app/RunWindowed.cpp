@@ -31,6 +31,7 @@ platform::sdl::SdlGameOptions windowOptions(const Options& options, const std::s
     game.seconds = options.seconds;
     game.screenshot = options.screenshot;
     game.timing = options.timing;
+    game.localAds = options.ads == "local";
     return game;
 }
 

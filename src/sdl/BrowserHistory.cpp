@@ -2,11 +2,15 @@
 
 #include <emscripten.h>
 
+#include <functional>
+#include <utility>
+
 namespace platform::sdl {
 
 namespace {
 
 bool backPending = false;
+std::function<void()> backHeard;
 
 // Our entry is pushed once the player has touched the page: Chromium skips entries that a page
 // added before any user gesture, so an earlier one would not catch the Back button.
@@ -46,6 +50,9 @@ EM_JS(void, zarvoLeavePage, (), {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zarvo_browser_back() {
     backPending = true;
+    if (backHeard) {
+        backHeard();
+    }
 }
 
 BrowserHistory::BrowserHistory() {
@@ -56,6 +63,10 @@ bool BrowserHistory::takeBack() {
     const bool back = backPending;
     backPending = false;
     return back;
+}
+
+void BrowserHistory::onBack(std::function<void()> heard) {
+    backHeard = std::move(heard);
 }
 
 void BrowserHistory::backHandled() {

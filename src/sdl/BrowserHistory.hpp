@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace platform::sdl {
 
 // The phone's Back button in a browser: the page keeps one history entry of its own, and
@@ -16,6 +18,8 @@ public:
     // Whether the browser's Back went to our entry since the last call; the game then owes a
     // Back.
     bool takeBack();
+    // Runs as the browser's Back comes, outside any frame: a sleeping game wakes for it.
+    void onBack(std::function<void()> heard);
     // The game handled the browser's Back: put our entry back, so the next Back comes to us too.
     void backHandled();
     // The game quit: leave the page, behind our entry when it is still there.

@@ -4,23 +4,74 @@
 #include "sdl/BrowserStorage.hpp"
 #include "sdl/SdlGame.hpp"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <memory>
+#include <cmath>
 
 namespace platform::sdl {
 
 namespace {
 
+// A stillness shorter than this is not worth stopping the browser's frames for.
+constexpr double kShortestSleep = 0.05;
+
 struct BrowserRun {
     SdlGame& game;
     BrowserHistory history;
-    BrowserStorage storage{game.engine()};
+    BrowserStorage storage;
+    bool asleep = false;
+    long timer = 0; // the timed wake-up of a sleep, 0 when none
+    unsigned frames = 0;
 };
+
+// Frames start again at the next display frame.
+void wake(BrowserRun& run) {
+    if (!run.asleep) {
+        return;
+    }
+    run.asleep = false;
+    if (run.timer != 0) {
+        emscripten_clear_timeout(run.timer);
+        run.timer = 0;
+    }
+    emscripten_resume_main_loop();
+}
+
+void timedWake(void* arg) {
+    auto& run = *static_cast<BrowserRun*>(arg);
+    run.timer = 0;
+    wake(run);
+}
+
+// Every event SDL queues, from the page's own input handlers, wakes a sleeping game.
+int onEvent(void* arg, SDL_Event*) {
+    wake(*static_cast<BrowserRun*>(arg));
+    return 0;
+}
+
+// While nothing moves the browser calls no frame: until the engine's next timed change, an
+// event or Back. Web Audio plays what is playing by itself meanwhile.
+void sleepIfStill(BrowserRun& run) {
+    // Bots and an online session run on frames of their own, as on the desktop.
+    if (run.game.watcherPlays || run.game.runEngine) {
+        return;
+    }
+    const double still = run.game.engine().stillFor();
+    if (still < kShortestSleep) {
+        return;
+    }
+    emscripten_pause_main_loop();
+    run.asleep = true;
+    if (std::isfinite(still)) {
+        run.timer = emscripten_set_timeout(timedWake, still * 1000.0, &run);
+    }
+}
 
 void frame(void* arg) {
     auto& run = *static_cast<BrowserRun*>(arg);
+    ++run.frames;
     Engine& engine = run.game.engine();
     const bool browserBack = run.history.takeBack();
     if (browserBack) {
@@ -41,7 +92,9 @@ void frame(void* arg) {
     if (!goesOn) {
         emscripten_cancel_main_loop();
         run.game.finish();
+        return;
     }
+    sleepIfStill(run);
 }
 
 // SDL queues the page's visibility as the window hidden or shown; handled now rather than with
@@ -51,11 +104,20 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent*, void* arg
     return EM_FALSE;
 }
 
+BrowserRun* theRun = nullptr;
+
 } // namespace
+
+// How many frames the game has run: the page's tests count them on a still screen.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_frames_run() {
+    return theRun ? theRun->frames : 0;
+}
 
 void runInBrowser(SdlGame& game) {
     // Lives as long as the page: the browser keeps calling into it.
-    auto* run = new BrowserRun{game, {}};
+    auto* run = theRun = new BrowserRun{game, {}, BrowserStorage(game.engine())};
+    run->history.onBack([run] { wake(*run); });
+    SDL_AddEventWatch(onEvent, run);
     emscripten_set_visibilitychange_callback(run, EM_FALSE, visibilityChanged);
     emscripten_set_main_loop_arg(frame, run, 0, EM_FALSE);
 }

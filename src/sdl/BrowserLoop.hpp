@@ -8,7 +8,10 @@ class SdlGame;
 // frame (requestAnimationFrame), and returns. The page hidden is the background: the browser
 // stops calling, and the game hears of it at once, so the clock and the sound stop together.
 // Back comes from Escape and from the browser's Back; the settings and analytics are written
-// through to the browser's storage. The game must stay alive while the page does.
+// through to the browser's storage, where this game's changes go onto another tab's (a setting
+// its own key, a statistic a count raised). While nothing moves the browser calls no frame,
+// until an event, Back or the engine's next timed change. The game must stay alive while the
+// page does.
 void runInBrowser(SdlGame& game);
 
 } // namespace platform::sdl

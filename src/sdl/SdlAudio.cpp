@@ -19,16 +19,6 @@ namespace {
 constexpr int kTailBuffers = 3;
 constexpr double kBufferSeconds = static_cast<double>(MixFormat::kBufferFrames) / MixFormat::kRate;
 
-// A browser build has no threads: SDL mixes on the page's own thread, between its frames, so
-// there is nothing to lock and no keeper to start. There the device opens with the first frame
-// and stays open: a browser lets sound start only at a gesture, when the page resumes the audio
-// context that the device made, which must be there by then.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreadless = true;
-#else
-constexpr bool kThreadless = false;
-#endif
-
 // Starts SDL's audio and opens its device, playing; 0 when there is none.
 SDL_AudioDeviceID openDevice(void* audio, SDL_AudioCallback fill) {
 #ifdef ZARVO_QUIET_ALSA
@@ -75,9 +65,6 @@ SdlAudio::Lock::~Lock() {
 }
 
 SdlAudio::SdlAudio() {
-    if (kThreadless) {
-        return;
-    }
     lock_ = SDL_CreateMutex();
     changed_ = SDL_CreateCond();
     if (!lock_ || !changed_) {
@@ -170,13 +157,10 @@ void SdlAudio::attachDevice() {
     }
     attached_ = true;
     // Without a thread to spare, the game's thread does the keeper's work.
-    keeper_ = kThreadless ? nullptr : SDL_CreateThread(&SdlAudio::keep, "zarvo-sound", this);
+    keeper_ = SDL_CreateThread(&SdlAudio::keep, "zarvo-sound", this);
     threadless_ = keeper_ == nullptr;
     {
         const Lock lock(lock_);
-        if (kThreadless && !wantOpen_) {
-            wantOpen_ = true;
-        }
         wakeDevice();
     }
     keepHere();
@@ -194,7 +178,7 @@ void SdlAudio::sleepIfSilent() {
         const Lock lock(lock_);
         const bool heard =
             !mixer_.paused() && (mixer_.hasSound() || mixer_.silentBuffers() < kTailBuffers);
-        if (wantOpen_ && !heard && !kThreadless) {
+        if (wantOpen_ && !heard) {
             wantOpen_ = false;
             tellKeeper();
         }

@@ -16,7 +16,7 @@ namespace platform::sdl {
 // thread wakes for every buffer, silent or not, and a driver's own thread (ALSA's hotplug watch)
 // runs while SDL's audio is started. A keeper thread of ours starts, opens, closes and stops
 // them, as each can take from a millisecond to two seconds (a sound server draining its
-// buffer), which the game's frames must not wait for; where there are no threads (a browser)
+// buffer), which the game's frames must not wait for; where no thread can start
 // the game's thread does it. Nothing opens before the game's first frame is up (attachDevice);
 // what is played meanwhile starts then. Without an audio device the game plays silent and
 // nothing fails.
@@ -74,7 +74,7 @@ private:
     // With lock_ held: the keeper looks again at what is asked of it.
     void tellKeeper();
 
-    SDL_mutex* lock_ = nullptr;   // none without threads
+    SDL_mutex* lock_ = nullptr;
     SDL_cond* changed_ = nullptr; // wantOpen_, open_, silent_ or quit_ changed
     SDL_Thread* keeper_ = nullptr;
     // Under lock_: the mixer is shared with SDL's audio thread, the rest with the keeper.

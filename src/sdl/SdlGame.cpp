@@ -1,5 +1,7 @@
 #include "sdl/SdlGame.hpp"
 
+#include "ads/LocalAds.hpp"
+#include "ads/NoFillAds.hpp"
 #include "engine/RenderList.hpp"
 #include "engine/Scene.hpp"
 #include <SDL.h>
@@ -25,12 +27,19 @@ bool onAPhone() {
     return platform == "Android" || platform == "iOS";
 }
 
+std::unique_ptr<Ads> makeAds(bool local) {
+    if (local) {
+        return std::make_unique<LocalAds>();
+    }
+    return std::make_unique<NoFillAds>();
+}
+
 } // namespace
 
 SdlGame::SdlGame(SdlGameOptions options)
     : options_(std::move(options)), runtime_(options_.offscreen),
       video_(withOffscreen(options_.video, options_.offscreen)),
-      assets_(video_.renderer(), options_.assetDir),
+      assets_(video_.renderer(), options_.assetDir), ads_(makeAds(options_.localAds)),
       text_(video_.renderer(), kFontPath, [this] { return assets_.open(kFontPath); }),
       painter_(video_.renderer(), text_, video_.screen()) {
     EngineConfig config;
@@ -39,7 +48,7 @@ SdlGame::SdlGame(SdlGameOptions options)
     config.seed = options_.seed;
     config.echoLog = true;
     config.pauseWhenUnfocused = onAPhone();
-    engine_ = std::make_unique<Engine>(config, assets_, audio_, ads_);
+    engine_ = std::make_unique<Engine>(config, assets_, audio_, *ads_);
     events_ = std::make_unique<EventPump>(*engine_);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/LocalAds.hpp"
+#include "engine/Ads.hpp"
 #include "engine/Engine.hpp"
 #include "sdl/EventPump.hpp"
 #include "sdl/FramePacer.hpp"
@@ -8,7 +8,7 @@
 #include "sdl/ReadableWake.hpp"
 #include "sdl/Runtime.hpp"
 #include "sdl/SdlAssets.hpp"
-#include "sdl/SdlAudio.hpp"
+#include "sdl/SoundDevice.hpp"
 #include "sdl/TextPainter.hpp"
 #include "sdl/Video.hpp"
 
@@ -38,6 +38,9 @@ struct SdlGameOptions {
     // Prints when the first frame was presented and how many frames were drawn, for the
     // start-up and CPU benchmarks.
     bool timing = false;
+    // The local stand-in ads (banners and a full-screen panel drawn by the game) instead of the
+    // shipped SDK, which has no fill: for trying the ad flow by hand.
+    bool localAds = false;
 };
 
 // The game in an SDL window: events in, a frame of the engine, the picture out, then sleep to
@@ -108,10 +111,10 @@ private:
     Runtime runtime_;
     Video video_;
     SdlAssets assets_;
-    SdlAudio audio_;
-    // The ad SDK: the local stand-in on the desktop and in a browser; a phone's own SDK, behind
-    // the same interface, takes its place there (docs/android.md).
-    LocalAds ads_;
+    SoundDevice audio_;
+    // The ad SDK: one with no fill on the desktop and in a browser (or the local stand-in); a
+    // phone's own SDK, behind the same interface, takes its place there (docs/android.md).
+    std::unique_ptr<Ads> ads_;
     TextPainter text_;
     FramePainter painter_;
     std::unique_ptr<Engine> engine_;

@@ -5,6 +5,7 @@
 #include "system/RegularFile.hpp"
 #include "system/SetAside.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -13,17 +14,13 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string serialise(const SettingsStore::Values& values) {
+std::string SettingsStore::format(const Values& values) {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values) {
         json[key] = value;
     }
     return json.dump() + "\n";
 }
-
-} // namespace
 
 SettingsStore::SettingsStore(fs::path folder, std::string fileName, Sync sync)
     : folder_(std::move(folder)), fileName_(std::move(fileName)),
@@ -109,6 +106,29 @@ void SettingsStore::load() {
     }
 }
 
+void SettingsStore::journalStored(std::size_t count) {
+    journal_.erase(journal_.begin(), journal_.begin() + static_cast<std::ptrdiff_t>(
+                                                            std::min(count, journal_.size())));
+    if (!persistent_) {
+        return;
+    }
+    Values fresh;
+    if (read(fresh, "kept this game's settings") == Found::link) {
+        stopWriting();
+        return;
+    }
+    stored_ = std::move(fresh);
+    // What this game changed after the stored ones was in the file it replaced.
+    for (const StoreChange& change : journal_) {
+        queueChange(pending_, change);
+    }
+    values_ = stored_;
+    applyChanges(values_, pending_);
+    if (!pending_.empty()) {
+        save();
+    }
+}
+
 void SettingsStore::clearTemporaryFiles() const {
     const std::string prefix = temporaryPrefix(fileName_);
     std::error_code ec;
@@ -154,6 +174,9 @@ bool SettingsStore::apply(const StoreChanges& changes) {
     applyChanges(values_, changes);
     for (const StoreChange& change : changes) {
         queueChange(pending_, change);
+        if (journaling_) {
+            queueChange(journal_, change);
+        }
     }
     return save();
 }
@@ -187,7 +210,7 @@ bool SettingsStore::save(std::chrono::milliseconds wait) {
         return false;
     }
     applyChanges(merged, pending_);
-    const WriteResult written = replaceFile(folder_, fileName_, serialise(merged), sync_);
+    const WriteResult written = replaceFile(folder_, fileName_, format(merged), sync_);
     if (!written.ok) {
         writeFailed(written.error);
         return false;

@@ -67,6 +67,16 @@ public:
     // Changes wait for another game's lock.
     bool waiting() const { return waiting_; }
 
+    // For a store that is kept elsewhere as well (a browser's storage, shared by its tabs):
+    // from now on every change is also kept in a journal, until journalStored() says it is
+    // stored there. The journal applied to what is stored there is this game's part of it.
+    void keepJournal() { journaling_ = true; }
+    const StoreChanges& journal() const { return journal_; }
+    // The first `count` changes of the journal are stored elsewhere, and the file now holds what
+    // is stored there (other games' changes too): reads it again, and the changes made since go
+    // onto it.
+    void journalStored(std::size_t count);
+
     // Whether writes go to a file at all.
     bool persistent() const { return persistent_; }
     const std::filesystem::path& file() const { return file_; }
@@ -76,6 +86,8 @@ public:
 
     // Parses settings text; returns false when it is not a settings object.
     static bool parse(std::string_view text, Values& out);
+    // The settings text of `values`, as the file holds it.
+    static std::string format(const Values& values);
 
 private:
     enum class Found { values, nothing, link };
@@ -99,6 +111,8 @@ private:
     Values stored_;        // what the file held when last read or written
     StoreChanges pending_; // this game's changes since the last write that reached the file
     Values values_;        // stored_ with pending_ applied: what the game sees
+    bool journaling_ = false;
+    StoreChanges journal_; // with journaling_: the changes not yet stored elsewhere
     bool persistent_;
     bool failing_ = false; // the last write failed and was reported
     bool waiting_ = false; // the last write found the lock taken

@@ -24,6 +24,11 @@ function chromiumOnPath() {
 // A served page and a browser with a profile of its own; close() ends both.
 export async function openBrowser() {
   const server = await serve(distFolder, 0);
+  // What the server answered, for the tests that count downloads: [path, status].
+  const served = [];
+  server.on('request', (request, response) => {
+    response.on('finish', () => served.push([request.url, response.statusCode]));
+  });
   const profile = mkdtempSync(join(tmpdir(), 'zarvo-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -48,6 +53,7 @@ export async function openBrowser() {
   return {
     browser,
     base,
+    served,
     async close() {
       await browser.close();
       await new Promise((done) => server.close(done));
@@ -134,4 +140,35 @@ export async function holdSoundUntilGesture(page) {
     };
     window.webkitAudioContext = window.AudioContext;
   });
+}
+
+// The page's CSS pixel at the centre of a rectangle of the game's pixels.
+export async function cssCentre(page, s, [left, top, width, height]) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.left, y: r.top, w: r.width, h: r.height };
+  });
+  const scale = box.w / s.screen[0];
+  return { x: box.x + (left + width / 2) * scale, y: box.y + (top + height / 2) * scale };
+}
+
+export function target(s, name, place = '') {
+  return s.targets.find((t) => t.name === name && (!place || t.place === place));
+}
+
+// The menu once its opening has brought every button onto the screen.
+export async function menuReady(page) {
+  const onScreen = (s) => s.targets.every(({ rect: [l, t, w, h] }) =>
+    l >= 0 && t >= 0 && l + w <= s.screen[0] && t + h <= s.screen[1]);
+  return waitForStatus(page, (s) => s.scene === 'MainMenu' && target(s, 'SinglePlayerStack') &&
+    target(s, 'MenuButton') && onScreen(s), 'the menu');
+}
+
+export async function tapTarget(page, s, name, place) {
+  const t = target(s, name, place);
+  if (!t) {
+    throw new Error(`no tap area ${name} ${place ?? ''} in ${s.targets.map((x) => x.name).join(', ')}`);
+  }
+  const at = await cssCentre(page, s, t.rect);
+  await page.touchscreen.tap(at.x, at.y);
 }

@@ -3,7 +3,9 @@
 // `make web-dist` (or through ctest in the web preset).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { consoleOf, holdSoundUntilGesture, openBrowser, phonePage, status, waitForStatus } from './browser.mjs';
+import {
+  consoleOf, cssCentre, holdSoundUntilGesture, menuReady, openBrowser, phonePage, status, tapTarget, target, waitForStatus,
+} from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 let chromium;
@@ -16,40 +18,12 @@ after(async () => {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The page's CSS pixel at the centre of a rectangle of the game's pixels.
-async function cssCentre(page, s, [left, top, width, height]) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('canvas').getBoundingClientRect();
-    return { x: r.left, y: r.top, w: r.width, h: r.height };
-  });
-  const scale = box.w / s.screen[0];
-  return { x: box.x + (left + width / 2) * scale, y: box.y + (top + height / 2) * scale };
-}
-
-function target(s, name, place = '') {
-  return s.targets.find((t) => t.name === name && (!place || t.place === place));
-}
-
-// The menu once its opening has brought every button onto the screen.
-async function menuReady(page) {
-  const onScreen = (s) => s.targets.every(({ rect: [l, t, w, h] }) =>
-    l >= 0 && t >= 0 && l + w <= s.screen[0] && t + h <= s.screen[1]);
-  return waitForStatus(page, (s) => s.scene === 'MainMenu' && target(s, 'SinglePlayerStack') &&
-    target(s, 'MenuButton') && onScreen(s), 'the menu');
-}
-
-async function tapTarget(page, s, name, place) {
-  const t = target(s, name, place);
-  assert.ok(t, `no tap area ${name} ${place ?? ''} in ${s.targets.map((x) => x.name).join(', ')}`);
-  const at = await cssCentre(page, s, t.rect);
-  await page.touchscreen.tap(at.x, at.y);
-}
-
 describe('the page', () => {
   test('shows the menu, and a touch on the single-player stack starts a match that counts down', async () => {
     const page = await phonePage(chromium.browser);
     await page.goto(chromium.base);
     const menu = await menuReady(page);
+    const menuAt = Date.now();
     assert.ok(menu.drawn.texts.includes('Zarvo'), `texts: ${menu.drawn.texts}`);
     assert.deepEqual(menu.screen, [824, 1830], 'the game draws at the device pixel ratio');
 
@@ -73,7 +47,9 @@ describe('the page', () => {
     // One tap, one press: no mouse click made up from the touch.
     await sleep(300);
     assert.equal((await status(page)).presses.total, 1);
-    assert.ok(match.clock < 4);
+    // The still menu slept meanwhile; its clock kept real time, and no more.
+    assert.ok(match.clock - menu.clock <= (Date.now() - menuAt) / 1000 + 0.5,
+      `the clock went from ${menu.clock} to ${match.clock}`);
     await page.close();
   });
 
@@ -123,7 +99,9 @@ describe('the page', () => {
     }
     assert.ok(other, 'every seed drew the same first "nextAd"');
 
-    const page = await phonePage(chromium.browser);
+    // A profile of its own: other tests' pages have kept a "nextAd" of theirs.
+    const own = await chromium.browser.createBrowserContext();
+    const page = await phonePage(own);
     await page.goto(`${chromium.base}?seed=1`);
     let s = await menuReady(page);
     assert.equal(s.settings.nextAd, kept);
@@ -151,7 +129,7 @@ describe('the page', () => {
       assert.equal(s.settings.nextAd, kept, `"nextAd" after reload ${round}`);
       mute = s.settings.mute ?? 0;
     }
-    await page.close();
+    await own.close();
   });
 
   test('while the page is hidden the game clock stands still', async () => {
@@ -185,8 +163,9 @@ describe('the page', () => {
     assert.ok(!lines.lines.some((l) => /pageerror/.test(l)), lines.lines.join('\n'));
     await page.touchscreen.tap(206, 600);
     await sleep(300);
-    const state = await page.evaluate(() => window.Module.SDL2?.audioContext?.state);
-    assert.equal(state, 'running');
+    // The game's sound runs its context only while something plays: the gesture has let it.
+    const unlocked = await page.evaluate(() => window.Module.zarvoSound?.unlocked);
+    assert.equal(unlocked, true);
     await page.close();
   });
 

@@ -91,6 +91,31 @@ VectorPicture appIcon() {
     return icon;
 }
 
+// The icon for launchers that cut their own shape (a circle, a squircle): the felt fills the
+// whole square and the drawing shrinks into the middle four fifths that every such shape keeps.
+VectorPicture maskableIcon() {
+    const VectorPicture round = appIcon();
+    VectorPicture icon;
+    icon.size = kSize;
+    icon.shapes.push_back(
+        {Path(roundedRect(0.0f, 0.0f, kSize, kSize, 0.0f)),
+         VectorFill::linear({0.0f, 0.0f}, {0.0f, kSize},
+                            {{0.0f, Color::hex(0x33A063)}, {1.0f, Color::hex(0x124A2C)}})});
+    constexpr float kScale = 0.74f;
+    const Affine inward = Affine::translate({-kSize * 0.5f, -kSize * 0.5f})
+                              .then(Affine::scale(kScale, kScale))
+                              .then(Affine::translate({kSize * 0.5f, kSize * 0.5f}));
+    // The rounded tile of the round icon is the first shape: the square felt takes its place.
+    for (std::size_t i = 1; i < round.shapes.size(); ++i) {
+        VectorShape shape = round.shapes[i];
+        shape.path = shape.path.transformed(inward);
+        shape.fill.from = inward.apply(shape.fill.from);
+        shape.fill.to = inward.apply(shape.fill.to);
+        icon.shapes.push_back(std::move(shape));
+    }
+    return icon;
+}
+
 bool saveText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
     out << text;
@@ -117,6 +142,16 @@ bool makeAppIcons(const std::filesystem::path& iconDir) {
             return false;
         }
         std::printf("  %s\n", (iconDir / name).string().c_str());
+    }
+    {
+        constexpr int kMaskableSize = 512;
+        Canvas canvas(kMaskableSize, kMaskableSize, 2);
+        drawPicture(canvas, maskableIcon());
+        const std::filesystem::path file = iconDir / "zarvo_maskable_512.png";
+        if (!savePng(canvas.resolve(), file)) {
+            return false;
+        }
+        std::printf("  %s\n", file.string().c_str());
     }
     if (!saveText(iconDir / "zarvo.svg", svgDocument(icon))) {
         return false;
