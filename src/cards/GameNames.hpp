@@ -61,6 +61,13 @@ inline constexpr const char* kEndReason = "EndReason";
 inline constexpr const char* kResultPanel = "ResultPanel";
 // A table for two: the far seat's own title, turned to face it.
 inline constexpr const char* kFarSeatTitle = "FarSeatTitle";
+// A table for two: each seat's half of the result screen, and the far seat's own parts.
+inline constexpr const char* kNearSeatSide = "NearSeatSide";
+inline constexpr const char* kFarSeatSide = "FarSeatSide";
+inline constexpr const char* kFarRestartButton = "FarRestartButton";
+inline constexpr const char* kFarMainMenuButton = "FarMainMenuButton";
+inline constexpr const char* kFarWinIcon = "FarWinIcon";
+inline constexpr const char* kFarLostIcon = "FarLostIcon";
 
 // The main menu.
 inline constexpr const char* kMenu = "MainMenu";

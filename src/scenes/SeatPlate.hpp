@@ -3,6 +3,7 @@
 #include "cards/GameNames.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Tweens.hpp"
 
 #include <string>
 
@@ -21,8 +22,8 @@ public:
         if (turned) {
             plate.setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
         }
-        line(scene, plate, name, {width, 0.55f * height}, 0.25f * height, 0.42f * height,
-             kNameColour);
+        name_ = &line(scene, plate, name, {width, 0.55f * height}, 0.25f * height, 0.42f * height,
+                      kNameColour);
         count_ = &line(scene, plate, "", {width, 0.45f * height}, -0.27f * height, 0.32f * height,
                        kCountColour);
     }
@@ -32,6 +33,12 @@ public:
             shown_ = cardsLeft;
             count_->text = std::to_string(cardsLeft) + (cardsLeft == 1 ? " card" : " cards");
         }
+    }
+
+    // Goes under a result screen that covers it.
+    void fadeOut(platform::Tweens& tweens, float seconds) {
+        tweens.fade(*name_, 0.0f, seconds);
+        tweens.fade(*count_, 0.0f, seconds);
     }
 
 private:
@@ -54,6 +61,7 @@ private:
         return t;
     }
 
+    platform::Text* name_ = nullptr;
     platform::Text* count_ = nullptr;
     int shown_ = -1;
 };

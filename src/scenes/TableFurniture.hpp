@@ -13,6 +13,7 @@
 #include "scenes/TableCaption.hpp"
 #include "scenes/TableSeats.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -60,6 +61,13 @@ private:
     static constexpr double kRenewalSeconds = 1.6;
     // The reshuffle's words stay a moment after its new top cards count.
     static constexpr double kReshuffleLinger = 0.3;
+    // The countdown pictures are half the table wide; their coin fills 0.76 of the picture.
+    static constexpr float kCountdownWidths = 0.5f;
+    static constexpr float kCountdownCoin = 0.76f;
+    static constexpr float kCountdownMargin = 0.01f;
+    // The result screen fades in a second after the match ends, over half a second.
+    static constexpr double kResultFadeAfter = 1.0;
+    static constexpr float kResultFade = 0.5f;
 
     struct Watched {
         Stack* stack;
@@ -128,21 +136,29 @@ private:
             const float farGap = 0.5f * (far->slotPosition(0).y + centreY);
             caption_.add(scene, *canvas, toCanvas(middle.x, farGap), 0.9f * table.x / k,
                          captionFont, true);
-            layCountdownCopy(table, far->slotPosition(2));
+            layCountdownCopy(table, face);
         }
         leftStackCards_ = center->leftStack->template getComponent<Stack>()->getCards().size();
     }
 
-    // The countdown picture turned to the far seat, over its row, half the size of the one in
-    // the middle; it follows the original until the original goes.
-    void layCountdownCopy(platform::Vec3 table, platform::Vec3 at) {
+    // The countdown picture turned to the far seat, as large as the one in the middle, in the
+    // felt between the far row and the table's edge beside the far stack, clear of every card.
+    // Where that felt is lower than the coin (screens wider than about 9:19), the coin is the
+    // largest that fits.
+    void layCountdownCopy(platform::Vec3 table, platform::Vec3 face) {
         auto& original = platform::rendererOf(*countdownIcon);
         countdownId_ = original.creationIndex();
         auto& o = this->scene().createObject(objects::kFarCountdownIcon);
         const float width = original.sprite->bounds().size().x;
-        const float s = 0.25f * table.x / width;
+        const float rowTop = far->slotPosition(0).y + 0.5f * face.y;
+        const float stackLeft = far->stack->position().x - 0.5f * face.x;
+        const float margin = kCountdownMargin * table.x;
+        const float height = table.y - rowTop - 2.0f * margin;
+        const float across = stackLeft - 2.0f * margin;
+        const float coin = std::min({kCountdownWidths * kCountdownCoin * table.x, height, across});
+        const float s = coin / kCountdownCoin / width;
         o.setLocalScale({s, s, 1.0f});
-        o.setPosition(at);
+        o.setPosition({0.5f * stackLeft, rowTop + 0.5f * (table.y - rowTop), 0.0f});
         o.setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
         auto& r = o.template addComponent<platform::SpriteRenderer>();
         r.setSortingLayerName(original.sortingLayerName());
@@ -181,6 +197,11 @@ private:
         const bool shuffling = center->isReshuffling();
         if (!referee->isGameRunning()) {
             caption_.stop(now); // the result takes over
+            if (seating.faceToFace && !platesGoing_) {
+                // Face to face the result screen covers the seats' plates.
+                platesGoing_ = true;
+                this->startSequence(fadePlates());
+            }
         } else if (shuffling) {
             caption_.say(tw, kReshuffle, now + kReshuffleLinger);
         } else if (left + 1 == leftStackCards_) {
@@ -189,6 +210,12 @@ private:
         }
         leftStackCards_ = left;
         caption_.update(tw, now);
+    }
+
+    platform::Sequence fadePlates() {
+        co_await platform::wait(kResultFadeAfter);
+        nearPlate_->fadeOut(this->tweens(), kResultFade);
+        farPlate_->fadeOut(this->tweens(), kResultFade);
     }
 
     void followCountdown() {
@@ -213,6 +240,7 @@ private:
     std::size_t leftStackCards_ = 0;
     std::uint64_t countdownId_ = 0;
     platform::SpriteRenderer* countdownCopy_ = nullptr;
+    bool platesGoing_ = false;
 };
 
 } // namespace zarvo

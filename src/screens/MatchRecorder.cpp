@@ -18,7 +18,8 @@ ResultLine MatchRecorder::record(platform::Scene& scene) {
     MatchStatistics statistics(scene.engine().statistics());
     const int ms = static_cast<int>(std::max(playSeconds, 0.0) * 1000.0);
     ResultLine line;
-    line.text = matchClock(ms);
+    line.time = matchClock(ms);
+    line.text = line.time;
     if (level > 0) {
         line.text = std::string(opponentLevel(level).name) + " · " + line.text;
     }

@@ -12,6 +12,8 @@ namespace zarvo {
 // What the result screen says under its title about the match just played.
 struct ResultLine {
     std::string text;
+    // The match's time alone, for the far seat at a table for two.
+    std::string time;
     // A new fastest win or a new best streak: the line stands out.
     bool badge = false;
 };
