@@ -25,6 +25,7 @@ void recordMatch(MatchScene<Table>& match, typename Table::Row& near, int level)
     auto recorder = std::make_unique<MatchRecorder>();
     recorder->level = level;
     recorder->nearSeatWon = [&referee, &near] { return referee.getWinner() == &near; };
+    recorder->drawn = [&referee] { return referee.getWinner() == nullptr; };
     recorder->cardsPlayed = [&near] { return 20 - near.cardsLeft(); };
     result.recorder = std::move(recorder);
 }

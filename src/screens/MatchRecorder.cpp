@@ -28,9 +28,11 @@ ResultLine MatchRecorder::record(platform::Scene& scene) {
     }
     recorded = true;
     const bool won = nearSeatWon();
-    const NewBests news = level > 0 ? statistics.recordSingle(level, won, playSeconds,
-                                                              cardsPlayed ? cardsPlayed() : 0)
-                                    : statistics.recordTwoPlayer(won, playSeconds);
+    const NewBests news =
+        level > 0
+            ? statistics.recordSingle(level, won, playSeconds, cardsPlayed ? cardsPlayed() : 0)
+            : statistics.recordTwoPlayer(drawn && drawn() ? std::nullopt : std::optional{won},
+                                         playSeconds);
     if (news.fastestWin) {
         line.text += " · Fastest win!";
     }

@@ -30,6 +30,8 @@ public:
     int level = 0;
     // Whether the near seat won the match that has just ended.
     std::function<bool()> nearSeatWon;
+    // Whether the match ended without a winner (a table for two dead from the deal).
+    std::function<bool()> drawn;
     // The cards the person in the near seat has played so far.
     std::function<int()> cardsPlayed;
 

@@ -92,15 +92,18 @@ NewBests MatchStatistics::recordSingle(int level, bool won, double playSeconds, 
     return news;
 }
 
-NewBests MatchStatistics::recordTwoPlayer(bool bottomWon, double playSeconds) {
+NewBests MatchStatistics::recordTwoPlayer(std::optional<bool> bottomWon, double playSeconds) {
     TwoPlayerRecord r = twoPlayers();
     NewBests news;
     r.matches = bump(r.matches);
-    (bottomWon ? r.bottomWins : r.topWins) = bump(bottomWon ? r.bottomWins : r.topWins);
-    const int ms = toMilliseconds(playSeconds);
-    news.fastestWin = betters(r.fastestWinMs, ms);
-    if (r.fastestWinMs == 0 || ms < r.fastestWinMs) {
-        r.fastestWinMs = ms;
+    if (bottomWon) {
+        int& wins = *bottomWon ? r.bottomWins : r.topWins;
+        wins = bump(wins);
+        const int ms = toMilliseconds(playSeconds);
+        news.fastestWin = betters(r.fastestWinMs, ms);
+        if (r.fastestWinMs == 0 || ms < r.fastestWinMs) {
+            r.fastestWinMs = ms;
+        }
     }
     store_.setInts(Values{{twoPlayerKey("matches"), r.matches},
                           {twoPlayerKey("bottomWins"), r.bottomWins},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -44,7 +45,8 @@ public:
     TwoPlayerRecord twoPlayers() const;
 
     NewBests recordSingle(int level, bool won, double playSeconds, int cardsPlayed);
-    NewBests recordTwoPlayer(bool bottomWon, double playSeconds);
+    // A draw (no seat won) counts as a match played and nobody's win.
+    NewBests recordTwoPlayer(std::optional<bool> bottomWon, double playSeconds);
     // Every figure back to nothing; false when the file could not be written.
     bool reset();
 

@@ -3,7 +3,9 @@
 // favours neither seat.
 #include "TwoPlayerFixture.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
 #include "engine/SpriteRenderer.hpp"
+#include "screens/MatchStatistics.hpp"
 #include "table/DeadTable.hpp"
 
 #include <gtest/gtest.h>
@@ -230,6 +232,12 @@ TEST_F(TwoPlayerSeats, ATableDeadFromTheDealIsADraw) {
     EXPECT_EQ(part(zarvo::objects::kEndReason).getComponent<platform::Text>()->text,
               "No moves from the deal: a draw");
     EXPECT_EQ(game.engine().analytics().events(), std::vector<std::string>{"ended_round"});
+    // Counted as played, and as nobody's win.
+    const zarvo::TwoPlayerRecord record =
+        zarvo::MatchStatistics(game.engine().statistics()).twoPlayers();
+    EXPECT_EQ(record.matches, 1);
+    EXPECT_EQ(record.bottomWins + record.topWins, 0);
+    EXPECT_EQ(record.fastestWinMs, 0);
 }
 
 } // namespace
