@@ -95,6 +95,8 @@ inline constexpr const char* kLevelRow = "LevelRow";
 inline constexpr const char* kLevelLower = "LevelLower";
 inline constexpr const char* kLevelHigher = "LevelHigher";
 inline constexpr const char* kLevelName = "LevelName";
+// The overlay's option rows; each row's button is the row's name with "Button".
+inline constexpr const char* kCarefulPlayRow = "CarefulPlayRow";
 // The pages beside the gear, their buttons and the buttons that leave them.
 inline constexpr const char* kStatisticsButton = "StatisticsButton";
 inline constexpr const char* kStatisticsPage = "StatisticsPage";
@@ -118,6 +120,8 @@ inline constexpr const char* kMute = "mute";
 inline constexpr const char* kNextAd = "nextAd";
 // The computer's level, 1 to 5; absent or out of range: Normal.
 inline constexpr const char* kLevel = "level";
+// 1: careful play, where a card tapped that fits no pile costs its seat a moment.
+inline constexpr const char* kCarefulPlay = "carefulPlay";
 // 1 once the first match's hints were seen.
 inline constexpr const char* kFirstMatchHints = "firstMatchHints";
 

@@ -247,6 +247,8 @@ void buildMainMenu(platform::Scene& scene) {
     controller.audio = &menu.addComponent<platform::AudioSource>();
 
     addLevelRow(scene, canvasObject, overlay, click);
+    addOptionRow(scene, canvasObject, overlay, click,
+                 {objects::kCarefulPlayRow, keys::kCarefulPlay, "Careful play", 0});
     addMenuPages(scene, canvasObject, overlay, click);
 }
 

@@ -24,6 +24,7 @@ void recordMatch(MatchScene<Table>& match, typename Table::Row& near, int level)
     auto& result = dynamic_cast<WinLoose_Controller&>(*referee.resultScreen);
     auto recorder = std::make_unique<MatchRecorder>();
     recorder->level = level;
+    recorder->careful = near.carefulPlay;
     recorder->nearSeatWon = [&referee, &near] { return referee.getWinner() == &near; };
     recorder->drawn = [&referee] { return referee.getWinner() == nullptr; };
     recorder->cardsPlayed = [&near] { return 20 - near.cardsLeft(); };

@@ -11,6 +11,7 @@
 #include "screens/LevelChooser.hpp"
 #include "screens/MenuButtonController.hpp"
 #include "screens/MenuPage.hpp"
+#include "screens/OptionSwitch.hpp"
 #include "screens/StatisticsBoard.hpp"
 #include "screens/UiKit.hpp"
 
@@ -27,12 +28,22 @@ class LevelRowLayout : public platform::Behaviour {
 public:
     SceneObject* row = nullptr;
     SceneObject* closeButton = nullptr;
-    float rowHeight = 0.0f;
+    // From the close button's middle to the row's.
+    float below = 0.0f;
 
     void onSceneStart() override {
-        row->setLocalPosition({0.0f, closeButton->localPosition().y - rowHeight, 0.0f});
+        row->setLocalPosition({0.0f, closeButton->localPosition().y - below, 0.0f});
     }
 };
+
+void layUnderClose(SceneObject& row, MenuButtonController& overlay, float below) {
+    row.setActive(false);
+    overlay.overlayRows.push_back(&row);
+    auto& layout = row.addComponent<LevelRowLayout>();
+    layout.row = &row;
+    layout.closeButton = overlay.closeButton;
+    layout.below = below;
+}
 
 // A page's button in the menu's top right corner, left of the settings button, which takes a
 // tenth of the width and sits 2 % of the height in from the edges.
@@ -84,13 +95,28 @@ void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControll
                                 {0.45f * c.x, 0.3f * arrow}, 0.24f * arrow, kUiGold);
     chooser.clickAudio = &click;
     chooser.audio = &row.addComponent<platform::AudioSource>();
-    row.setActive(false);
-    overlay.overlayRows.push_back(&row);
+    layUnderClose(row, overlay, 1.25f * arrow);
+}
 
-    auto& layout = row.addComponent<LevelRowLayout>();
-    layout.row = &row;
-    layout.closeButton = overlay.closeButton;
-    layout.rowHeight = 1.25f * arrow;
+void addOptionRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
+                  const platform::AudioClip& click, const OptionRow& option) {
+    const Vec2 c = canvasSize(canvas);
+    // Under the level row (as tall as the close button), each option a row of its own.
+    const float arrow = 0.15f * c.x;
+    const float height = 0.8f * arrow;
+    SceneObject& row = uiPanel(scene, canvas, option.object, {0.0f, 0.0f}, {0.9f * c.x, height});
+    auto& toggle = row.addComponent<OptionSwitch>();
+    toggle.button = &uiButton(scene, row, std::string(option.object) + "Button", "", {0.0f, 0.0f},
+                              {0.8f * c.x, 0.8f * height});
+    toggle.caption = toggle.button->child(0)->getComponent<platform::Text>();
+    toggle.caption->fontSize = 0.4f * height;
+    toggle.key = option.key;
+    toggle.name = option.name;
+    toggle.clickAudio = &click;
+    toggle.audio = &row.addComponent<platform::AudioSource>();
+    layUnderClose(row, overlay,
+                  1.25f * arrow + 0.5f * 1.15f * arrow +
+                      (static_cast<float>(option.index) + 0.5f) * height);
 }
 
 void addMenuPages(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,

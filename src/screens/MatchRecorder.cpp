@@ -15,7 +15,7 @@ void MatchRecorder::start(const platform::Scene& scene) {
 
 ResultLine MatchRecorder::record(platform::Scene& scene) {
     const double playSeconds = scene.clock().now() - startedAt - kCountdownSeconds;
-    MatchStatistics statistics(scene.engine().statistics());
+    MatchStatistics statistics(scene.engine().statistics(), careful);
     const int ms = static_cast<int>(std::max(playSeconds, 0.0) * 1000.0);
     ResultLine line;
     line.time = matchClock(ms);

@@ -28,6 +28,8 @@ public:
 
     // The opponent level of a single-player match; 0 on the two-player table.
     int level = 0;
+    // Played with careful play: counted in that record.
+    bool careful = false;
     // Whether the near seat won the match that has just ended.
     std::function<bool()> nearSeatWon;
     // Whether the match ended without a winner (a table for two dead from the deal).

@@ -14,14 +14,6 @@ namespace {
 
 using Values = std::map<std::string, int, std::less<>>;
 
-std::string levelKey(int level, const char* figure) {
-    return "level" + std::to_string(levelFromSetting(level)) + "." + figure;
-}
-
-std::string twoPlayerKey(const char* figure) {
-    return std::string("twoPlayers.") + figure;
-}
-
 // Whole milliseconds, kept within an int whatever the clock says.
 int toMilliseconds(double seconds) {
     const double ms = std::round(std::max(seconds, 0.0) * 1000.0);
@@ -39,6 +31,14 @@ bool betters(int fastestMs, int ms) {
 }
 
 } // namespace
+
+std::string MatchStatistics::levelKey(int level, const char* figure) const {
+    return prefix_ + "level" + std::to_string(levelFromSetting(level)) + "." + figure;
+}
+
+std::string MatchStatistics::twoPlayerKey(const char* figure) const {
+    return prefix_ + "twoPlayers." + figure;
+}
 
 LevelRecord MatchStatistics::level(int level) const {
     LevelRecord r;

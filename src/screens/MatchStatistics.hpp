@@ -39,7 +39,10 @@ struct NewBests {
 // once per finished match, each match's figures written together in one atomic write.
 class MatchStatistics {
 public:
-    explicit MatchStatistics(platform::SettingsStore& store) : store_(store) {}
+    // With `careful`, the record of matches played with careful play, kept apart: a refused
+    // card costs a moment there, so its figures do not compare with the others.
+    explicit MatchStatistics(platform::SettingsStore& store, bool careful = false)
+        : store_(store), prefix_(careful ? "careful." : "") {}
 
     LevelRecord level(int level) const;
     TwoPlayerRecord twoPlayers() const;
@@ -51,7 +54,11 @@ public:
     bool reset();
 
 private:
+    std::string levelKey(int level, const char* figure) const;
+    std::string twoPlayerKey(const char* figure) const;
+
     platform::SettingsStore& store_;
+    std::string prefix_;
 };
 
 // "1:07" for 67.4 seconds: minutes and whole seconds, as a clock shows a match.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/LoadedTable.hpp"
+#include "sim/BlindTapper.hpp"
 #include "sim/InvariantWatch.hpp"
 #include "sim/MatchReport.hpp"
 #include "sim/TableBot.hpp"
@@ -21,6 +22,8 @@ namespace zarvo::sim {
 
 // Which table the simulation plays: one bot against the computer, or a bot in each seat.
 enum class Mode { Single, Multi };
+// Who sits in the near seat: the person-like bot, or the script that taps without looking.
+enum class NearBot { Person, Blind };
 
 // Plays matches back to back with bots in the people's seats. It only looks at the game and
 // presses the screen and Back, like people do: after the first scene is loaded, every match is
@@ -35,7 +38,7 @@ public:
     // With `storm`, a tap-storm plays alongside the bots; matches it leaves with Back are reported
     // as "left".
     Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode = Mode::Single,
-               bool storm = false);
+               bool storm = false, NearBot nearBot = NearBot::Person);
     ~Simulation();
 
     // The scene of the first match, which begin() loads.
@@ -76,6 +79,7 @@ private:
     int matches_;
     std::uint32_t seed_;
     Mode mode_;
+    NearBot nearBot_;
     LoadedTable table_;
     std::unique_ptr<Match> match_;
     InvariantWatch invariants_;

@@ -122,6 +122,63 @@ TEST(Levels, EachStoredLevelReachesTheComputerAndBadValuesPlayNormal) {
     EXPECT_EQ(zarvo::opponentLevel(zarvo::kNormalLevel).overlookPerMille, 0);
 }
 
+// Each option of the settings overlay: its switch, its key, and what the next match does with it.
+struct OptionCase {
+    const char* row;
+    const char* key;
+    const char* name;
+    // Whether the match's near row plays with the option.
+    bool (*inMatch)(const zarvo::Player_Place_Controller& near);
+};
+
+TEST(Options, EachSwitchIsOffByDefaultPersistsAndReachesTheNextMatch) {
+    const OptionCase cases[] = {
+        {zarvo::objects::kCarefulPlayRow, zarvo::keys::kCarefulPlay, "Careful play",
+         [](const zarvo::Player_Place_Controller& near) { return near.carefulPlay; }},
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder folder;
+        {
+            Game g(folder);
+            g.game.engine().sceneManager().loadNow("SinglePlayer");
+            EXPECT_FALSE(c.inMatch(g.controller<zarvo::Player_Place_Controller>("PlayerPlace")));
+            g.game.engine().sceneManager().loadNow("MainMenu");
+            g.game.run(3.0);
+            g.game.tapWorld(
+                {g.object("MenuButton").position().x, g.object("MenuButton").position().y});
+            g.game.run(0.6);
+            const std::string button = std::string(c.row) + "Button";
+            const auto caption = [&] {
+                return g.object(button).child(0)->getComponent<platform::Text>()->text;
+            };
+            EXPECT_EQ(caption(), std::string(c.name) + ": Off");
+            g.click(button);
+            EXPECT_EQ(caption(), std::string(c.name) + ": On");
+            EXPECT_EQ(g.game.engine().settings().getInt(c.key), 1);
+        }
+        Game again(folder); // a restart keeps the choice, and the match plays with it
+        again.game.engine().sceneManager().loadNow("SinglePlayer");
+        EXPECT_TRUE(c.inMatch(again.controller<zarvo::Player_Place_Controller>("PlayerPlace")));
+    }
+}
+
+// Careful play keeps a record of its own: its figures do not mix with the others'.
+TEST(Statistics, CarefulPlayCountsInARecordOfItsOwn) {
+    DataFolder folder;
+    Game g(folder);
+    g.game.engine().settings().setInt(zarvo::keys::kCarefulPlay, 1);
+    zarvo::sim::Simulation simulation(g.game.engine(), 2, 3);
+    simulation.begin();
+    while (!simulation.resultShown()) {
+        g.game.step();
+        simulation.afterFrame();
+    }
+    auto& store = g.game.engine().statistics();
+    EXPECT_EQ(zarvo::MatchStatistics(store, true).level(3).played, 2);
+    EXPECT_EQ(zarvo::MatchStatistics(store).level(3).played, 0);
+}
+
 TEST(Statistics, FinishedMatchesCountOnceAndSurviveARestart) {
     DataFolder folder;
     int won = 0;
