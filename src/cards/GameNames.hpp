@@ -61,6 +61,10 @@ inline constexpr const char* kEndReason = "EndReason";
 inline constexpr const char* kResultPanel = "ResultPanel";
 // A table for two: the far seat's own title, turned to face it.
 inline constexpr const char* kFarSeatTitle = "FarSeatTitle";
+// The pause that Back brings up during a match.
+inline constexpr const char* kPauseLayer = "PauseLayer";
+inline constexpr const char* kResumeButton = "ResumeButton";
+inline constexpr const char* kLeaveMatchButton = "LeaveMatchButton";
 // A table for two: each seat's half of the result screen, and the far seat's own parts.
 inline constexpr const char* kNearSeatSide = "NearSeatSide";
 inline constexpr const char* kFarSeatSide = "FarSeatSide";

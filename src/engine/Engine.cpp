@@ -103,9 +103,16 @@ double Engine::stillFor() const {
     return moving() ? 0.0 : std::min(due, ads_.nextEventIn());
 }
 
+void Engine::setScenePaused(bool paused) {
+    pause(Clock::PauseReason::Scene, paused);
+}
+
 void Engine::onSceneEnding() {
     input_.reset();
     pointers_.clear();
+    if (clock_.pausedFor(Clock::PauseReason::Scene)) {
+        setScenePaused(false);
+    }
 }
 
 void Engine::frame(double delta) {

@@ -190,9 +190,12 @@ void WinLoose_Controller::onSceneStart() {
                 *this, [this] { mainMenuButtonClicked(); });
         }
     }
-    // Back (Escape, the Android Back key) leaves the match for the main menu at any moment.
+    // Back (Escape, the Android Back key) leaves for the main menu, unless the match under way
+    // takes it (its pause).
     scene().setBackHandler(*this, [this] {
-        leaveForMainMenu();
+        if (!backDuringMatch || !backDuringMatch()) {
+            leaveForMainMenu();
+        }
         return true;
     });
     // Invisible during play, the buttons would catch taps meant for the cards below them (and

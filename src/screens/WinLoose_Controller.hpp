@@ -7,6 +7,7 @@
 #include "screens/MatchRecorder.hpp"
 #include "table/ResultScreen.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     platform::SceneObject* farMainMenuButton = nullptr;
     platform::SceneObject* farWinIcon = nullptr;
     platform::SceneObject* farLostIcon = nullptr;
+    // Back during a match: true when the match took it (it paused or resumed); otherwise Back
+    // leaves for the main menu.
+    std::function<bool()> backDuringMatch;
     // Counts the finished match and says what the line under the title reads.
     std::unique_ptr<MatchRecorder> recorder;
 

@@ -144,6 +144,9 @@ void Simulation::afterFrame() {
     if (storm_) {
         storm_->update();
     }
+    if (confirmLeaving()) {
+        return;
+    }
     if (!match_) {
         chooseTableOnMenu();
         return;
@@ -213,6 +216,20 @@ void Simulation::pressBack() {
     if (calmedDown()) {
         engine_.pushBack();
     }
+}
+
+bool Simulation::confirmLeaving() {
+    platform::Scene* scene = engine_.scene();
+    const platform::SceneObject* pause = scene ? scene->find(objects::kPauseLayer) : nullptr;
+    if (!pause || !pause->activeInHierarchy()) {
+        return false;
+    }
+    const platform::SceneObject* leave = scene->find(objects::kLeaveMatchButton);
+    if (calmedDown()) {
+        const platform::Vec3 at = leave->position();
+        tapScreen(engine_.worldToScreen({at.x, at.y}));
+    }
+    return true;
 }
 
 void Simulation::chooseTableOnMenu() {

@@ -68,6 +68,8 @@ private:
     enum class Ending { Played, CalledOff, Left };
     void finishMatch(Ending ending);
     void leaveResultScreen();
+    // Back paused the match: whoever pressed it meant to leave, and says so.
+    bool confirmLeaving();
     // On the menu: closes the settings overlay, then picks the simulation's table.
     void chooseTableOnMenu();
     void tapScreen(platform::Vec2 at);

@@ -28,8 +28,9 @@ using platform::headless::HeadlessGame;
 
 enum class Event { BackgroundAndBack, FocusLostOnADesktop, FocusLostOnAPhone, Back, WindowClosed };
 
-// Where Back leads from a phase. During a scene change it does nothing: the change goes on.
-enum class BackLeads { Quit, ClosesTheSettings, ToTheMenu, ClosesTheAd, Nowhere };
+// Where Back leads from a phase. During a scene change it does nothing: the change goes on. A
+// match under way pauses, and Back again plays on.
+enum class BackLeads { Quit, ClosesTheSettings, ToTheMenu, ClosesTheAd, Nowhere, Pauses };
 
 class Lifecycle;
 
@@ -206,18 +207,18 @@ const Phase kPhases[] = {
     {"MenuOpening", zarvo::kMainMenu, 3, menuOpening, BackLeads::Quit},
     {"SettingsOpen", zarvo::kMainMenu, 3, settingsOpen, BackLeads::ClosesTheSettings},
     {"FadeIntoAMatch", zarvo::kMainMenu, 3, fadeIntoAMatch, BackLeads::Nowhere},
-    {"Countdown", zarvo::kMainMenu, 3, countdown, BackLeads::ToTheMenu},
-    {"Play", zarvo::kMainMenu, 3, play, BackLeads::ToTheMenu},
-    {"Renewal", zarvo::kMainMenu, 3, renewal, BackLeads::ToTheMenu},
-    {"Reshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::ToTheMenu},
+    {"Countdown", zarvo::kMainMenu, 3, countdown, BackLeads::Pauses},
+    {"Play", zarvo::kMainMenu, 3, play, BackLeads::Pauses},
+    {"Renewal", zarvo::kMainMenu, 3, renewal, BackLeads::Pauses},
+    {"Reshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::Pauses},
     {"ResultComingIn", zarvo::kMainMenu, 3, resultComingIn, BackLeads::ToTheMenu, true},
     {"ResultShown", zarvo::kMainMenu, 3, resultShown, BackLeads::ToTheMenu},
     // Started in the match (zarvo --scene SinglePlayer): the menu would draw a new counter.
     {"FullScreenAd", zarvo::kSinglePlayer, 0, fullScreenAd, BackLeads::ClosesTheAd},
     // Two people: the referee renews the blocked table itself, and reshuffles without a lock.
-    {"TwoPlayerRenewal", zarvo::kMainMenu, 3, renewal, BackLeads::ToTheMenu, false,
+    {"TwoPlayerRenewal", zarvo::kMainMenu, 3, renewal, BackLeads::Pauses, false,
      zarvo::objects::kMultiPlayerStack, 4},
-    {"TwoPlayerReshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::ToTheMenu, false,
+    {"TwoPlayerReshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::Pauses, false,
      zarvo::objects::kMultiPlayerStack, 4},
 };
 
@@ -320,6 +321,17 @@ void back(Lifecycle& t) {
         EXPECT_TRUE(t.inScene(zarvo::kSinglePlayer));
         EXPECT_EQ(t.game->ads().visibleBanners().size(), 1u);
         break;
+    case BackLeads::Pauses: {
+        EXPECT_FALSE(t.inScene(zarvo::kMainMenu));
+        const double pausedAt = t.engine().clock().now();
+        EXPECT_TRUE(t.engine().clock().paused());
+        EXPECT_EQ(t.game->ads().visibleBanners().size(), 1u);
+        t.engine().pushBack(); // plays on
+        t.watchFor(0.5);
+        EXPECT_FALSE(t.engine().clock().paused());
+        EXPECT_GT(t.engine().clock().now(), pausedAt);
+        break;
+    }
     case BackLeads::Quit:
         break;
     }

@@ -230,12 +230,15 @@ TEST(Statistics, TwoPlayerMatchesCountPerSeat) {
     EXPECT_EQ(g.level(3).played, 0); // not a single-player match
 }
 
-TEST(Statistics, AMatchLeftWithBackCountsForNothing) {
+TEST(Statistics, AMatchLeftFromThePauseCountsForNothing) {
     DataFolder folder;
     Game g(folder);
     g.game.engine().sceneManager().loadNow("SinglePlayer");
     g.game.run(8.0);
     g.game.engine().pushBack();
+    g.game.step();
+    g.game.tapWorld({g.object(zarvo::objects::kLeaveMatchButton).position().x,
+                     g.object(zarvo::objects::kLeaveMatchButton).position().y});
     g.game.run(2.0);
     EXPECT_EQ(g.game.scene().name(), "MainMenu");
     EXPECT_EQ(g.level(3).played, 0);
