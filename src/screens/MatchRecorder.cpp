@@ -9,6 +9,22 @@
 
 namespace zarvo {
 
+namespace {
+
+bool anyWinYet(platform::Scene& scene) {
+    for (const bool careful : {false, true}) {
+        const MatchStatistics statistics(scene.engine().statistics(), careful);
+        for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+            if (statistics.level(level).won > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void MatchRecorder::start(const platform::Scene& scene) {
     startedAt = scene.clock().now();
 }
@@ -28,6 +44,8 @@ ResultLine MatchRecorder::record(platform::Scene& scene) {
     }
     recorded = true;
     const bool won = nearSeatWon();
+    // The very first single-player win, careful or not, gets its moment.
+    const bool firstWin = won && level > 0 && !anyWinYet(scene);
     const NewBests news =
         level > 0
             ? statistics.recordSingle(level, won, playSeconds, cardsPlayed ? cardsPlayed() : 0)
@@ -40,7 +58,10 @@ ResultLine MatchRecorder::record(platform::Scene& scene) {
         const int streak = statistics.level(level).bestStreak;
         line.text += " · Best streak: " + std::to_string(streak) + "!";
     }
-    line.badge = news.fastestWin || news.bestStreak;
+    if (firstWin) {
+        line.text += " · First win!";
+    }
+    line.badge = news.fastestWin || news.bestStreak || firstWin;
     return line;
 }
 

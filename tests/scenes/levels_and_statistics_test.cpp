@@ -9,6 +9,7 @@
 #include "headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/FirstMatchHints.hpp"
+#include "screens/MatchRecorder.hpp"
 #include "screens/MatchStatistics.hpp"
 #include "screens/OpponentLevels.hpp"
 #include "sim/Simulation.hpp"
@@ -279,6 +280,40 @@ TEST(Statistics, NewBestsAreNewsOnlyWhenTheyBetterAnEarlierMark) {
     EXPECT_EQ(s.level(4).fastestWinMs, 40000);
     EXPECT_TRUE(s.reset());
     EXPECT_EQ(s.level(4).played, 0);
+}
+
+// The very first single-player win ever, with or without careful play, is news on the result
+// line; later ones, a loss, or a two-player match are not.
+TEST(Statistics, TheFirstWinEverHasABadge) {
+    const struct {
+        const char* name;
+        int level;
+        bool won;
+        int earlierWinLevel; // 0: none
+        bool earlierCareful;
+        bool badge;
+    } cases[] = {{"FirstWin", 3, true, 0, false, true},
+                 {"AfterAWinAtAnotherLevel", 3, true, 5, false, false},
+                 {"AfterACarefulWin", 3, true, 1, true, false},
+                 {"ALoss", 3, false, 0, false, false},
+                 {"TwoPlayers", 0, true, 0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder folder;
+        Game g(folder);
+        if (c.earlierWinLevel > 0) {
+            zarvo::MatchStatistics(g.game.engine().statistics(), c.earlierCareful)
+                .recordSingle(c.earlierWinLevel, true, 50.0, 20);
+        }
+        g.game.engine().sceneManager().loadNow("SinglePlayer");
+        zarvo::MatchRecorder recorder;
+        recorder.level = c.level;
+        recorder.nearSeatWon = [&c] { return c.won; };
+        recorder.start(g.game.scene());
+        const zarvo::ResultLine line = recorder.record(g.game.scene());
+        EXPECT_EQ(line.text.find("First win!") != std::string::npos, c.badge) << line.text;
+        EXPECT_EQ(line.badge, c.badge);
+    }
 }
 
 TEST(Statistics, ResetOnThePageAsksOnce) {
