@@ -99,6 +99,7 @@ inline constexpr const char* kLevelRow = "LevelRow";
 inline constexpr const char* kLevelLower = "LevelLower";
 inline constexpr const char* kLevelHigher = "LevelHigher";
 inline constexpr const char* kLevelName = "LevelName";
+inline constexpr const char* kLevelHeading = "LevelHeading";
 // The overlay's option rows; each row's button is the row's name with "Button".
 inline constexpr const char* kCarefulPlayRow = "CarefulPlayRow";
 // The pages beside the gear, their buttons and the buttons that leave them.
