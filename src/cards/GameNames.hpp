@@ -29,6 +29,9 @@ inline constexpr const char* kCountdownVeil = "GreyOverlay";
 inline constexpr const char* kCountdownIcon = "CountDownIcon";
 // The countdown's copy turned to the far seat of a table for two.
 inline constexpr const char* kFarCountdownIcon = "CountDownIconFar";
+// The gold ring round a card the other side just played, and the ring a landing sends out.
+inline constexpr const char* kPlayGlow = "PlayGlow";
+inline constexpr const char* kLandingRing = "LandingRing";
 // What lies round the cards, and its canvas under the result screen's.
 inline constexpr const char* kFurniture = "Furniture";
 inline constexpr const char* kTableCanvas = "TableCanvas";

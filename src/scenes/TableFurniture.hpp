@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
 #include "engine/Canvas.hpp"
@@ -8,12 +9,14 @@
 #include "engine/Scene.hpp"
 #include "engine/Sequence.hpp"
 #include "engine/SpriteRenderer.hpp"
+#include "engine/Tweens.hpp"
 #include "scenes/SeatPlate.hpp"
 #include "scenes/StackEdges.hpp"
 #include "scenes/TableCaption.hpp"
 #include "scenes/TableSeats.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -65,6 +68,14 @@ private:
     static constexpr float kCountdownWidths = 0.5f;
     static constexpr float kCountdownCoin = 0.76f;
     static constexpr float kCountdownMargin = 0.01f;
+    // A card the other side just played glows gold round its edge on the pile for a moment;
+    // every played card's landing sends a faint ring out from its pile. Neither touches a card.
+    static constexpr platform::Color kGlow{1.0f, 0.82f, 0.35f, 0.95f};
+    static constexpr float kGlowSize = 1.12f;
+    static constexpr float kGlowSeconds = 0.8f;
+    static constexpr platform::Color kRing{1.0f, 1.0f, 1.0f, 0.45f};
+    static constexpr float kRingReach = 1.25f;
+    static constexpr float kRingSeconds = 0.3f;
     // The result screen fades in a second after the match ends, over half a second.
     static constexpr double kResultFadeAfter = 1.0;
     static constexpr float kResultFade = 0.5f;
@@ -139,6 +150,71 @@ private:
             layCountdownCopy(table, face);
         }
         leftStackCards_ = center->leftStack->template getComponent<Stack>()->getCards().size();
+        cardScale_ = cardScale;
+        piles_ = {referee->getLeftCard(), referee->getRightCard()};
+        rememberRows();
+    }
+
+    // The rows' cards as the last look saw them: a new pile top from among them was played.
+    void rememberRows() {
+        nearCards_ = near->getCards();
+        farCards_ = far->getCards();
+    }
+
+    // A pile's top changed: who played it, and the feedback that goes with it.
+    void notePlays() {
+        const std::array<platform::SceneObject*, 2> now{referee->getLeftCard(),
+                                                        referee->getRightCard()};
+        for (std::size_t pile = 0; pile < now.size(); ++pile) {
+            platform::SceneObject* top = now[pile];
+            if (!top || top == piles_[pile]) {
+                continue;
+            }
+            const bool byFar =
+                std::find(farCards_.begin(), farCards_.end(), top) != farCards_.end();
+            const bool byNear =
+                std::find(nearCards_.begin(), nearCards_.end(), top) != nearCards_.end();
+            // At a table for two each seat's play is the other's news.
+            if (byFar || (byNear && seating.faceToFace)) {
+                this->startSequence(glow(static_cast<int>(pile) + 1));
+            }
+            if (byFar || byNear) {
+                this->startSequence(land(static_cast<int>(pile) + 1));
+            }
+        }
+        piles_ = now;
+        rememberRows();
+    }
+
+    platform::SpriteRenderer& ring(platform::SpriteRenderer*& made, const char* name) {
+        if (!made) {
+            auto& o = this->scene().createObject(name);
+            made = &o.template addComponent<platform::SpriteRenderer>();
+            made->sprite = placeOutline;
+            made->setSortingLayerName("Background");
+            made->sortingOrder = 2;
+        }
+        return *made;
+    }
+
+    platform::Sequence glow(int pile) {
+        platform::SpriteRenderer& r = ring(glow_, objects::kPlayGlow);
+        r.object().setPosition(center->position(pile));
+        r.object().setLocalScale(cardScale_ * kGlowSize);
+        r.color = kGlow;
+        this->tweens().fade(r, 0.0f, kGlowSeconds);
+        co_return;
+    }
+
+    platform::Sequence land(int pile) {
+        // The card's flight onto the pile.
+        co_await platform::wait(CardTiming::AnimationSpeed);
+        platform::SpriteRenderer& r = ring(landing_, objects::kLandingRing);
+        r.object().setPosition(center->position(pile));
+        r.object().setLocalScale(cardScale_);
+        r.color = kRing;
+        this->tweens().scale(r.object(), cardScale_ * kRingReach, kRingSeconds);
+        this->tweens().fade(r, 0.0f, kRingSeconds);
     }
 
     // The countdown picture turned to the far seat, as large as the one in the middle, in the
@@ -183,6 +259,7 @@ private:
     }
 
     void refresh() {
+        notePlays();
         for (Watched& w : watched_) {
             w.edges.show(w.stack->getCards().size());
         }
@@ -241,6 +318,12 @@ private:
     std::uint64_t countdownId_ = 0;
     platform::SpriteRenderer* countdownCopy_ = nullptr;
     bool platesGoing_ = false;
+    platform::Vec3 cardScale_{1.0f};
+    std::array<platform::SceneObject*, 2> piles_{};
+    CardSlots nearCards_{};
+    CardSlots farCards_{};
+    platform::SpriteRenderer* glow_ = nullptr;
+    platform::SpriteRenderer* landing_ = nullptr;
 };
 
 } // namespace zarvo
