@@ -3,9 +3,11 @@
 #include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "scenes/MatchScene.hpp"
 #include "screens/FirstMatchHints.hpp"
 #include "screens/MatchRecorder.hpp"
+#include "screens/UiKit.hpp"
 #include "screens/WinLoose_Controller.hpp"
 
 #include <algorithm>
@@ -49,12 +51,31 @@ template <class Referee, class Row> bool mustDraw(const Referee& referee, const 
     });
 }
 
+// The banner's strip at the foot of the screen, as a share of the table height, with room.
+inline constexpr float kBannerShare = 0.085f;
+
 template <class Table> void teachFirstMatch(MatchScene<Table>& match, typename Table::Row& near) {
     auto& referee = match.referee();
     auto& hints = referee.object().template addComponent<FirstMatchHints>();
     hints.canvas = &dynamic_cast<WinLoose_Controller&>(*referee.resultScreen).canvas->object();
     hints.matchRunning = [&referee] { return referee.isGameRunning(); };
     hints.personMustDraw = [&referee, &near] { return mustDraw(referee, near); };
+    // Under the person's row beside its stack, above the banner's height: the countdown in the
+    // middle and every card stay in sight.
+    const platform::SceneObject& canvas = *hints.canvas;
+    hints.room = [&canvas, &near] {
+        const float k = canvas.localScale().y;
+        const platform::Vec3 middle = canvas.position();
+        const platform::Vec2 c = canvasSize(canvas);
+        const platform::Vec3 card = platform::renderedSize(*cardOf(*near.getCards()[0]).front);
+        const float margin = 0.02f * c.x;
+        const float left = (near.stack->position().x + 0.5f * card.x - middle.x) / k + margin;
+        const float right = 0.5f * c.x - margin;
+        const float top = (near.slotPosition(0).y - 0.5f * card.y - middle.y) / k - margin;
+        const float bottom = -0.5f * c.y + kBannerShare * c.y + margin;
+        return FirstMatchHints::Room{{0.5f * (left + right), 0.5f * (top + bottom)},
+                                     {right - left, std::min(top - bottom, 0.2f * c.x)}};
+    };
 }
 
 } // namespace zarvo
