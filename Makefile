@@ -1,37 +1,55 @@
 # The two set-up commands: `make play` and `make test`.
 PRESET ?= dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+export JOBS
 
 WEB_PORT ?= 8080
 
-.PHONY: play test deps configure-release build-game build-release build-dev build-fuzz assets bench
-.PHONY: package clean web web-dist web-deps
+.PHONY: play test test-unit test-fuzz test-package test-web deps deps-game deps-test deps-package
+.PHONY: deps-web configure-game configure-release build-game build-release build-dev build-fuzz
+.PHONY: assets bench package clean web web-dist web-deps
 
+# What each target installs: only what it needs (tools/install-deps --for GROUPS).
 deps:
 	@tools/install-deps
+deps-game:
+	@tools/install-deps --for game
+deps-test:
+	@tools/install-deps --for test
+deps-package:
+	@tools/install-deps --for package
+deps-web:
+	@tools/install-deps --for game,web
 
-configure-release: deps
-	cmake --preset release
+# One release tree (build/release) serves the game, the package and the benchmarks; the game and
+# the package configure it without the tests and benchmarks (so they need no test libraries), the
+# benchmarks switch them on. Switching rebuilds nothing the game is made of.
+configure-game: deps-game
+	cmake --preset release -DZARVO_BUILD_TESTS=OFF -DZARVO_BUILD_BENCH=OFF
+
+configure-release: deps-test
+	cmake --preset release -DZARVO_BUILD_TESTS=ON -DZARVO_BUILD_BENCH=ON
+
+# Only what the game needs: no tests or benchmarks before the first match.
+build-game: configure-game
+	cmake --build --preset release -j $(JOBS) --target zarvo
 
 build-release: configure-release
 	cmake --build --preset release -j $(JOBS)
 
-# Only what the game needs: no tests or benchmarks before the first match.
-build-game: configure-release
-	cmake --build --preset release -j $(JOBS) --target zarvo
-
-build-dev: deps
+build-dev: deps-test
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 # The fuzz targets, with clang's libFuzzer; their tests run each over its corpus for a bounded time.
-build-fuzz: deps
+build-fuzz: deps-test
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
-# The browser build: SDL2 and its libraries for wasm (built once into build/web-deps/), then the
-# game and its page in build/web/dist/, a folder any static web host can serve.
-web-deps: deps
+# The browser build: SDL2 and its libraries for wasm (built once per machine into a cache outside
+# the clone, ~/.cache/zarvo/web-deps/, linked as build/web-deps), then the game and its page in
+# build/web/dist/, a folder any static web host can serve.
+web-deps: deps-web
 	tools/web/build-deps
 
 web-dist: web-deps
@@ -46,17 +64,30 @@ web: web-dist
 play: build-game
 	build/release/src/app/zarvo $(ARGS)
 
-test: build-dev build-fuzz package web-dist
+# Stage by stage, the quickest first; the first stage that fails stops the run.
+test: deps
+	$(MAKE) --no-print-directory test-unit
+	$(MAKE) --no-print-directory test-fuzz
+	$(MAKE) --no-print-directory test-package
+	$(MAKE) --no-print-directory test-web
+
+test-unit: build-dev
 	ctest --preset $(PRESET) -j $(JOBS)
-	ctest --preset fuzz
+
+test-fuzz: build-fuzz
+	ctest --preset fuzz -j $(JOBS)
+
+test-package: package
+
+test-web: web-dist
 	ctest --preset web
 
-assets: configure-release
+assets: configure-game
 	cmake --build --preset release -j $(JOBS) --target zarvo_assetgen
 	build/release/tools/assetgen/zarvo_assetgen assets packaging/icons
 
 # The Debian package of the release build, checked with lintian and the desktop's validators.
-package: configure-release
+package: deps-package configure-game
 	cmake --build --preset release -j $(JOBS) --target zarvo zarvo_docs
 	rm -f build/release/zarvo_*.deb
 	cpack --preset release

@@ -1,7 +1,8 @@
 // What drawing a busy single-player match costs through the game's painter, frame by frame: a
 // bot plays the computer at a fixed step of 1/60 s, and every frame is drawn and presented in a
 // window (run it with SDL's software renderer to measure that). Prints the CPU and wall time of
-// drawing and presenting each frame, and, with --floor, writes what the busy frame at 10 s shows
+// drawing and presenting each frame, the SDL drawing calls the painter made per frame beside the
+// items it drew, and, with --floor, writes what the busy frame at 10 s shows
 // for bench_floor to draw the fastest way SDL allows.
 //     bench_match_draw WIDTHxHEIGHT FRAMES [--floor FILE]
 #include "engine/Engine.hpp"
@@ -135,6 +136,8 @@ int main(int argc, char* argv[]) {
         sim.begin();
         std::vector<double> cpu;
         std::vector<double> wall;
+        std::vector<double> calls;
+        std::vector<double> drawn;
         for (int i = 0; i < kBusyFrame + frames; ++i) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -152,6 +155,9 @@ int main(int argc, char* argv[]) {
             video.present();
             if (i >= kBusyFrame) {
                 cpu.push_back(threadCpuMs() - cpu0);
+                const auto& tally = painter.lastFrame();
+                calls.push_back(tally.calls);
+                drawn.push_back(tally.items - tally.hidden);
                 wall.push_back(std::chrono::duration<double, std::milli>(
                                    std::chrono::steady_clock::now() - wall0)
                                    .count());
@@ -163,6 +169,11 @@ int main(int argc, char* argv[]) {
                     "draw_wall_ms_max %.3f\nframes %zu\nframes_over_16_7_ms %ld\n",
                     percentile(cpu, 0.5), percentile(cpu, 0.99), percentile(cpu, 1.0),
                     percentile(wall, 1.0), wall.size(), over);
+        std::printf("strategy %s\ndraw_calls_median %.0f\ndraw_calls_max %.0f\n"
+                    "items_drawn_median %.0f\n",
+                    painter.strategy() == platform::sdl::FramePainter::Strategy::Cut ? "cut"
+                                                                                     : "whole",
+                    percentile(calls, 0.5), percentile(calls, 1.0), percentile(drawn, 0.5));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_match_draw: %s\n", e.what());
         return 1;

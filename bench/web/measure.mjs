@@ -1,7 +1,9 @@
 #!/usr/bin/env node
 // The web build beside a bare SDL2 page with the same pictures, in one run of headless
 // Chromium: what a first visit downloads (raw and gzip), the time from navigation to the first
-// frame, and the main thread's CPU time per frame of a busy table.
+// frame, and the main thread's CPU time per frame of a busy table; then the same busy table at
+// 1x, 4x and 6x CPU throttling, per display frame and per drawn frame (a frame in which the
+// page made WebGL draw calls), with the WebGL draw calls per drawn frame.
 //   node bench/web/measure.mjs [RUNS]     (after make web-dist and the bench_bare_dist target)
 import { gzipSync } from 'node:zlib';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
@@ -68,6 +70,55 @@ async function cpuPerFrame(browser, url, ready) {
   return { msPerFrame: (1000 * (t1 - t0)) / (f1 - f0), frames: f1 - f0 };
 }
 
+// Counts the page's WebGL draw calls, and the display frames in which it made any.
+function countDraws() {
+  window.benchCalls = 0;
+  for (const proto of [window.WebGLRenderingContext?.prototype, window.WebGL2RenderingContext?.prototype]) {
+    if (!proto) continue;
+    for (const name of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced', 'drawRangeElements']) {
+      const real = proto[name];
+      if (!real) continue;
+      proto[name] = function (...args) { ++window.benchCalls; return real.apply(this, args); };
+    }
+  }
+}
+
+// The main thread's busy time per display frame and per drawn frame under `rate`x CPU
+// throttling, and the WebGL draw calls per drawn frame.
+async function cpuPerDrawnFrame(browser, url, ready, rate) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.evaluateOnNewDocument(countDraws);
+  await page.goto(url);
+  await ready(page);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  await page.evaluate(() => {
+    window.benchFrames = 0;
+    window.benchDrawn = 0;
+    let seen = window.benchCalls;
+    const count = () => {
+      ++window.benchFrames;
+      if (window.benchCalls !== seen) ++window.benchDrawn;
+      seen = window.benchCalls;
+      requestAnimationFrame(count);
+    };
+    requestAnimationFrame(count);
+  });
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const counts = () => page.evaluate(() => [window.benchFrames, window.benchDrawn, window.benchCalls]);
+  const t0 = await busy();
+  const [f0, d0, c0] = await counts();
+  await new Promise((r) => setTimeout(r, WINDOW_MS));
+  const t1 = await busy();
+  const [f1, d1, c1] = await counts();
+  await page.close();
+  const ms = 1000 * (t1 - t0);
+  return { perFrame: ms / (f1 - f0), perDrawn: ms / Math.max(1, d1 - d0), drawn: d1 - d0, frames: f1 - f0,
+    calls: (c1 - c0) / Math.max(1, d1 - d0) };
+}
+
 const game = sizes(GAME);
 const bare = sizes(BARE);
 const chromium = await openBrowser();
@@ -86,6 +137,18 @@ for (let run = 0; run < RUNS; ++run) {
     (page) => waitForStatus(page, (s) => s.scene === 'MultiPlayer' && s.clock > 4, 'play'))).msPerFrame);
   bareCpu.push((await cpuPerFrame(chromium.browser, bareUrl,
     (page) => page.waitForFunction(() => window.Module?._bare_frames?.() > 30))).msPerFrame);
+}
+// The same busy table and bare page under CPU throttling, per display frame and per drawn frame.
+const throttled = [];
+for (const rate of [1, 4, 6]) {
+  const runs = { game: [], bare: [] };
+  for (let run = 0; run < RUNS; ++run) {
+    runs.game.push(await cpuPerDrawnFrame(chromium.browser, `${chromium.base}?simulate=50&mode=multi&storm&seed=${run + 1}`,
+      (page) => waitForStatus(page, (s) => s.scene === 'MultiPlayer' && s.clock > 4, 'play'), rate));
+    runs.bare.push(await cpuPerDrawnFrame(chromium.browser, bareUrl,
+      (page) => page.waitForFunction(() => window.Module?._bare_frames?.() > 30), rate));
+  }
+  throttled.push({ rate, runs });
 }
 await new Promise((done) => bareServer.close(done));
 await chromium.close();
@@ -107,3 +170,17 @@ const gc = median(gameCpu);
 const bc = median(bareCpu);
 console.log(`main-thread CPU per frame, busy table, median of ${RUNS}: game ${gc.toFixed(2)} ms, bare ${bc.toFixed(2)} ms, ratio ${(gc / bc).toFixed(2)} (goal: at most 1.3)`);
 console.log(`  game runs: ${gameCpu.map((x) => x.toFixed(2)).join(' ')}; bare runs: ${bareCpu.map((x) => x.toFixed(2)).join(' ')}`);
+const spread = (xs, digits = 2) => {
+  const sorted = [...xs].sort((a, b) => a - b);
+  return `${median(xs).toFixed(digits)} (${sorted[0].toFixed(digits)}-${sorted[sorted.length - 1].toFixed(digits)})`;
+};
+console.log(`busy table under CPU throttling, ${RUNS} runs each, median (min-max):`);
+for (const { rate, runs } of throttled) {
+  const of = (who, key) => runs[who].map((r) => r[key]);
+  const ratio = runs.game.map((g, i) => g.perDrawn / runs.bare[i].perDrawn);
+  const ratioFrame = runs.game.map((g, i) => g.perFrame / runs.bare[i].perFrame);
+  console.log(`  ${rate}x: per drawn frame game ${spread(of('game', 'perDrawn'))} ms, bare ${spread(of('bare', 'perDrawn'))} ms, ratio ${spread(ratio)} (goal: at most 1.0)`);
+  console.log(`      per display frame game ${spread(of('game', 'perFrame'))} ms, bare ${spread(of('bare', 'perFrame'))} ms, ratio ${spread(ratioFrame)}`);
+  console.log(`      drawn frames in ${WINDOW_MS / 1000} s: game ${spread(of('game', 'drawn'), 0)} of ${spread(of('game', 'frames'), 0)}, bare ${spread(of('bare', 'drawn'), 0)} of ${spread(of('bare', 'frames'), 0)}`);
+  console.log(`      WebGL draw calls per drawn frame: game ${spread(of('game', 'calls'), 0)}, bare ${spread(of('bare', 'calls'), 0)}`);
+}

@@ -1,5 +1,7 @@
 #include "app/CommandLine.hpp"
 
+#include "engine/Random.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -103,8 +105,10 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
         "a fresh temporary folder)");
     cli.add_option("--asset-dir", o.assetDir, "Folder with the game's pictures, sounds and font")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--seed", o.seed, "Seed of the card shuffles, for a replayable match")
-        ->capture_default_str();
+    auto* seedOpt = cli.add_option("--seed", o.seed,
+                                   "Seed of the card shuffles, for a replayable match (default: a "
+                                   "fresh one each launch, kept in the recording, the status and "
+                                   "the report)");
     int level = 0;
     auto* levelOpt =
         cli.add_option("--level", level,
@@ -180,6 +184,9 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     }
     if (!o.dataDir.empty() && !prepareDataDir(o.dataDir)) {
         return 2;
+    }
+    if (seedOpt->count() == 0) {
+        o.seed = platform::freshSeed();
     }
     if (levelOpt->count() > 0) {
         o.level = level;

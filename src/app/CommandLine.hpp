@@ -22,7 +22,8 @@ struct Options {
     std::string screenshot;
     std::string dataDir;
     std::string assetDir;
-    std::uint32_t seed = 5489u;
+    // The card shuffles' seed: --seed, or else a fresh one from the system's entropy.
+    std::uint32_t seed = 0;
     // The computer's level, 1 (Relaxed) to 5 (Expert), kept as the settings' choice.
     std::optional<int> level;
     bool timing = false;

@@ -118,6 +118,7 @@ std::string gameStatus(platform::Engine& engine, const TableView* table, std::ui
     const platform::Scene* scene = engine.scene();
     const json status = {
         {"scene", scene ? scene->name() : std::string()},
+        {"seed", engine.seed()},
         {"frame", engine.frameCount()},
         {"clock", engine.clock().now()},
         {"paused", engine.clock().paused()},

@@ -16,12 +16,13 @@ class TableView;
 
 namespace zarvo::app {
 
-// The game as a test sees it, as one JSON object: the scene, the frame, the game clock, the
-// state hash of recorded runs, the settings, the loaded table (null on the menu: whether the
-// match runs, whether the centre is reshuffled, the pile tops' values, the cards left per seat
-// near first, the winning seat, whether the result screen is up), what the last frame drew,
-// the tap areas that take taps now (with the place that holds each card) and where fingers
-// went down in frame `pressFrame`, the latest that handled any (and how many went down in all).
+// The game as a test sees it, as one JSON object: the scene, the seed (--seed N deals the same
+// cards again), the frame, the game clock, the state hash of recorded runs, the settings, the
+// loaded table (null on the menu: whether the match runs, whether the centre is reshuffled, the
+// pile tops' values, the cards left per seat near first, the winning seat, whether the result
+// screen is up), what the last frame drew, the tap areas that take taps now (with the place that
+// holds each card) and where fingers went down in frame `pressFrame`, the latest that handled
+// any (and how many went down in all).
 // `table` is the loaded scene's table, if it has one.
 // Screen positions are the game's pixels from the top-left. The desktop writes it with
 // --status FILE when a run ends; a browser page reads it at any time through zarvo.status().

@@ -29,15 +29,15 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     platform::sdl::SdlGame sdl(windowOptions(options, assetDir));
     registerScenes(sdl.engine());
     sim::ReportFile report;
-    if (!report.open(options.report, options.seed)) {
-        return 1;
+    if (const int refused = report.open(options.report, options.seed)) {
+        return refused;
     }
     chooseLevel(options, sdl.engine());
     if (options.careful) {
         sdl.engine().settings().setInt(keys::kCarefulPlay, 1);
     }
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options),
-                               options.storm, nearBotOf(options));
+                               options.storm, sim::WayOn::PlayAgain, nearBotOf(options));
     report.follow(simulation);
     auto recorder = startRecording(options, sdl.engine(), simulation.firstScene());
     simulation.begin();

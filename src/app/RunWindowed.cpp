@@ -7,9 +7,9 @@
 #include "sdl/Paths.hpp"
 #include "sdl/SdlGame.hpp"
 #include "sim/InvariantWatch.hpp"
+#include "system/OutputFile.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -33,6 +33,22 @@ platform::sdl::SdlGameOptions windowOptions(const Options& options, const std::s
     game.timing = options.timing;
     return game;
 }
+
+namespace {
+
+// 0, or the exit code with one line on stderr: 2 when the file is no regular one.
+int writeStatus(const std::filesystem::path& file, const std::string& status) {
+    platform::OutputFile out(file);
+    out.stream() << status << '\n';
+    if (out.close()) {
+        return 0;
+    }
+    std::cerr << "zarvo: cannot write the status to " << file.string() << ": "
+              << (out.notRegular() ? "it " : "") << out.reason() << '\n';
+    return out.notRegular() ? 2 : 1;
+}
+
+} // namespace
 
 int runWindowed(const Options& options, const std::string& assetDir) {
     const platform::StopSignals stop; // before SDL starts, so that SDL leaves the signals to it
@@ -63,23 +79,22 @@ int runWindowed(const Options& options, const std::string& assetDir) {
         }
     };
     sdl.run();
-    if (!options.status.empty()) {
-        const auto& presses = sdl.lastPresses();
-        std::ofstream file(options.status);
-        file << gameStatus(sdl.engine(), table.view(), presses.frame, presses.points, presses.total)
-             << '\n';
-        if (!file.flush()) {
-            std::cerr << "zarvo: cannot write the status to " << options.status << '\n';
-            return 1;
-        }
-    }
     int code = 0;
     if (!broken.empty()) {
         code = sim::brokenRuleExit(broken);
     } else if (stop.requested()) {
         code = stop.reportStop(sdl.engine().frameCount());
     }
-    return finishRecording(recorder, options, code);
+    // The recording is whole before anything else is written.
+    code = finishRecording(recorder, options, code);
+    if (!options.status.empty()) {
+        const auto& presses = sdl.lastPresses();
+        const int written =
+            writeStatus(options.status, gameStatus(sdl.engine(), table.view(), presses.frame,
+                                                   presses.points, presses.total));
+        code = code == 0 ? written : code;
+    }
+    return code;
 }
 
 } // namespace zarvo::app

@@ -8,6 +8,7 @@
 #include "replay/ReplayFile.hpp"
 #include "sdl/Runtime.hpp"
 #include "sdl/SdlMain.hpp"
+#include "system/OutputFile.hpp"
 
 #include <exception>
 #include <iostream>
@@ -38,6 +39,9 @@ int main(int argc, char* argv[]) {
         std::cerr << "zarvo: cannot load asset " << e.what() << '\n';
         return 2;
     } catch (const zarvo::replay::ReplayFileError& e) {
+        std::cerr << "zarvo: " << e.what() << '\n';
+        return 2;
+    } catch (const platform::FileRefused& e) {
         std::cerr << "zarvo: " << e.what() << '\n';
         return 2;
     } catch (const platform::sdl::NoDisplayError& e) {

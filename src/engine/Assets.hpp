@@ -4,6 +4,7 @@
 #include "engine/Sprite.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ private:
 // No picture of the game is larger on either side: its pixels alone would take 64 MB. Larger
 // ones are refused from their header, before they are decoded.
 constexpr int kLargestPicturePx = 4096;
+
+// All the pictures one game loads, decoded at four bytes a pixel, stay within 128 MiB: the
+// game's own take 34 MiB. A picture that would pass the budget is refused from its header.
+constexpr std::uint64_t kPictureBudgetBytes = std::uint64_t{128} << 20;
 
 // Loads assets by their path relative to the asset folder. Loaded assets live as long as the
 // loader, so scenes hold plain pointers to them.

@@ -11,10 +11,11 @@
 namespace platform {
 
 Engine::Engine(const EngineConfig& config, AssetLoader& assets, AudioOutput& audio, Ads& ads)
-    : screen_(config.screen), assets_(assets), audio_(audio), random_(config.seed),
-      settings_(config.dataDir), statistics_(config.dataDir, "statistics.json"),
-      log_(config.echoLog), analytics_(config.dataDir), ads_(ads),
-      pauseWhenUnfocused_(config.pauseWhenUnfocused), scenes_(*this) {
+    : screen_(config.screen), assets_(assets), audio_(audio), seed_(config.seed),
+      random_(config.seed), settings_(config.dataDir, "settings.json", config.dataSync),
+      statistics_(config.dataDir, "statistics.json", config.dataSync), log_(config.echoLog),
+      analytics_(config.dataDir), ads_(ads), pauseWhenUnfocused_(config.pauseWhenUnfocused),
+      scenes_(*this) {
     ads_.attach(this);
 }
 
@@ -97,10 +98,16 @@ double Engine::stillFor() const {
         (somethingHappened_ && scene && scene->sequences().looking())) {
         return 0.0;
     }
+    const double next =
+        storesWaiting() ? std::min(ads_.nextEventIn(), kStoreRetrySeconds) : ads_.nextEventIn();
     if (clock_.paused()) {
-        return ads_.nextEventIn();
+        return next;
     }
-    return moving() ? 0.0 : std::min(due, ads_.nextEventIn());
+    return moving() ? 0.0 : std::min(due, next);
+}
+
+bool Engine::storesWaiting() const {
+    return settings_.waiting() || statistics_.waiting() || analytics_.waiting();
 }
 
 void Engine::setScenePaused(bool paused) {
@@ -120,6 +127,29 @@ void Engine::frame(double delta) {
     const int loadsBefore = scenes_.loadsDone();
     const bool adEvent = ads_.nextEventIn() <= delta;
     ++frame_;
+    SceneStep step;
+    {
+        const SceneManager::Hold hold(scenes_);
+        step = runScene(delta, allowance, adEvent);
+    }
+    // A scene asked for from inside the frame replaces the old one only now, when none of the
+    // old scene's code runs any more.
+    scenes_.loadDeferred();
+    somethingHappened_ = step.stepped || scenes_.loadsDone() != loadsBefore;
+    if (Scene* now = scenes_.current()) {
+        now->flushDestroyed();
+    }
+    // A write another game's lock kept out goes now, if it can.
+    settings_.retry();
+    statistics_.retry();
+    analytics_.retry();
+    if (observer_) {
+        observer_->frameHandled(frame_, delta, step.handled, step.back);
+    }
+}
+
+Engine::SceneStep Engine::runScene(double delta, double allowance, bool adEvent) {
+    SceneStep step;
     ads_.update(delta);
     if (const bool up = !modals_.empty(); up != modalPaused_) {
         modalPaused_ = up;
@@ -131,24 +161,17 @@ void Engine::frame(double delta) {
         scene->sequences().beginFrame(frame_);
         fitCanvases();
     }
-    std::vector<PointerEvent> handled;
-    const bool back = dispatchInput(handled);
+    step.back = dispatchInput(step.handled);
     scene = scenes_.current();
-    bool stepped = adEvent || !handled.empty() || back || scenes_.fading();
+    step.stepped = adEvent || !step.handled.empty() || step.back || scenes_.fading();
     if (scene) {
-        stepped = stepped || scene->tweens().running() > 0;
+        step.stepped = step.stepped || scene->tweens().running() > 0;
         scene->tweens().advance(applied);
         scene->sequences().resumeDue();
-        stepped = stepped || scene->sequences().steppedLast();
+        step.stepped = step.stepped || scene->sequences().steppedLast();
     }
     scenes_.step(static_cast<float>(applied));
-    somethingHappened_ = stepped || scenes_.loadsDone() != loadsBefore;
-    if (Scene* now = scenes_.current()) {
-        now->flushDestroyed();
-    }
-    if (observer_) {
-        observer_->frameHandled(frame_, delta, handled, back);
-    }
+    return step;
 }
 
 void Engine::fitCanvases() {
@@ -164,8 +187,7 @@ void Engine::fitCanvases() {
 
 bool Engine::dispatchInput(std::vector<PointerEvent>& events) {
     events.swap(pointers_);
-    const bool back = backPending_;
-    backPending_ = false;
+    const bool back = std::exchange(backPending_, false);
     for (const PointerEvent& e : events) {
         Scene* scene = scenes_.current();
         if (!modals_.empty()) {
@@ -178,23 +200,32 @@ bool Engine::dispatchInput(std::vector<PointerEvent>& events) {
             input_.dispatch(*scene, e);
         }
     }
-    if (!back) {
-        return false;
-    }
-    if (!modals_.empty()) {
-        modals_.back()->back();
+    if (back && !modals_.empty()) {
+        modals_.back()->back(); // a full-screen ad closes first, fade or not
         return true;
     }
     // While a scene change is under way the old scene is going and the new one not yet there:
-    // Back would act on either by halves, so it does nothing.
-    if (scenes_.fading()) {
+    // Back would act on either by halves. One Back is kept for the scene the fade ends on.
+    if (back && scenes_.fading()) {
+        backAfterFade_ = true;
         return true;
+    }
+    if (back || (backAfterFade_ && !scenes_.fading())) {
+        backAfterFade_ = false;
+        actOnBack();
+    }
+    return back;
+}
+
+void Engine::actOnBack() {
+    if (!modals_.empty()) {
+        modals_.back()->back();
+        return;
     }
     Scene* scene = scenes_.current();
     if (!scene || !scene->handleBack()) {
         application_.quit();
     }
-    return true;
 }
 
 Vec2 Engine::screenToWorld(Vec2 p) const {

@@ -29,6 +29,8 @@ struct EngineConfig {
     // The preference folder: settings and analytics live here. Empty when there is none: they
     // are then kept for this run only.
     std::filesystem::path dataDir;
+    // none: the folder is a throwaway one (a simulation's), written without flushes to the disk.
+    Sync dataSync = Sync::durable;
     std::uint32_t seed = 5489u;
     bool echoLog = false;
     // Whether losing the focus stops the game as the background does. On a phone the system's
@@ -49,6 +51,8 @@ public:
 
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
+    // The seed the random numbers started from: with it a run deals its cards again.
+    std::uint32_t seed() const { return seed_; }
     SettingsStore& settings() { return settings_; }
     // The player's record of matches, in statistics.json beside the settings.
     SettingsStore& statistics() { return statistics_; }
@@ -66,8 +70,8 @@ public:
     // Input arrives between frames and is handled at the start of the next one.
     void pushPointer(const PointerEvent& event) { pointers_.push_back(event); }
     void pushBack() { backPending_ = true; }
-    // Input waits for the next frame.
-    bool inputPending() const { return !pointers_.empty() || backPending_; }
+    // Input waits for the next frame, or a Back pressed during a scene change for its end.
+    bool inputPending() const { return !pointers_.empty() || backPending_ || backAfterFade_; }
 
     // Overlays over every scene. While a modal one is up, taps and Back go to the one raised
     // last; the clock and the sound stand still in every frame that begins with one up (the
@@ -109,13 +113,30 @@ public:
     Vec2 screenToWorld(Vec2 screenPoint) const;
     Vec2 worldToScreen(Vec2 worldPoint) const;
 
+    // Settings, statistics or analytics wait for another game's lock: frames keep coming, at
+    // least this often, so that they are tried again.
+    static constexpr double kStoreRetrySeconds = 0.1;
+    bool storesWaiting() const;
+
     // Called by the scene manager just before the current scene goes away.
     void onSceneEnding();
 
 private:
+    // What the scene's part of a frame did: the taps handled, whether Back was pressed, whether
+    // anything happened.
+    struct SceneStep {
+        std::vector<PointerEvent> handled;
+        bool back = false;
+        bool stepped = false;
+    };
+    // The part of the frame in which the scene's code runs (the scene manager holds loads back
+    // meanwhile): ads, the clock, input, tweens, sequences, the fade.
+    SceneStep runScene(double delta, double allowance, bool adEvent);
     // Hands the waiting input to the modal overlay or else the scene; `handled` receives the taps
-    // in the order handled.
+    // in the order handled. Returns whether Back was pressed for this frame.
     bool dispatchInput(std::vector<PointerEvent>& handled);
+    // Back goes to the modal overlay, else the scene; when neither takes it the app quits.
+    void actOnBack();
     void fitCanvases();
     // The clock and the sound stop together, for as long as any reason holds.
     void pause(Clock::PauseReason reason, bool paused);
@@ -130,6 +151,7 @@ private:
     AssetLoader& assets_;
     AudioOutput& audio_;
     Clock clock_;
+    std::uint32_t seed_;
     Random random_;
     SettingsStore settings_;
     SettingsStore statistics_;
@@ -141,6 +163,8 @@ private:
     InputDispatcher input_;
     std::vector<PointerEvent> pointers_;
     bool backPending_ = false;
+    // Back was pressed during a scene change: it acts once the fade is over.
+    bool backAfterFade_ = false;
     std::vector<Overlay*> overlays_;
     std::vector<ModalOverlay*> modals_;
     bool modalPaused_ = false;

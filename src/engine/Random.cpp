@@ -2,6 +2,11 @@
 
 namespace platform {
 
+std::uint32_t freshSeed() {
+    std::random_device entropy; // getrandom on Linux, the browser's crypto on the web
+    return static_cast<std::uint32_t>(entropy());
+}
+
 int Random::range(int min, int maxExclusive) {
     if (maxExclusive <= min) {
         return min;

@@ -20,4 +20,8 @@ private:
     std::mt19937 engine_;
 };
 
+// A seed from the system's entropy, different at every call: a launch that names no seed deals
+// its own first match instead of the same one every time.
+std::uint32_t freshSeed();
+
 } // namespace platform

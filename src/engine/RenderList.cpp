@@ -149,6 +149,7 @@ std::uint64_t RenderList::digest() const {
     std::uint64_t h = 14695981039346656037ull;
     mix(h, view.centre);
     mix(h, view.orthographicSize);
+    mix(h, view.clearColor);
     for (const Quad& q : world) {
         mixQuad(h, q);
     }

@@ -36,15 +36,36 @@ bool SceneManager::load(const std::string& name, Color colour, float rate) {
     return true;
 }
 
-void SceneManager::loadNow(const std::string& name) {
+const SceneManager::Builder& SceneManager::builderOf(const std::string& name) const {
     auto it = builders_.find(name);
     if (it == builders_.end()) {
         throw std::invalid_argument("no scene named \"" + name + "\"");
     }
+    return it->second;
+}
+
+void SceneManager::loadNow(const std::string& name) {
+    builderOf(name);
+    if (held_) {
+        deferred_ = name;
+        return;
+    }
+    replace(name);
+}
+
+void SceneManager::loadDeferred() {
+    if (!deferred_.empty()) {
+        replace(std::exchange(deferred_, std::string()));
+    }
+}
+
+void SceneManager::replace(const std::string& name) {
+    const Builder& build = builderOf(name);
+    const Hold hold(*this); // the new scene's own start may ask for another: it waits
     engine_.onSceneEnding();
     current_.reset();
     current_ = std::make_unique<Scene>(engine_, name);
-    it->second(*current_);
+    build(*current_);
     ++loads_;
     current_->sequences().beginFrame(engine_.frameCount());
     current_->start();
@@ -58,7 +79,7 @@ void SceneManager::step(float delta) {
         alpha_ = std::min(1.0f, alpha_ + delta * rate_);
         if (alpha_ >= 1.0f - kSlack) {
             alpha_ = 1.0f;
-            loadNow(pending_);
+            replace(pending_);
             phase_ = Phase::In;
         }
         return;

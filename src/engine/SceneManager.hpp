@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -27,7 +28,9 @@ public:
 
     // Starts a fade to `colour` at `rate` (1 / seconds each way). Returns false when ignored.
     bool load(const std::string& name, Color colour, float rate);
-    // Replaces the scene at once, without a fade (app start, tests).
+    // Replaces the scene without a fade (app start, tests): at once between frames, at the end
+    // of the frame when asked for inside one (by a sequence, a tap, Back) or while a scene is
+    // being built, so that nothing is destroyed under the code that asked.
     void loadNow(const std::string& name);
 
     Scene* current() const { return current_.get(); }
@@ -39,8 +42,28 @@ public:
     // The frame's scene-transition step.
     void step(float delta);
 
+    // Held for the length of a frame: scene code may run, so loadNow waits for the end.
+    class Hold {
+    public:
+        explicit Hold(SceneManager& scenes)
+            : scenes_(scenes), was_(std::exchange(scenes.held_, true)) {}
+        ~Hold() { scenes_.held_ = was_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        SceneManager& scenes_;
+        bool was_;
+    };
+    // The end of the frame: a load asked for during it happens now.
+    void loadDeferred();
+
 private:
     enum class Phase { Idle, Out, In };
+
+    const Builder& builderOf(const std::string& name) const;
+    // Ends the current scene and builds and starts the named one.
+    void replace(const std::string& name);
 
     Engine& engine_;
     std::map<std::string, Builder> builders_;
@@ -51,6 +74,9 @@ private:
     float rate_ = 1.0f;
     float alpha_ = 0.0f;
     int loads_ = 0;
+    // A frame runs or a scene is being built: a loadNow waits in `deferred_`.
+    bool held_ = false;
+    std::string deferred_;
 };
 
 } // namespace platform

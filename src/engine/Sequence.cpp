@@ -42,6 +42,12 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) const {
     p.deadline = p.clock->now() + seconds;
     p.wakeAt = p.deadline;
     p.waitFrame = *p.currentFrame;
+    p.look = false;
+}
+
+void LookAfterAwaiter::await_suspend(Sequence::Handle h) const {
+    WaitAwaiter{seconds}.await_suspend(h);
+    h.promise().look = true;
 }
 
 void NextFrameAwaiter::await_suspend(Sequence::Handle h) const {
@@ -50,6 +56,7 @@ void NextFrameAwaiter::await_suspend(Sequence::Handle h) const {
     p.deadline = p.clock->now();
     p.wakeAt = p.deadline + within;
     p.waitFrame = *p.currentFrame;
+    p.look = false;
 }
 
 SequenceHandle Sequences::start(const Behaviour& owner, Sequence sequence) {
@@ -101,7 +108,8 @@ void Sequences::resumeDue() {
         return entries_.at(a).handle.promise().deadline < entries_.at(b).handle.promise().deadline;
     });
     steppedLast_ = std::any_of(due_.begin(), due_.end(), [this](std::uint64_t id) {
-        return !lookingAtNextFrame(entries_.at(id).handle.promise());
+        const auto& p = entries_.at(id).handle.promise();
+        return !lookingAtNextFrame(p) && !p.look;
     });
     const std::vector<std::uint64_t> due = due_;
     for (std::uint64_t id : due) {

@@ -35,6 +35,9 @@ public:
         // next frame (nextFrame) as late as the look allows.
         double wakeAt = 0.0;
         std::uint64_t waitFrame = 0; // the frame in which the wait began
+        // The wait ends in a look that changes nothing by itself (lookAfter): its resumption is
+        // not something happening.
+        bool look = false;
         const std::uint64_t* currentFrame = nullptr;
         std::exception_ptr error;
 
@@ -79,6 +82,20 @@ struct WaitAwaiter {
 
 inline WaitAwaiter wait(double seconds) {
     return WaitAwaiter{seconds};
+}
+
+// Like wait(seconds), for a sequence that then only looks at the game and changes nothing before
+// its next wait: the frame it resumes in does not count as one in which something happened, so
+// the engine runs no extra frame after it for the looks at the next frame.
+struct LookAfterAwaiter {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+inline LookAfterAwaiter lookAfter(double seconds) {
+    return LookAfterAwaiter{seconds};
 }
 
 // Suspends the sequence until the next frame, like wait(0), but asks for no frame to come: on a

@@ -29,6 +29,8 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
     EngineConfig config;
     config.screen = portraitPicture(options_.screen);
     config.dataDir = dataDir_;
+    // A folder of its own goes with the game: nobody needs it to survive a crash.
+    config.dataSync = ownsDataDir_ ? Sync::none : Sync::durable;
     config.seed = options_.seed;
     config.echoLog = options_.echoLog;
     config.pauseWhenUnfocused = options_.pauseWhenUnfocused;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/Input.hpp"
+#include "system/OutputFile.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -106,7 +106,7 @@ private:
     void line(const std::string& text, bool flush = false);
 
     std::filesystem::path file_;
-    std::ofstream out_;
+    platform::OutputFile out_;
     std::uintmax_t mostBytes_;
     std::uintmax_t bytes_ = 0;
     // Once a line would take the file past its bound no more are written: the file then reads

@@ -55,11 +55,11 @@ void checkSettings(const std::filesystem::path& file, const Recording& start) {
 
 RecordingWriter::RecordingWriter(const std::filesystem::path& file, const Recording& start,
                                  std::uintmax_t mostBytes)
-    : file_(file), mostBytes_(mostBytes) {
+    : file_(file), out_(file), mostBytes_(mostBytes) {
     checkSettings(file, start);
-    out_.open(file, std::ios::binary | std::ios::trunc);
     if (!out_) {
-        throw ReplayFileError("cannot write the recording to " + file.string());
+        throw ReplayFileError("cannot write the recording to " + file.string() + ": " +
+                              (out_.notRegular() ? "it " : "") + out_.reason());
     }
     line("zarvo-replay " + std::to_string(Recording::kVersion));
     line("seed " + std::to_string(start.seed));
@@ -79,7 +79,7 @@ void RecordingWriter::line(const std::string& text, bool flush) {
         return;
     }
     bytes_ += text.size() + 1;
-    out_ << text << '\n';
+    out_.stream() << text << '\n';
     if (flush) {
         out_.flush();
     }
@@ -96,14 +96,14 @@ void RecordingWriter::write(const ReplayEvent& e) {
 
 bool RecordingWriter::end(std::uint64_t frames, std::uint64_t hash) {
     line("end " + std::to_string(frames) + ' ' + hashText(hash));
-    out_.flush();
+    const bool written = out_.close();
     if (full_) {
         failure_ = "it grew past " + std::to_string(mostBytes_ >> 20) +
                    " MiB, the most a replay holds, and plays back up to frame " +
                    std::to_string(lastHashFrame_) + " only";
         return false;
     }
-    if (!out_) {
+    if (!written) {
         failure_ = "the file could not be written";
         return false;
     }

@@ -19,8 +19,15 @@ std::string cardPicture(int value) {
     if (value == 0) {
         return "images/cards/back.png";
     }
-    const std::string number = (value < 10 ? "0" : "") + std::to_string(value);
-    return "images/cards/card_" + number + "_c.png";
+    // Two digits, built in place: prepending a short literal to a temporary string makes GCC
+    // see an overlapping copy in the inlined insert (-Wrestrict) where there is none.
+    std::string name = "images/cards/card_";
+    if (value < 10) {
+        name += '0';
+    }
+    name += std::to_string(value);
+    name += "_c.png";
+    return name;
 }
 
 } // namespace

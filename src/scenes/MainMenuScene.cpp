@@ -146,6 +146,74 @@ SceneObject& soundIcon(SceneKit& kit, const std::string& name, const std::string
     return icon;
 }
 
+// The gear, the settings overlay it opens and the sound switch in it.
+MenuButtonController& settingsButton(SceneKit& kit, SceneObject& singleStack,
+                                     SceneObject& multiStack, const platform::AudioClip& click) {
+    // The gear is drawn a tenth of the width wide; its tap area is a thumb's, 48 dp (a phone is
+    // about 360 dp wide).
+    SceneObject& menuButton = kit.sprite(objects::kMenuButton, "images/gear.png", "Default", 5);
+    auto& gearArea = menuButton.addComponent<platform::BoxCollider2D>();
+    const platform::Vec3 gear = platform::rendererOf(menuButton).sprite->bounds().size();
+    gearArea.size = platform::Vec2{gear.x, gear.y} * (kGearTapWidths / 0.1f);
+    auto& overlay = menuButton.addComponent<MenuButtonController>();
+    overlay.audio = &menuButton.addComponent<platform::AudioSource>();
+    overlay.buttonClickAudio = &click;
+    overlay.singlePlayerStack = &singleStack;
+    overlay.multiPlayerStack = &multiStack;
+
+    SceneObject& veil = kit.sprite(objects::kSettingsVeil, "images/veil.png", "Overlay", 0);
+    veil.getComponent<platform::SpriteRenderer>()->color = kVeil;
+    overlay.greyOverlay = &veil;
+    overlay.volumeIcon = &soundIcon(kit, objects::kVolumeIcon, "images/volume.png", overlay);
+    overlay.muteIcon = &soundIcon(kit, objects::kMuteIcon, "images/mute.png", overlay);
+    return overlay;
+}
+
+struct MenuTitles {
+    platform::RectTransform& zarvo;
+    platform::RectTransform& singlePlayer;
+    platform::RectTransform& multiPlayer;
+};
+
+MenuTitles menuTitles(platform::Scene& scene, SceneObject& canvasObject) {
+    return {shadowedLabel(scene, canvasObject, objects::kGameTitle, "Zarvo", {1000.0f, 340.0f},
+                          300.0f, kTitleGold, 14.0f),
+            shadowedLabel(scene, canvasObject, objects::kSinglePlayerTitle, "Single player",
+                          {1000.0f, 170.0f}, 125.0f, kCaptionCream, 8.0f),
+            shadowedLabel(scene, canvasObject, objects::kMultiPlayerTitle, "Two players",
+                          {1000.0f, 170.0f}, 125.0f, kCaptionCream, 8.0f)};
+}
+
+// The settings overlay's panel, texts and close button, which cover the titles while it is up.
+void settingsPanel(platform::Scene& scene, SceneKit& kit, SceneObject& canvasObject,
+                   MenuButtonController& overlay, const MenuTitles& titles) {
+    SceneObject& closeButton = scene.createObject(objects::kCloseButton, &canvasObject);
+    closeButton.addComponent<platform::RectTransform>().size = {600.0f, 160.0f};
+    auto& closeImage = closeButton.addComponent<platform::Image>();
+    closeImage.sprite = &scene.assets().sprite("images/button.png");
+    closeImage.color = kHidden;
+    // Live only while the overlay is up; the overlay switches it.
+    closeButton.addComponent<platform::Button>().interactable = false;
+    SceneObject& closeText = scene.createObject(objects::kCloseButtonText, &closeButton);
+    closeText.addComponent<platform::RectTransform>().size = {600.0f, 160.0f};
+    auto& closeLabel = closeText.addComponent<platform::Text>();
+    closeLabel.text = "Close";
+    closeLabel.fontSize = 84.0f;
+    closeLabel.color = kCloseCaption;
+    overlay.coveredTitles = {&titles.zarvo.object(), &titles.singlePlayer.object(),
+                             &titles.multiPlayer.object()};
+    SceneObject& panel = kit.sprite(objects::kSettingsPanel, "images/panel.png", "Overlay", 1);
+    panel.getComponent<platform::SpriteRenderer>()->color = kHidden;
+    overlay.panel = &panel;
+    overlay.heading =
+        &overlayText(scene, canvasObject, objects::kSettingsHeading, "Settings", kTitleGold);
+    overlay.soundLabel =
+        &overlayText(scene, canvasObject, objects::kSoundLabel, "Sound", kCaptionCream);
+    overlay.soundState = &overlayText(scene, canvasObject, objects::kSoundState, "", kCaptionCream);
+    overlay.closeButton = &closeButton;
+    overlay.closeButtonText = &closeText;
+}
+
 } // namespace
 
 void buildMainMenu(platform::Scene& scene) {
@@ -167,79 +235,29 @@ void buildMainMenu(platform::Scene& scene) {
     SceneObject& multiStack = modeStack<MultiPlayerButton_Controller>(
         kit, objects::kMultiPlayerStack, "images/menu_stack_multi.png", cardWidth, cardBackHeight,
         click);
-
-    // The settings button and the overlay it opens. The gear is drawn a tenth of the width
-    // wide; its tap area is a thumb's, 48 dp (a phone is about 360 dp wide).
-    SceneObject& menuButton = kit.sprite(objects::kMenuButton, "images/gear.png", "Default", 5);
-    auto& gearArea = menuButton.addComponent<platform::BoxCollider2D>();
-    const platform::Vec3 gear = platform::rendererOf(menuButton).sprite->bounds().size();
-    gearArea.size = platform::Vec2{gear.x, gear.y} * (kGearTapWidths / 0.1f);
-    auto& overlay = menuButton.addComponent<MenuButtonController>();
-    overlay.audio = &menuButton.addComponent<platform::AudioSource>();
-    overlay.buttonClickAudio = &click;
-    overlay.singlePlayerStack = &singleStack;
-    overlay.multiPlayerStack = &multiStack;
-
-    SceneObject& veil = kit.sprite(objects::kSettingsVeil, "images/veil.png", "Overlay", 0);
-    veil.getComponent<platform::SpriteRenderer>()->color = kVeil;
-    overlay.greyOverlay = &veil;
-    overlay.volumeIcon = &soundIcon(kit, objects::kVolumeIcon, "images/volume.png", overlay);
-    overlay.muteIcon = &soundIcon(kit, objects::kMuteIcon, "images/mute.png", overlay);
+    MenuButtonController& overlay = settingsButton(kit, singleStack, multiStack, click);
 
     // The canvas with the titles and the close button.
     SceneObject& canvasObject = scene.createObject(objects::kMenuCanvas);
     auto& canvasRect = canvasObject.addComponent<platform::RectTransform>();
     auto& canvas = canvasObject.addComponent<platform::Canvas>();
     overlay.canvas = &canvas;
-
-    platform::RectTransform& zarvoTitle =
-        shadowedLabel(scene, canvasObject, objects::kGameTitle, "Zarvo", {1000.0f, 340.0f}, 300.0f,
-                      kTitleGold, 14.0f);
-    platform::RectTransform& singleTitle =
-        shadowedLabel(scene, canvasObject, objects::kSinglePlayerTitle, "Single player",
-                      {1000.0f, 170.0f}, 125.0f, kCaptionCream, 8.0f);
-    platform::RectTransform& multiTitle =
-        shadowedLabel(scene, canvasObject, objects::kMultiPlayerTitle, "Two players",
-                      {1000.0f, 170.0f}, 125.0f, kCaptionCream, 8.0f);
-
-    SceneObject& closeButton = scene.createObject(objects::kCloseButton, &canvasObject);
-    closeButton.addComponent<platform::RectTransform>().size = {600.0f, 160.0f};
-    auto& closeImage = closeButton.addComponent<platform::Image>();
-    closeImage.sprite = &assets.sprite("images/button.png");
-    closeImage.color = kHidden;
-    // Live only while the overlay is up; the overlay switches it.
-    closeButton.addComponent<platform::Button>().interactable = false;
-    SceneObject& closeText = scene.createObject(objects::kCloseButtonText, &closeButton);
-    closeText.addComponent<platform::RectTransform>().size = {600.0f, 160.0f};
-    auto& closeLabel = closeText.addComponent<platform::Text>();
-    closeLabel.text = "Close";
-    closeLabel.fontSize = 84.0f;
-    closeLabel.color = kCloseCaption;
-    overlay.coveredTitles = {&zarvoTitle.object(), &singleTitle.object(), &multiTitle.object()};
-    SceneObject& panel = kit.sprite(objects::kSettingsPanel, "images/panel.png", "Overlay", 1);
-    panel.getComponent<platform::SpriteRenderer>()->color = kHidden;
-    overlay.panel = &panel;
-    overlay.heading =
-        &overlayText(scene, canvasObject, objects::kSettingsHeading, "Settings", kTitleGold);
-    overlay.soundLabel =
-        &overlayText(scene, canvasObject, objects::kSoundLabel, "Sound", kCaptionCream);
-    overlay.soundState = &overlayText(scene, canvasObject, objects::kSoundState, "", kCaptionCream);
-    overlay.closeButton = &closeButton;
-    overlay.closeButtonText = &closeText;
+    const MenuTitles titles = menuTitles(scene, canvasObject);
+    settingsPanel(scene, kit, canvasObject, overlay, titles);
 
     // The menu itself, which runs the opening.
     SceneObject& menu = scene.createObject(objects::kMenu);
     auto& controller = menu.addComponent<MainMenu_Controller>();
     controller.cardBackImage = &assets.sprite("images/cards/back.png");
     controller.background = &background;
-    controller.menuButton = &menuButton;
+    controller.menuButton = &overlay.object();
     controller.camera = &camera;
     controller.singlePlayerStack = &singleStack;
     controller.multiPlayerStack = &multiStack;
-    controller.zarvoTitle = &zarvoTitle;
+    controller.zarvoTitle = &titles.zarvo;
     controller.canvas = &canvasRect;
-    controller.singlePlayerTitle = &singleTitle;
-    controller.multiPlayerTitle = &multiTitle;
+    controller.singlePlayerTitle = &titles.singlePlayer;
+    controller.multiPlayerTitle = &titles.multiPlayer;
     controller.menuButtonController = &overlay;
     controller.shuffleAudio = &assets.clip("sounds/menu_shuffle.wav");
     controller.moveAudio = &assets.clip("sounds/menu_move.wav");

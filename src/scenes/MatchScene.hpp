@@ -6,6 +6,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "scenes/CardTable.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/TableFurniture.hpp"
@@ -14,6 +15,7 @@
 #include "screens/WinLoose_Controller.hpp"
 #include "table/GreyOverlay_Controller.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace zarvo {
@@ -88,7 +90,8 @@ public:
         furnitureCanvas.template addComponent<platform::Canvas>();
         auto& overlay = veil.template addComponent<GreyOverlay_Controller>();
         overlay.icons = table_.countdownPictures();
-        overlay.countDownIcon = &icon;
+        const std::uint64_t iconId = platform::rendererOf(icon).creationIndex();
+        overlay.countDownIcon = iconId;
         overlay.audio = &veil.template addComponent<platform::AudioSource>();
         overlay.countDownAudio = &table_.countdownSound();
         WinLoose_Controller& result = table_.resultScreen(ads_, seating.faceToFace);
@@ -106,7 +109,7 @@ public:
         init.cardPreFab = table_.cardTemplate();
         init.allCards = &cards_;
         init.greyOverlay = &veil;
-        init.countDownIcon = &icon;
+        init.countDownIcon = iconId;
         init.cardsSprites = table_.faces();
         init.gameController = &referee_;
         init.player = &near;
@@ -125,7 +128,7 @@ public:
         furniture.background = &background_;
         furniture.cards = &cards_;
         furniture.canvas = &furnitureCanvas;
-        furniture.countdownIcon = &icon;
+        furniture.countdownIcon = iconId;
         furniture.placeOutline = &scene_.assets().sprite("images/cards/place.png");
         furniture.cardBack = &scene_.assets().sprite("images/cards/back.png");
         furniture.seating = seating;

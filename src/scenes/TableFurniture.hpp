@@ -43,7 +43,8 @@ public:
     platform::SceneObject* background = nullptr;
     platform::SceneObject* cards = nullptr;
     platform::SceneObject* canvas = nullptr;
-    platform::SceneObject* countdownIcon = nullptr;
+    // The countdown picture's renderer, by id: the picture goes when play starts.
+    std::uint64_t countdownIcon = 0;
     const platform::Sprite* placeOutline = nullptr;
     const platform::Sprite* cardBack = nullptr;
     Seating seating{};
@@ -222,8 +223,12 @@ private:
     // Where that felt is lower than the coin (screens wider than about 9:19), the coin is the
     // largest that fits.
     void layCountdownCopy(platform::Vec3 table, platform::Vec3 face) {
-        auto& original = platform::rendererOf(*countdownIcon);
-        countdownId_ = original.creationIndex();
+        const auto* icon =
+            this->scene().template findComponent<platform::SpriteRenderer>(countdownIcon);
+        if (!icon) {
+            return; // no countdown to copy
+        }
+        const platform::SpriteRenderer& original = *icon;
         auto& o = this->scene().createObject(objects::kFarCountdownIcon);
         const float width = original.sprite->bounds().size().x;
         const float rowTop = far->slotPosition(0).y + 0.5f * face.y;
@@ -300,7 +305,7 @@ private:
             return;
         }
         const auto* original =
-            static_cast<const platform::SpriteRenderer*>(this->scene().findComponent(countdownId_));
+            this->scene().template findComponent<platform::SpriteRenderer>(countdownIcon);
         if (!original) {
             countdownCopy_->enabled = false;
             countdownCopy_ = nullptr; // the countdown is over
@@ -315,7 +320,6 @@ private:
     std::optional<SeatPlate> farPlate_;
     TableCaption caption_;
     std::size_t leftStackCards_ = 0;
-    std::uint64_t countdownId_ = 0;
     platform::SpriteRenderer* countdownCopy_ = nullptr;
     bool platesGoing_ = false;
     platform::Vec3 cardScale_{1.0f};

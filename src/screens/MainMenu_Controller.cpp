@@ -133,8 +133,9 @@ void MainMenu_Controller::setUpWorld() {
 
 void MainMenu_Controller::initNextAd() {
     platform::SettingsStore& settings = scene().settings();
-    // Only exactly 0 (or absent) is a first launch; the result screen owns every other value.
-    if (settings.getInt(keys::kNextAd) == 0) {
+    // Only an absent counter is a first launch. The result screen owns every value it has
+    // written, 0 too: that is an ad due at the end of the next match.
+    if (!settings.hasKey(keys::kNextAd)) {
         const int nextAd = scene().random().range(2, 5);
         settings.setInt(keys::kNextAd, nextAd);
         scene().log().line(std::to_string(nextAd));

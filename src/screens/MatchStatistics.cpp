@@ -6,23 +6,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <map>
 
 namespace zarvo {
 
 namespace {
 
-using Values = std::map<std::string, int, std::less<>>;
-
 // Whole milliseconds, kept within an int whatever the clock says.
 int toMilliseconds(double seconds) {
     const double ms = std::round(std::max(seconds, 0.0) * 1000.0);
     return ms >= static_cast<double>(INT_MAX) ? INT_MAX : std::max(1, static_cast<int>(ms));
-}
-
-// A count never wraps round to a negative number, however long a player keeps at it.
-int bump(int count) {
-    return count == INT_MAX ? count : count + 1;
 }
 
 // A faster win than any before; the very first win sets the mark without a badge.
@@ -62,62 +54,50 @@ TwoPlayerRecord MatchStatistics::twoPlayers() const {
 }
 
 NewBests MatchStatistics::recordSingle(int level, bool won, double playSeconds, int cardsPlayed) {
-    LevelRecord r = this->level(level);
-    NewBests news;
-    r.played = bump(r.played);
-    r.cardsPlayed =
-        std::min(INT_MAX - std::max(cardsPlayed, 0), r.cardsPlayed) + std::max(cardsPlayed, 0);
+    using platform::StoreChange;
+    const LevelRecord before = this->level(level);
+    const auto key = [this, level](const char* figure) { return levelKey(level, figure); };
+    platform::StoreChanges changes{StoreChange::add(key("played"), 1),
+                                   StoreChange::add(key("cardsPlayed"), std::max(cardsPlayed, 0))};
+    const int ms = toMilliseconds(playSeconds);
     if (won) {
-        r.won = bump(r.won);
-        r.streak = bump(r.streak);
-        // A streak of one is every first win: only a longer one is news.
-        news.bestStreak = r.streak > r.bestStreak && r.streak > 1;
-        r.bestStreak = std::max(r.bestStreak, r.streak);
-        const int ms = toMilliseconds(playSeconds);
-        news.fastestWin = betters(r.fastestWinMs, ms);
-        if (r.fastestWinMs == 0 || ms < r.fastestWinMs) {
-            r.fastestWinMs = ms;
-        }
+        changes.push_back(StoreChange::add(key("won"), 1));
+        changes.push_back(StoreChange::add(key("streak"), 1));
+        changes.push_back(StoreChange::atLeastKey(key("bestStreak"), key("streak")));
+        changes.push_back(StoreChange::lowestPositive(key("fastestWinMs"), ms));
     } else {
-        r.lost = bump(r.lost);
-        r.streak = 0;
+        changes.push_back(StoreChange::add(key("lost"), 1));
+        changes.push_back(StoreChange::set(key("streak"), 0));
     }
-    store_.setInts(Values{{levelKey(level, "played"), r.played},
-                          {levelKey(level, "won"), r.won},
-                          {levelKey(level, "lost"), r.lost},
-                          {levelKey(level, "streak"), r.streak},
-                          {levelKey(level, "bestStreak"), r.bestStreak},
-                          {levelKey(level, "fastestWinMs"), r.fastestWinMs},
-                          {levelKey(level, "cardsPlayed"), r.cardsPlayed}});
+    store_.apply(changes);
+    NewBests news;
+    if (won) {
+        const LevelRecord after = this->level(level);
+        // A streak of one is every first win: only a longer one is news.
+        news.bestStreak = after.streak > before.bestStreak && after.streak > 1;
+        news.fastestWin = betters(before.fastestWinMs, ms);
+    }
     return news;
 }
 
 NewBests MatchStatistics::recordTwoPlayer(std::optional<bool> bottomWon, double playSeconds) {
-    TwoPlayerRecord r = twoPlayers();
-    NewBests news;
-    r.matches = bump(r.matches);
-    if (bottomWon) {
-        int& wins = *bottomWon ? r.bottomWins : r.topWins;
-        wins = bump(wins);
-        const int ms = toMilliseconds(playSeconds);
-        news.fastestWin = betters(r.fastestWinMs, ms);
-        if (r.fastestWinMs == 0 || ms < r.fastestWinMs) {
-            r.fastestWinMs = ms;
-        }
+    using platform::StoreChange;
+    const TwoPlayerRecord before = twoPlayers();
+    if (!bottomWon) {
+        store_.apply({StoreChange::add(twoPlayerKey("matches"), 1)});
+        return {};
     }
-    store_.setInts(Values{{twoPlayerKey("matches"), r.matches},
-                          {twoPlayerKey("bottomWins"), r.bottomWins},
-                          {twoPlayerKey("topWins"), r.topWins},
-                          {twoPlayerKey("fastestWinMs"), r.fastestWinMs}});
+    const int ms = toMilliseconds(playSeconds);
+    store_.apply({StoreChange::add(twoPlayerKey("matches"), 1),
+                  StoreChange::add(twoPlayerKey(*bottomWon ? "bottomWins" : "topWins"), 1),
+                  StoreChange::lowestPositive(twoPlayerKey("fastestWinMs"), ms)});
+    NewBests news;
+    news.fastestWin = betters(before.fastestWinMs, ms);
     return news;
 }
 
 bool MatchStatistics::reset() {
-    Values zeros;
-    for (const auto& [key, value] : store_.values()) {
-        zeros[key] = 0;
-    }
-    return store_.setInts(zeros);
+    return store_.apply({platform::StoreChange::zeroAll()});
 }
 
 std::string matchClock(int milliseconds) {

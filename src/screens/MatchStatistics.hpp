@@ -36,7 +36,9 @@ struct NewBests {
 };
 
 // The player's record, kept in a store of named integers of its own (statistics.json): counted
-// once per finished match, each match's figures written together in one atomic write.
+// once per finished match, each match's figures written together in one atomic write. What is
+// written are changes (played + 1, the streak one longer or back to 0, the fastest win at most
+// this one), applied to the file as it is then, so two games sharing it both count.
 class MatchStatistics {
 public:
     // With `careful`, the record of matches played with careful play, kept apart: a refused

@@ -68,8 +68,21 @@ PixelRect placed(const PixelRect& band, const PixelRect& dst, SDL_RendererFlip f
 
 } // namespace
 
+FramePainter::Strategy FramePainter::strategyFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+        std::string_view(info.name) == "software") {
+        return Strategy::Cut;
+    }
+    return Strategy::Whole;
+}
+
 FramePainter::FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen screen)
-    : renderer_(renderer), text_(text), screen_(screen), scaled_(renderer) {}
+    : FramePainter(renderer, text, screen, strategyFor(renderer)) {}
+
+FramePainter::FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen screen,
+                           Strategy strategy)
+    : renderer_(renderer), strategy_(strategy), text_(text), screen_(screen), scaled_(renderer) {}
 
 FramePainter::~FramePainter() {
     SDL_DestroyTexture(strip_);
@@ -104,86 +117,79 @@ Vec2 FramePainter::project(const RenderList::View& view, Vec3 world) const {
                     screen_.height * 0.5f - (world.y - view.centre.y) * pixelsPerUnit});
 }
 
-void FramePainter::addQuad(const RenderList::Quad& quad, Corners p) {
-    // Corners run bottom-left, bottom-right, top-right, top-left; the texture's rows run from
-    // the top. A card turned half-way round brings its left edge to the right, so its face shows
-    // mirrored unless flipX undoes it.
-    const SpriteTexture* picture = pictureOf(quad.sprite);
-    const SDL_Color colour = sdlColor(quad.color);
-    const bool upright =
-        std::fabs(p[0].y - p[1].y) <= kUpright && std::fabs(p[3].y - p[2].y) <= kUpright &&
-        std::fabs(p[0].x - p[3].x) <= kUpright && std::fabs(p[1].x - p[2].x) <= kUpright;
+void FramePainter::addTurned(const SpriteTexture* picture, SDL_Color colour, bool flipX,
+                             Corners p) {
+    static constexpr float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+    static constexpr float kV[4] = {1.0f, 1.0f, 0.0f, 0.0f};
     Item item;
+    item.kind = Item::Kind::Triangles;
     item.colour = colour;
-    if (!upright) {
-        static constexpr float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
-        static constexpr float kV[4] = {1.0f, 1.0f, 0.0f, 0.0f};
-        item.kind = Item::Kind::Triangles;
-        item.texture = picture ? picture->texture : nullptr;
-        item.blend = SDL_BLENDMODE_BLEND;
-        // Turned, a picture is drawn from a copy at about its size on screen with a clear pixel
-        // round it, on a quad grown by that pixel: the filter smooths its edges and its inside
-        // is as crisp as an upright copy.
-        const Vec2 across = p[1] - p[0];
-        const Vec2 down = p[3] - p[0];
-        const int w = static_cast<int>(std::lround(glm::length(across)));
-        const int h = static_cast<int>(std::lround(glm::length(down)));
-        if (picture && w >= 2 && h >= 2) {
-            if (SDL_Texture* copy = scaled_.at(*picture, w, h, true).texture) {
-                item.texture = copy;
-                const Vec2 u = across / static_cast<float>(w);
-                const Vec2 v = down / static_cast<float>(h);
-                p[0] += -u - v;
-                p[1] += u - v;
-                p[2] += u + v;
-                p[3] += -u + v;
+    item.texture = picture ? picture->texture : nullptr;
+    item.blend = SDL_BLENDMODE_BLEND;
+    // Turned, a picture is drawn from a copy at about its size on screen with a clear pixel
+    // round it, on a quad grown by that pixel: the filter smooths its edges and its inside is
+    // as crisp as an upright copy.
+    const Vec2 across = p[1] - p[0];
+    const Vec2 down = p[3] - p[0];
+    const int w = static_cast<int>(std::lround(glm::length(across)));
+    const int h = static_cast<int>(std::lround(glm::length(down)));
+    if (picture && w >= 2 && h >= 2) {
+        if (SDL_Texture* copy = scaled_.at(*picture, w, h, true).texture) {
+            item.texture = copy;
+            const Vec2 u = across / static_cast<float>(w);
+            const Vec2 v = down / static_cast<float>(h);
+            p[0] += -u - v;
+            p[1] += u - v;
+            p[2] += u + v;
+            p[3] += -u + v;
+        }
+    }
+    Vec2 low = p[0];
+    Vec2 high = p[0];
+    for (int i = 0; i < 4; ++i) {
+        item.corners[i].position = {p[i].x, p[i].y};
+        item.corners[i].color = colour;
+        item.corners[i].tex_coord = {flipX ? 1.0f - kU[i] : kU[i], kV[i]};
+        low = glm::min(low, p[i]);
+        high = glm::max(high, p[i]);
+    }
+    const int x0 = static_cast<int>(std::floor(low.x)) - 1;
+    const int y0 = static_cast<int>(std::floor(low.y)) - 1;
+    item.dst = {x0, y0, static_cast<int>(std::ceil(high.x)) + 2 - x0,
+                static_cast<int>(std::ceil(high.y)) + 2 - y0};
+    items_.push_back(item);
+}
+
+void FramePainter::addFlat(Item item, const SpriteTexture* picture) {
+    item.kind = Item::Kind::Fill;
+    if (picture) {
+        const SDL_Color c = item.colour;
+        item.colour = {modulate(picture->colour.r, c.r), modulate(picture->colour.g, c.g),
+                       modulate(picture->colour.b, c.b), modulate(picture->colour.a, c.a)};
+    }
+    item.blend = item.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (item.colour.a == 255) {
+        item.opaque[0] = item.dst;
+    }
+    items_.push_back(item);
+}
+
+void FramePainter::addPicture(Item item, const SpriteTexture& picture) {
+    const bool solid = item.colour.a == 255;
+    ScaledTextures::Scaled scaled;
+    if (strategy_ == Strategy::Cut) {
+        // Turned over and tinted in the copy: copied 1:1 and cut like any other.
+        scaled = scaled_.at(picture, item.dst.w, item.dst.h, Look{item.flip, item.colour});
+        if (scaled.texture) {
+            item.flip = SDL_FLIP_NONE;
+            if (scaled.tinted) {
+                item.colour = {255, 255, 255, 255};
             }
         }
-        Vec2 low = p[0];
-        Vec2 high = p[0];
-        for (int i = 0; i < 4; ++i) {
-            item.corners[i].position = {p[i].x, p[i].y};
-            item.corners[i].color = colour;
-            item.corners[i].tex_coord = {quad.flipX ? 1.0f - kU[i] : kU[i], kV[i]};
-            low = glm::min(low, p[i]);
-            high = glm::max(high, p[i]);
-        }
-        const int x0 = static_cast<int>(std::floor(low.x)) - 1;
-        const int y0 = static_cast<int>(std::floor(low.y)) - 1;
-        item.dst = {x0, y0, static_cast<int>(std::ceil(high.x)) + 2 - x0,
-                    static_cast<int>(std::ceil(high.y)) + 2 - y0};
-        items_.push_back(item);
-        return;
+    } else {
+        scaled = scaled_.at(picture, item.dst.w, item.dst.h);
     }
-    const float left = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
-    const float right = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
-    const float top = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
-    const float bottom = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
-    item.dst = truncated(left, top, right - left, bottom - top);
-    if (item.dst.empty()) {
-        return; // a card edge-on
-    }
-    const bool mirrored = (p[1].x < p[0].x) != quad.flipX;
-    const bool upsideDown = p[3].y > p[0].y;
-    item.flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
-                                              (upsideDown ? SDL_FLIP_VERTICAL : 0));
-    const bool solid = colour.a == 255;
-    if (!picture || picture->uniform) {
-        // A plain rectangle, or a picture of one colour at any size: a fill.
-        item.kind = Item::Kind::Fill;
-        if (picture) {
-            item.colour = {
-                modulate(picture->colour.r, colour.r), modulate(picture->colour.g, colour.g),
-                modulate(picture->colour.b, colour.b), modulate(picture->colour.a, colour.a)};
-        }
-        item.blend = item.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        if (item.colour.a == 255) {
-            item.opaque[0] = item.dst;
-        }
-        items_.push_back(item);
-        return;
-    }
-    const ScaledTextures::Scaled scaled = scaled_.at(*picture, item.dst.w, item.dst.h);
+    std::array<PixelRect, 2> bands = scaled.opaqueBands;
     if (scaled.texture) {
         item.texture = scaled.texture;
         item.src = {0, 0, item.dst.w, item.dst.h};
@@ -192,14 +198,13 @@ void FramePainter::addQuad(const RenderList::Quad& quad, Corners p) {
             item.clear = placed(scaled.clearMiddle, item.dst, item.flip);
         }
     } else {
-        item.texture = picture->texture;
-        item.src = {0, 0, picture->width, picture->height};
+        item.texture = picture.texture;
+        item.src = {0, 0, picture.width, picture.height};
+        bands =
+            scaledBands(picture.opaqueBands, picture.width, picture.height, item.dst.w, item.dst.h);
     }
-    item.blend = picture->opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    item.blend = picture.opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (solid) {
-        const auto bands = scaled.texture ? scaled.opaqueBands
-                                          : scaledBands(picture->opaqueBands, picture->width,
-                                                        picture->height, item.dst.w, item.dst.h);
         for (std::size_t i = 0; i < bands.size(); ++i) {
             item.opaque[i] = placed(bands[i], item.dst, item.flip);
         }
@@ -207,10 +212,46 @@ void FramePainter::addQuad(const RenderList::Quad& quad, Corners p) {
     items_.push_back(item);
 }
 
+void FramePainter::addQuad(const RenderList::Quad& quad, const Corners& p) {
+    // Corners run bottom-left, bottom-right, top-right, top-left; the texture's rows run from
+    // the top. A card turned half-way round brings its left edge to the right, so its face shows
+    // mirrored unless flipX undoes it.
+    const SpriteTexture* picture = pictureOf(quad.sprite);
+    const SDL_Color colour = sdlColor(quad.color);
+    const bool upright =
+        std::fabs(p[0].y - p[1].y) <= kUpright && std::fabs(p[3].y - p[2].y) <= kUpright &&
+        std::fabs(p[0].x - p[3].x) <= kUpright && std::fabs(p[1].x - p[2].x) <= kUpright;
+    if (!upright) {
+        addTurned(picture, colour, quad.flipX, p);
+        return;
+    }
+    const float left = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float right = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float top = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    const float bottom = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    Item item;
+    item.colour = colour;
+    item.dst = truncated(left, top, right - left, bottom - top);
+    if (item.dst.empty()) {
+        return; // a card edge-on
+    }
+    const bool mirrored = (p[1].x < p[0].x) != quad.flipX;
+    const bool upsideDown = p[3].y > p[0].y;
+    item.flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (upsideDown ? SDL_FLIP_VERTICAL : 0));
+    if (!picture || picture->uniform) {
+        addFlat(item, picture);
+    } else {
+        addPicture(item, *picture);
+    }
+}
+
 void FramePainter::addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
                            float maxWidth, bool upsideDown) {
+    // The software renderer would turn an upside-down text over in every frame: turned once.
+    const bool turnedCopy = upsideDown && strategy_ == Strategy::Cut;
     const TextPainter::Image* image =
-        text_.image(text, pixelHeight * out_.scale, colour, maxWidth * out_.scale);
+        text_.image(text, pixelHeight * out_.scale, colour, maxWidth * out_.scale, turnedCopy);
     if (!image) {
         return;
     }
@@ -222,10 +263,10 @@ void FramePainter::addText(std::string_view text, float pixelHeight, Color colou
                          static_cast<float>(image->width), static_cast<float>(image->height));
     // The alpha is applied when drawing, so a fading label does not make a texture per step.
     item.colour = {255, 255, 255, sdlColor(colour).a};
-    if (upsideDown) {
+    if (upsideDown && !turnedCopy) {
         item.flip = static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
     }
-    item.oneToOne = !upsideDown;
+    item.oneToOne = item.flip == SDL_FLIP_NONE;
     items_.push_back(item);
 }
 
@@ -288,7 +329,9 @@ void FramePainter::cull() {
             withMiddle.add(item.clear);
             item.sight = withMiddle.visible(item.dst, scratch_);
         }
-        if (item.sight == Coverage::Sight::Pieces) {
+        if (item.sight == Coverage::Sight::Pieces && strategy_ == Strategy::Whole) {
+            item.sight = onlyCornersShow(item) ? Coverage::Sight::Hidden : Coverage::Sight::Whole;
+        } else if (item.sight == Coverage::Sight::Pieces) {
             if (item.kind == Item::Kind::Fill || item.oneToOne) {
                 item.firstPiece = pieces_.size();
                 item.pieces = scratch_.size();
@@ -306,6 +349,22 @@ void FramePainter::cull() {
     clear_ =
         coverage_.visible({0, 0, out_.width, out_.height}, scratch_) != Coverage::Sight::Hidden;
     tally_.cleared = clear_;
+}
+
+bool FramePainter::onlyCornersShow(const Item& item) {
+    // Its opaque bands run edge to edge across and down: what is left round them are its own
+    // rounded corners, which the cards over it, of its shape, leave showing.
+    bool any = false;
+    for (const PixelRect& band : item.opaque) {
+        if (band.empty()) {
+            continue;
+        }
+        any = true;
+        if (coverage_.visible(band, scratch_) != Coverage::Sight::Hidden) {
+            return false;
+        }
+    }
+    return any;
 }
 
 bool FramePainter::paintStrip(SDL_Color colour) {
@@ -346,6 +405,56 @@ bool FramePainter::paintStrip(SDL_Color colour) {
     return true;
 }
 
+void FramePainter::copyPiece(const Item& item, const SDL_Rect& src, const PixelRect& dst) {
+    const auto copy = [&](const PixelRect& part, SDL_BlendMode blend) {
+        SDL_SetTextureBlendMode(item.texture, blend);
+        const SDL_Rect from{src.x + (part.x - dst.x), src.y + (part.y - dst.y), part.w, part.h};
+        const SDL_Rect to = sdlRect(part);
+        SDL_RenderCopy(renderer_, item.texture, &from, &to);
+        ++tally_.calls;
+    };
+    if (item.blend == SDL_BLENDMODE_NONE || strategy_ != Strategy::Cut ||
+        (item.opaque[0].empty() && item.opaque[1].empty())) {
+        copy(dst, item.blend);
+        return;
+    }
+    // The opaque bands copied as they are, the rim round them blended: most of a card's pixels
+    // need no blending.
+    interior_.clear();
+    for (const PixelRect& band : item.opaque) {
+        const PixelRect part = intersection(band, dst);
+        if (part.empty()) {
+            continue;
+        }
+        // The second band less what the first has copied.
+        switch (interior_.visible(part, rim_)) {
+        case Coverage::Sight::Hidden:
+            break;
+        case Coverage::Sight::Whole:
+            copy(part, SDL_BLENDMODE_NONE);
+            break;
+        case Coverage::Sight::Pieces:
+            for (const PixelRect& p : rim_) {
+                copy(p, SDL_BLENDMODE_NONE);
+            }
+            break;
+        }
+        interior_.add(part);
+    }
+    switch (interior_.visible(dst, rim_)) {
+    case Coverage::Sight::Hidden:
+        break;
+    case Coverage::Sight::Whole:
+        copy(dst, SDL_BLENDMODE_BLEND); // untouched, or in too many pieces to be worth it
+        break;
+    case Coverage::Sight::Pieces:
+        for (const PixelRect& part : rim_) {
+            copy(part, SDL_BLENDMODE_BLEND);
+        }
+        break;
+    }
+}
+
 void FramePainter::drawItem(const Item& item) {
     if (item.sight == Coverage::Sight::Hidden) {
         return;
@@ -355,7 +464,7 @@ void FramePainter::drawItem(const Item& item) {
     const PixelRect* last = inPieces ? first + item.pieces : first + 1;
     switch (item.kind) {
     case Item::Kind::Fill: {
-        if (item.blend != SDL_BLENDMODE_NONE &&
+        if (strategy_ == Strategy::Cut && item.blend != SDL_BLENDMODE_NONE &&
             static_cast<long>(item.dst.w) * item.dst.h >= kStripFromPixels &&
             paintStrip(item.colour)) {
             for (const PixelRect* r = first; r != last; ++r) {
@@ -364,6 +473,7 @@ void FramePainter::drawItem(const Item& item) {
                     const SDL_Rect src{0, 0, r->w, rows};
                     const SDL_Rect dst{r->x, y, r->w, rows};
                     SDL_RenderCopy(renderer_, strip_, &src, &dst);
+                    ++tally_.calls;
                 }
             }
             break;
@@ -374,24 +484,30 @@ void FramePainter::drawItem(const Item& item) {
         for (const PixelRect* r = first; r != last; ++r) {
             const SDL_Rect rect = sdlRect(*r);
             SDL_RenderFillRect(renderer_, &rect);
+            ++tally_.calls;
         }
         break;
     }
     case Item::Kind::Copy: {
-        SDL_SetTextureBlendMode(item.texture, item.blend);
         SDL_SetTextureColorMod(item.texture, item.colour.r, item.colour.g, item.colour.b);
         SDL_SetTextureAlphaMod(item.texture, item.colour.a);
-        if (item.flip != SDL_FLIP_NONE) {
+        if (!item.oneToOne) {
+            // Scaled or turned over by SDL as it copies: whole.
+            SDL_SetTextureBlendMode(item.texture, item.blend);
             const SDL_Rect dst = sdlRect(item.dst);
-            SDL_RenderCopyEx(renderer_, item.texture, &item.src, &dst, 0.0, nullptr, item.flip);
+            if (item.flip == SDL_FLIP_NONE) {
+                SDL_RenderCopy(renderer_, item.texture, &item.src, &dst);
+            } else {
+                SDL_RenderCopyEx(renderer_, item.texture, &item.src, &dst, 0.0, nullptr, item.flip);
+            }
+            ++tally_.calls;
             break;
         }
         for (const PixelRect* r = first; r != last; ++r) {
             // Pieces are cut from a pixel-for-pixel copy: the same offset in the texture.
             const SDL_Rect src{item.src.x + (r->x - item.dst.x), item.src.y + (r->y - item.dst.y),
-                               inPieces ? r->w : item.src.w, inPieces ? r->h : item.src.h};
-            const SDL_Rect dst = sdlRect(*r);
-            SDL_RenderCopy(renderer_, item.texture, &src, &dst);
+                               r->w, r->h};
+            copyPiece(item, src, *r);
         }
         break;
     }
@@ -403,8 +519,43 @@ void FramePainter::drawItem(const Item& item) {
             SDL_SetTextureAlphaMod(item.texture, 255);
         }
         SDL_RenderGeometry(renderer_, item.texture, item.corners.data(), 4, kQuadIndices, 6);
+        ++tally_.calls;
         break;
     }
+}
+
+void FramePainter::batchItem(const Item& item) {
+    if (item.kind == Item::Kind::Triangles) {
+        batch_.add(item.texture, item.blend, item.corners);
+        return;
+    }
+    // The rectangle's corners round from the top left, and where they are in the texture.
+    const float x0 = static_cast<float>(item.dst.x);
+    const float y0 = static_cast<float>(item.dst.y);
+    const float x1 = static_cast<float>(item.dst.right());
+    const float y1 = static_cast<float>(item.dst.bottom());
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    if (item.texture) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(item.texture, nullptr, nullptr, &w, &h);
+        if (w > 0 && h > 0) {
+            u0 = static_cast<float>(item.src.x) / w;
+            u1 = static_cast<float>(item.src.x + item.src.w) / w;
+            v0 = static_cast<float>(item.src.y) / h;
+            v1 = static_cast<float>(item.src.y + item.src.h) / h;
+        }
+        if (item.flip & SDL_FLIP_HORIZONTAL) {
+            std::swap(u0, u1);
+        }
+        if (item.flip & SDL_FLIP_VERTICAL) {
+            std::swap(v0, v1);
+        }
+    }
+    const SDL_Color c = item.colour;
+    batch_.add(item.kind == Item::Kind::Copy ? item.texture : nullptr, item.blend,
+               {SDL_Vertex{{x0, y0}, c, {u0, v0}}, SDL_Vertex{{x1, y0}, c, {u1, v0}},
+                SDL_Vertex{{x1, y1}, c, {u1, v1}}, SDL_Vertex{{x0, y1}, c, {u0, v1}}});
 }
 
 void FramePainter::draw(const RenderList& list) {
@@ -446,10 +597,17 @@ void FramePainter::draw(const RenderList& list) {
         const SDL_Color clear = sdlColor(list.view.clearColor);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(renderer_);
+        ++tally_.calls;
     }
     for (const Item& item : items_) {
-        drawItem(item);
+        if (strategy_ == Strategy::Cut) {
+            drawItem(item);
+        } else if (item.sight != Coverage::Sight::Hidden) {
+            batchItem(item);
+        }
     }
+    batch_.flush();
+    tally_.calls += batch_.takeCalls();
     SDL_RenderSetLogicalSize(renderer_, screen_.width, screen_.height);
     scaled_.endFrame();
     text_.endFrame();

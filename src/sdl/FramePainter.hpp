@@ -3,6 +3,7 @@
 #include "engine/Camera.hpp"
 #include "engine/RenderList.hpp"
 #include "sdl/Coverage.hpp"
+#include "sdl/GeometryBatch.hpp"
 #include "sdl/ScaledTextures.hpp"
 
 #include <SDL_blendmode.h>
@@ -16,19 +17,37 @@
 namespace platform::sdl {
 
 class TextPainter;
+struct SpriteTexture;
 
 // Puts a frame's render list on the renderer, in output pixels: the world's sprites, the canvas,
-// the overlays, then the scene fade. SDL's software renderer is fast only on its rectangle
-// path, so every upright sprite is drawn as a rectangle copied pixel for pixel from a copy of its
-// picture at the size it is drawn at, without blending when it is opaque; only turned sprites
-// go through triangles. Whatever later items paint over with fully opaque pixels is not drawn
-// (the cards deep in a stack), or only the parts of it that still show.
+// the overlays, then the scene fade. Upright sprites are drawn as rectangles copied pixel for
+// pixel from a copy of their picture at the size they are drawn at; only turned sprites go
+// through triangles. How the rest is done depends on what the renderer pays for:
+// - SDL's software renderer pays for pixels: whatever later items paint over with fully opaque
+//   pixels is not drawn, or only in the parts that still show (the cards deep in a stack); a
+//   card's opaque middle is copied without blending and only its anti-aliased rim is blended;
+//   mirrored and tinted pictures are drawn from copies made turned and tinted, so that SDL copies
+//   them with its fast loops.
+// - GL pays for calls: every item that shows is drawn once and whole, and a card of which only
+//   its own corners would show under later cards is not drawn at all.
 class FramePainter {
 public:
+    enum class Strategy {
+        Cut,   // for SDL's software renderer
+        Whole, // for GL, GLES and WebGL
+    };
+    // The strategy for this renderer.
+    static Strategy strategyFor(SDL_Renderer* renderer);
+
     FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen screen);
+    // With a strategy of the caller's (the tests draw both on GL). The Whole strategy draws
+    // through SDL_RenderGeometry, which SDL's software renderer samples at the nearest pixel.
+    FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen screen, Strategy strategy);
     FramePainter(const FramePainter&) = delete;
     FramePainter& operator=(const FramePainter&) = delete;
     ~FramePainter();
+
+    Strategy strategy() const { return strategy_; }
 
     void draw(const RenderList& list);
 
@@ -37,6 +56,7 @@ public:
         int items = 0;  // rectangles, labels and turned quads
         int hidden = 0; // items not drawn at all: covered by later ones
         int cut = 0;    // items drawn only in the pieces that show
+        int calls = 0;  // SDL's drawing calls: clears, copies, fills and geometry
         bool cleared = false;
     };
     const Tally& lastFrame() const { return tally_; }
@@ -73,7 +93,13 @@ private:
     Vec2 project(const RenderList::View& view, Vec3 world) const;
     // An item's corners in output pixels.
     using Corners = std::array<Vec2, 4>;
-    void addQuad(const RenderList::Quad& quad, Corners p);
+    void addQuad(const RenderList::Quad& quad, const Corners& p);
+    // A sprite turned by other than a right angle: two triangles.
+    void addTurned(const SpriteTexture* picture, SDL_Color colour, bool flipX, Corners p);
+    // A plain rectangle, or a picture of one colour: a fill of `item.dst`.
+    void addFlat(Item item, const SpriteTexture* picture);
+    // A picture copied into `item.dst`, turned over as `item.flip` says.
+    void addPicture(Item item, const SpriteTexture& picture);
     // `pixelsPerUnit`: logical pixels per unit of the label's font height.
     void addLabel(const RenderList::Label& label, const Corners& p, float pixelsPerUnit);
     // `place` maps an item's corners to output pixels.
@@ -84,11 +110,19 @@ private:
                  float maxWidth = 0.0f, bool upsideDown = false);
     void addFill(const Rect& logical, Color colour);
     void cull();
+    // Under later items only its own corners would show: for the Whole strategy, not drawn.
+    bool onlyCornersShow(const Item& item);
+    // The Cut strategy: an item in the pieces that show, each its own call.
     void drawItem(const Item& item);
+    // The Whole strategy: an item whole, in the batch of its texture.
+    void batchItem(const Item& item);
+    // A copy of `src` of `item.texture` to `dst`, pixel for pixel; its opaque middle unblended.
+    void copyPiece(const Item& item, const SDL_Rect& src, const PixelRect& dst);
     // Readies the strip for a translucent fill of `colour`; false when it cannot be had.
     bool paintStrip(SDL_Color colour);
 
     SDL_Renderer* renderer_;
+    Strategy strategy_;
     TextPainter& text_;
     Screen screen_;
     ScaledTextures scaled_;
@@ -97,6 +131,9 @@ private:
     std::vector<PixelRect> pieces_;
     std::vector<PixelRect> scratch_;
     Coverage coverage_;
+    GeometryBatch batch_{renderer_};
+    Coverage interior_;          // one item's opaque bands, for copyPiece
+    std::vector<PixelRect> rim_; // what copyPiece blends
     bool clear_ = true;
     // Rows of one colour in the window's format, for translucent fills.
     SDL_Texture* strip_ = nullptr;

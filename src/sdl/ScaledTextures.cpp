@@ -10,7 +10,63 @@ namespace {
 // copy would hold more memory than the screen.
 constexpr long kMaxCopyPixels = 4096L * 4096L;
 
+std::uint32_t packed(SDL_Color c) {
+    return (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) |
+           c.a;
+}
+
+// A band of a w × h picture where it lands once the picture is turned over.
+PixelRect turned(const PixelRect& band, int w, int h, SDL_RendererFlip flip) {
+    if (band.empty()) {
+        return band;
+    }
+    PixelRect r = band;
+    if (flip & SDL_FLIP_HORIZONTAL) {
+        r.x = w - band.right();
+    }
+    if (flip & SDL_FLIP_VERTICAL) {
+        r.y = h - band.bottom();
+    }
+    return r;
+}
+
 } // namespace
+
+bool Look::plain() const {
+    return flip == SDL_FLIP_NONE && packed(tint) == 0xffffffffu;
+}
+
+SDL_Texture* lookedCopy(SDL_Renderer* renderer, SDL_Texture* from, int w, int h, const Look& look) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(from, &format, nullptr, nullptr, nullptr) != 0) {
+        return nullptr;
+    }
+    if (look.tint.a < 255) {
+        // An opaque picture's format has no alpha to hold the fade in.
+        format = pictureFormat(renderer, false);
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) {
+        return nullptr;
+    }
+    // Unblended: the copy holds the picture's pixels times the tint, alpha included.
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(from, look.tint.r, look.tint.g, look.tint.b);
+    SDL_SetTextureAlphaMod(from, look.tint.a);
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    const SDL_Rect all{0, 0, w, h};
+    const bool made = SDL_SetRenderTarget(renderer, copy) == 0 &&
+                      SDL_RenderCopyEx(renderer, from, &all, &all, 0.0, nullptr, look.flip) == 0;
+    SDL_SetRenderTarget(renderer, before);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    if (!made) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
 
 ScaledTextures::ScaledTextures(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_AddEventWatch(&ScaledTextures::watchEvents, this);
@@ -33,6 +89,7 @@ void ScaledTextures::forgetAll() {
         SDL_DestroyTexture(copy.scaled.texture);
     }
     copies_.clear();
+    asked_.clear();
 }
 
 SDL_Texture* ScaledTextures::target(Uint32 format, int w, int h) {
@@ -93,6 +150,11 @@ SDL_Texture* ScaledTextures::make(const SpriteTexture& picture, int w, int h, bo
     if (copy) {
         SDL_SetTextureBlendMode(copy, picture.opaque && !bordered ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND);
+        if (bordered) {
+            // Sampled at the nearest pixel as SDL's software triangles do, on every renderer:
+            // a turned card looks the same on GL.
+            SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+        }
     }
     return copy;
 }
@@ -106,7 +168,7 @@ ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, i
         forgetAll();
         lost_ = false;
     }
-    const Key key{&picture, w, h, bordered};
+    const Key key{&picture, w, h, bordered, SDL_FLIP_NONE, 0xffffffffu};
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastDrawn = frame_;
         return it->second.scaled;
@@ -128,7 +190,49 @@ ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, i
     return copies_.emplace(key, copy).first->second.scaled;
 }
 
+ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, int h,
+                                          const Look& look) {
+    if (look.plain()) {
+        return at(picture, w, h);
+    }
+    const bool tint = packed(look.tint) != 0xffffffffu;
+    const Key key{&picture, w, h, false, look.flip, packed(look.tint)};
+    if (auto it = copies_.find(key); it != copies_.end()) {
+        it->second.lastDrawn = frame_;
+        return it->second.scaled;
+    }
+    // Turned over first, from the upright copy; the tint once it has lasted a frame, from the
+    // turned one.
+    const Scaled from =
+        tint ? at(picture, w, h, Look{look.flip, {255, 255, 255, 255}}) : at(picture, w, h);
+    if (tint) {
+        auto [asked, fresh] = asked_.try_emplace(key, frame_);
+        if (fresh || asked->second == frame_) {
+            return from;
+        }
+        asked_.erase(asked);
+    }
+    Copy copy;
+    if (from.texture) {
+        copy.scaled.texture = lookedCopy(renderer_, from.texture, w, h,
+                                         Look{tint ? SDL_FLIP_NONE : look.flip, look.tint});
+    }
+    if (copy.scaled.texture) {
+        const SDL_RendererFlip flip = tint ? SDL_FLIP_NONE : look.flip;
+        copy.scaled.opaqueBands = {turned(from.opaqueBands[0], w, h, flip),
+                                   turned(from.opaqueBands[1], w, h, flip)};
+        copy.scaled.clearMiddle = turned(from.clearMiddle, w, h, flip);
+        copy.scaled.tinted = tint;
+        if (look.tint.a < 255) {
+            copy.scaled.opaqueBands = {};
+        }
+    }
+    copy.lastDrawn = frame_;
+    return copies_.emplace(key, copy).first->second.scaled;
+}
+
 void ScaledTextures::endFrame() {
+    std::erase_if(asked_, [this](const auto& item) { return item.second < frame_; });
     std::erase_if(copies_, [this](auto& item) {
         if (item.second.lastDrawn + 1 >= frame_) {
             return false;

@@ -2,23 +2,38 @@
 
 #include "sdl/SpriteTexture.hpp"
 
+#include <SDL_pixels.h>
+#include <SDL_render.h>
+
 #include <array>
 #include <cstdint>
 #include <map>
 #include <tuple>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Rect;
 union SDL_Event;
 
 namespace platform::sdl {
+
+// How a copy of a picture differs from the picture besides its size: turned over, and with a
+// colour and alpha multiplied in, so that SDL's software renderer copies it with its fast loops
+// instead of flipping or modulating every pixel in every frame.
+struct Look {
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color tint{255, 255, 255, 255};
+    bool plain() const;
+};
+
+// `from` (w × h pixels) copied into a new render target of its format, turned and tinted as
+// `look` says, alpha included; nullptr when the renderer cannot make one. Its blend mode is
+// SDL's blending.
+SDL_Texture* lookedCopy(SDL_Renderer* renderer, SDL_Texture* from, int w, int h, const Look& look);
 
 // Copies of sprites' pictures at the sizes they are drawn at, made on the renderer when a size is
 // first drawn, so that SDL copies them pixel for pixel instead of scaling the picture in every
 // frame. A new window size makes new copies by itself. A copy not drawn in the last two frames
 // goes: a sprite whose size is tweened makes one per frame, which costs what SDL's own scaling
-// would.
+// would. A tinted look is made only once the same tint has been asked for in two frames running:
+// a fade, whose alpha changes in every frame, is drawn modulated instead.
 class ScaledTextures {
 public:
     explicit ScaledTextures(SDL_Renderer* renderer);
@@ -28,20 +43,25 @@ public:
 
     struct Scaled {
         SDL_Texture* texture = nullptr; // nullptr: none could be made; draw the picture scaled
+        // In the copy's own pixels: turned over with it.
         std::array<PixelRect, 2> opaqueBands{};
         PixelRect clearMiddle{};
+        bool tinted = false; // the look's tint is in the copy's pixels: draw it unmodulated
     };
     // The picture at w × h pixels (the picture itself at its own size). `bordered` adds a
     // transparent pixel all round, for drawing it turned: a linear filter then fades its edges
     // out over that pixel instead of cutting them off in steps.
     Scaled at(const SpriteTexture& picture, int w, int h, bool bordered = false);
+    // The picture at w × h pixels in `look`: always turned over as it says, tinted once the tint
+    // is steady (see `tinted`).
+    Scaled at(const SpriteTexture& picture, int w, int h, const Look& look);
     // Lets go of the copies not drawn in this frame nor the one before.
     void endFrame();
 
     std::size_t size() const { return copies_.size(); }
 
 private:
-    using Key = std::tuple<const SpriteTexture*, int, int, bool>;
+    using Key = std::tuple<const SpriteTexture*, int, int, bool, int, std::uint32_t>;
     struct Copy {
         Scaled scaled;
         std::uint64_t lastDrawn = 0;
@@ -55,6 +75,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<Key, Copy> copies_;
+    // Tints asked for in this or the last frame and not made yet: made when asked again.
+    std::map<Key, std::uint64_t> asked_;
     std::uint64_t frame_ = 1;
     // The renderer lost its render targets' pixels (a phone's GL context went away).
     bool lost_ = false;

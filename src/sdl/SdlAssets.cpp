@@ -133,6 +133,15 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
             throw AssetError(sprite->name,
                              tooLargeAPicture(sprite->widthPx, sprite->heightPx, largestPicture_));
         }
+        const std::uint64_t decoded = std::uint64_t{4} *
+                                      static_cast<std::uint64_t>(sprite->widthPx) *
+                                      static_cast<std::uint64_t>(sprite->heightPx);
+        if (pictureBytes_ + decoded > kPictureBudgetBytes) {
+            throw AssetError(sprite->name, "would take the pictures past their budget of " +
+                                               std::to_string(kPictureBudgetBytes >> 20) +
+                                               " MiB decoded");
+        }
+        pictureBytes_ += decoded;
         return pngFileBound(sprite->widthPx, sprite->heightPx);
     });
     auto decoding = std::make_unique<Decoding>();

@@ -4,6 +4,7 @@
 #include "sdl/SoundMixer.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,8 +26,9 @@ struct SpriteTexture;
 // whole into memory first, only when it is a regular file and within a bound fitting its kind, and
 // SDL reads it from there. Pictures are PNGs and decode on worker threads: sprite() reads the size
 // from the PNG header and refuses a picture larger than the renderer's largest texture (or 4096
-// on a side), and finishLoading() (before the next frame is drawn) turns the decoded pictures
-// into textures. Sounds are WAVs, read whole when asked for, with or without an audio device.
+// on a side) or one that would take all the pictures past their budget (kPictureBudgetBytes),
+// and finishLoading() (before the next frame is drawn) turns the decoded pictures into
+// textures. Sounds are WAVs, read whole when asked for, with or without an audio device.
 class SdlAssets : public AssetLoader {
 public:
     SdlAssets(SDL_Renderer* renderer, std::string root);
@@ -82,6 +84,8 @@ private:
     std::vector<std::unique_ptr<Decoding>> decoding_;
     std::map<std::string, std::string, std::less<>> openFiles_;
     int largestPicture_;
+    // The pictures taken so far, decoded: kept within kPictureBudgetBytes.
+    std::uint64_t pictureBytes_ = 0;
 };
 
 } // namespace platform::sdl

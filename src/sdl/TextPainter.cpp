@@ -1,6 +1,7 @@
 #include "sdl/TextPainter.hpp"
 
 #include "engine/Assets.hpp"
+#include "sdl/ScaledTextures.hpp"
 #include "sdl/SpriteTexture.hpp"
 
 #include <SDL.h>
@@ -32,6 +33,7 @@ TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontPath,
 TextPainter::~TextPainter() {
     for (auto& [key, e] : cache_) {
         SDL_DestroyTexture(e.texture);
+        SDL_DestroyTexture(e.upsideDown.texture);
     }
     for (auto& [size, f] : fonts_) {
         TTF_CloseFont(f.font);
@@ -52,8 +54,7 @@ TTF_Font* TextPainter::font(int pixelSize) {
     return f;
 }
 
-const TextPainter::Entry* TextPainter::entry(std::string_view text, int pixelSize,
-                                             std::uint32_t rgb) {
+TextPainter::Entry* TextPainter::entry(std::string_view text, int pixelSize, std::uint32_t rgb) {
     const auto key = std::tuple(std::string(text), pixelSize, rgb);
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.used = true;
@@ -90,7 +91,7 @@ const TextPainter::Entry* TextPainter::entry(std::string_view text, int pixelSiz
 }
 
 const TextPainter::Image* TextPainter::image(std::string_view text, float pixelHeight, Color color,
-                                             float maxWidth) {
+                                             float maxWidth, bool upsideDown) {
     // A label scaled (nearly) to nothing, as a title before it pops up, shows nothing.
     const int size = static_cast<int>(std::lround(pixelHeight));
     if (size < 2) {
@@ -99,13 +100,23 @@ const TextPainter::Image* TextPainter::image(std::string_view text, float pixelH
     const std::uint32_t rgb = (std::uint32_t(channel(color.r)) << 16) |
                               (std::uint32_t(channel(color.g)) << 8) |
                               std::uint32_t(channel(color.b));
-    const Entry* e = entry(text, size, rgb);
+    Entry* e = entry(text, size, rgb);
     if (e && maxWidth > 0.0f && e->width > maxWidth) {
         const int fitting = static_cast<int>(size * maxWidth / e->width);
         if (fitting < 2) {
             return nullptr;
         }
         e = entry(text, fitting, rgb);
+    }
+    if (e && upsideDown) {
+        if (!e->upsideDown.texture) {
+            const Look turned{
+                static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)};
+            e->upsideDown = *e;
+            e->upsideDown.texture = lookedCopy(renderer_, e->texture, e->width, e->height, turned);
+            cacheBytes_ += static_cast<std::size_t>(e->width) * e->height * 4;
+        }
+        return e->upsideDown.texture ? &e->upsideDown : nullptr;
     }
     return e;
 }
@@ -119,6 +130,10 @@ void TextPainter::endFrame() {
             }
             SDL_DestroyTexture(e.texture);
             cacheBytes_ -= static_cast<std::size_t>(e.width) * e.height * 4;
+            if (e.upsideDown.texture) {
+                SDL_DestroyTexture(e.upsideDown.texture);
+                cacheBytes_ -= static_cast<std::size_t>(e.width) * e.height * 4;
+            }
             return true;
         });
     }

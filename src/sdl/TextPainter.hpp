@@ -38,8 +38,10 @@ public:
     // the painter applies), `pixelHeight` being the font size in output pixels. A text wider than
     // `maxWidth` output pixels (0 for no limit) is rasterised smaller so that it fits. nullptr
     // when there is nothing to draw: a label scaled to nothing, or only spaces.
-    const Image* image(std::string_view text, float pixelHeight, Color color,
-                       float maxWidth = 0.0f);
+    // `upsideDown`: the text turned half-way round (for someone across the table), turned once
+    // into a texture of its own.
+    const Image* image(std::string_view text, float pixelHeight, Color color, float maxWidth = 0.0f,
+                       bool upsideDown = false);
 
     // Forgets the strings and font sizes not drawn in this frame once the cache has grown
     // large: a score that counts makes a new string every few seconds, a label that scales in
@@ -48,6 +50,7 @@ public:
 
 private:
     struct Entry : Image {
+        Image upsideDown; // made when first asked for
         bool used = true;
     };
     struct Font {
@@ -57,7 +60,7 @@ private:
     using Key = std::tuple<std::string, int, std::uint32_t>;
 
     TTF_Font* font(int pixelSize);
-    const Entry* entry(std::string_view text, int pixelSize, std::uint32_t rgb);
+    Entry* entry(std::string_view text, int pixelSize, std::uint32_t rgb);
 
     SDL_Renderer* renderer_;
     std::string fontPath_;

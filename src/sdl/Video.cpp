@@ -3,12 +3,14 @@
 #include "engine/PlayArea.hpp"
 #include "sdl/RendererChoice.hpp"
 #include "sdl/Runtime.hpp"
+#include "system/OutputFile.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -49,6 +51,9 @@ Video::Video(const VideoOptions& options) {
         throw NoDisplayError(std::string("cannot open a window (") + SDL_GetError() +
                              "); run with --offscreen to play without a display");
     }
+    // SDL batches a GL renderer's calls only when it chose the renderer itself; the painter
+    // draws one call per item and wants them batched whoever chose.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     renderer_ = createRenderer(window_, plan.driver);
     if (!renderer_ && plan.driver != "software") {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -117,8 +122,26 @@ void Video::saveScreenshot(const std::filesystem::path& file) const {
         SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
                                            picture.width * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+    // Written through the game's own file, which is never a FIFO or a device: SDL's fopen would
+    // wait for good on a FIFO nobody reads.
+    platform::OutputFile out(file);
+    if (out.notRegular()) {
+        throw platform::FileRefused("cannot write the screenshot to " + file.string() + ": it " +
+                                    out.reason());
+    }
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + out.reason());
+    }
+    // A PNG is never much larger than the raw pixels.
+    std::vector<unsigned char> png(picture.rgba.size() + 65536);
+    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> rw(
+        SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
+    if (!surface || !rw || IMG_SavePNG_RW(surface.get(), rw.get(), 0) != 0) {
         throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    }
+    const auto size = static_cast<std::streamsize>(SDL_RWtell(rw.get()));
+    if (!out.stream().write(reinterpret_cast<const char*>(png.data()), size) || !out.close()) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + out.reason());
     }
 }
 

@@ -52,11 +52,12 @@ int runHeadlessSimulation(const SimulationRun& run) {
     }
 
     ReportFile report;
-    if (!report.open(run.report, run.seed)) {
-        return 1;
+    if (const int refused = report.open(run.report, run.seed)) {
+        return refused;
     }
     const auto started = std::chrono::steady_clock::now();
-    Simulation simulation(game.engine(), run.matches, run.seed, run.mode, run.storm, run.nearBot);
+    Simulation simulation(game.engine(), run.matches, run.seed, run.mode, run.storm,
+                          WayOn::PlayAgain, run.nearBot);
     report.follow(simulation);
     std::optional<replay::Recorder> recorder;
     if (!run.record.empty()) {

@@ -6,17 +6,29 @@
 
 namespace zarvo::sim {
 
-bool ReportFile::open(const std::filesystem::path& file, std::uint32_t seed) {
+int ReportFile::open(const std::filesystem::path& file, std::uint32_t seed) {
     if (file.empty()) {
-        return true;
+        return 0;
     }
     path_ = file;
-    out_.open(file);
-    if (!out_) {
-        return failed();
+    out_.emplace(file);
+    if (out_->notRegular()) {
+        std::cerr << "zarvo: cannot write the report to " << path_.string() << ": it "
+                  << out_->reason() << '\n';
+        return 2;
     }
-    writer_.emplace(out_, seed);
-    return true;
+    if (!*out_) {
+        std::cerr << "zarvo: cannot write the report to " << path_.string() << ": "
+                  << out_->reason() << '\n';
+        return 1;
+    }
+    writer_.emplace(out_->stream(), seed);
+    // The opening reaches the file now: a full disk stops the run before the first match.
+    if (!out_->flush()) {
+        failed();
+        return 1;
+    }
+    return 0;
 }
 
 void ReportFile::follow(Simulation& simulation) {
@@ -31,15 +43,15 @@ bool ReportFile::finish(std::string_view stoppedBy) {
     }
     const bool written = writer_->finish(stoppedBy);
     writer_.reset();
-    out_.close();
-    if (!written || !out_) {
+    if (!out_->close() || !written) {
         return failed();
     }
     return true;
 }
 
 bool ReportFile::failed() const {
-    std::cerr << "zarvo: cannot write the report to " << path_ << '\n';
+    std::cerr << "zarvo: cannot write the report to " << path_.string() << ": " << out_->reason()
+              << '\n';
     return false;
 }
 

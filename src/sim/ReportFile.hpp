@@ -1,10 +1,10 @@
 #pragma once
 
 #include "sim/MatchReport.hpp"
+#include "system/OutputFile.hpp"
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -13,13 +13,15 @@ namespace zarvo::sim {
 class Simulation;
 
 // The report file of a simulated run (--report), written match by match as each one ends.
-// Opened before the first match, so that a file that cannot be written is known at once and
-// not after hours of play.
+// Opened, and its opening written through to the file, before the first match, so that a file
+// that cannot be written is known at once and not after hours of play. Only a regular file is
+// written (see platform::OutputFile).
 class ReportFile {
 public:
-    // An empty path asks for no report. False, with one line on stderr, when the file cannot be
-    // opened for writing.
-    bool open(const std::filesystem::path& file, std::uint32_t seed);
+    // An empty path asks for no report. 0 when the report is under way; otherwise, with one line
+    // on stderr, the run's exit code: 2 for a FIFO, a device or a folder at the name, 1 for a
+    // file that cannot be written.
+    int open(const std::filesystem::path& file, std::uint32_t seed);
     // Every match the simulation ends from now on goes into the file.
     void follow(Simulation& simulation);
     // Writes the summary and closes the file; false, with one line on stderr, when the report
@@ -30,7 +32,7 @@ private:
     bool failed() const;
 
     std::filesystem::path path_;
-    std::ofstream out_;
+    std::optional<platform::OutputFile> out_;
     std::optional<ReportWriter> writer_;
 };
 

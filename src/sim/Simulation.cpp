@@ -90,9 +90,9 @@ const char* sceneOf(Mode mode) {
 } // namespace
 
 Simulation::Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode,
-                       bool storm, NearBot nearBot)
-    : engine_(engine), matches_(matches), seed_(seed), mode_(mode), nearBot_(nearBot),
-      table_(engine), invariants_(engine, table_) {
+                       bool storm, WayOn wayOn, NearBot nearBot)
+    : engine_(engine), matches_(matches), seed_(seed), mode_(mode), wayOn_(wayOn),
+      nearBot_(nearBot), table_(engine), invariants_(engine, table_) {
     if (storm) {
         storm_ = std::make_unique<TapStorm>(engine, seed * 2246822519u + kBotSeedMix);
     }
@@ -268,9 +268,10 @@ void Simulation::leaveResultScreen() {
     if (!match_->table.resultScreen().isShown() || !calmedDown()) {
         return;
     }
-    // "Play again" where a person would press it. A match on the other table, which a careless
-    // tap on the menu chose, goes back through the menu instead.
-    const bool again = engine_.scene()->name() == sceneOf(mode_);
+    // "Play again" where a person would press it, unless the bots go on through the menu. A
+    // match on the other table, which a careless tap on the menu chose, goes back through the
+    // menu too.
+    const bool again = wayOn_ == WayOn::PlayAgain && engine_.scene()->name() == sceneOf(mode_);
     const platform::Vec3 button =
         engine_.scene()
             ->find(again ? objects::kRestartButton : objects::kMainMenuButton)

@@ -25,6 +25,10 @@ enum class Mode { Single, Multi };
 // Who sits in the near seat: the person-like bot, or the script that taps without looking.
 enum class NearBot { Person, Blind };
 
+// How the bots go from one match's result screen to the next match: "Play again", or the
+// button to the main menu and the table's stack there, as a player who always goes back does.
+enum class WayOn { PlayAgain, ThroughTheMenu };
+
 // Plays matches back to back with bots in the people's seats. It only looks at the game and
 // presses the screen and Back, like people do: after the first scene is loaded, every match is
 // reached through the menu or "Play again". So one seed gives one report, and a recording of the
@@ -38,7 +42,8 @@ public:
     // With `storm`, a tap-storm plays alongside the bots; matches it leaves with Back are reported
     // as "left".
     Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode = Mode::Single,
-               bool storm = false, NearBot nearBot = NearBot::Person);
+               bool storm = false, WayOn wayOn = WayOn::PlayAgain,
+               NearBot nearBot = NearBot::Person);
     ~Simulation();
 
     // The scene of the first match, which begin() loads.
@@ -81,6 +86,7 @@ private:
     int matches_;
     std::uint32_t seed_;
     Mode mode_;
+    WayOn wayOn_;
     NearBot nearBot_;
     LoadedTable table_;
     std::unique_ptr<Match> match_;

@@ -22,8 +22,18 @@ Analytics::Analytics(fs::path folder)
     : folder_(std::move(folder)),
       file_(folder_.empty() ? fs::path() : folder_ / "analytics.jsonl") {}
 
+Analytics::~Analytics() {
+    if (!waiting_.empty()) {
+        flush(std::chrono::milliseconds(500));
+    }
+}
+
 void Analytics::logEvent(std::string_view name) {
+    if (events_.size() == kKeptEvents) {
+        events_.pop_front();
+    }
     events_.emplace_back(name);
+    ++logged_;
     if (file_.empty()) {
         return;
     }
@@ -31,15 +41,40 @@ void Analytics::logEvent(std::string_view name) {
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
     const nlohmann::json line = {{"event", std::string(name)}, {"timeMs", ms}};
-    const std::string why = append(line.dump() + "\n");
-    if (!why.empty() && !warned_) {
+    if (waiting_.size() < kMostWaitingBytes) {
+        waiting_ += line.dump() + "\n";
+    }
+    flush(std::chrono::milliseconds(0));
+}
+
+void Analytics::retry() {
+    if (!waiting_.empty()) {
+        flush(std::chrono::milliseconds(0));
+    }
+}
+
+void Analytics::flush(std::chrono::milliseconds wait) {
+    bool busy = false;
+    const std::string why = append(waiting_, wait, busy);
+    if (busy && wait.count() == 0) {
+        return; // a later frame tries again
+    }
+    if (!why.empty()) {
+        warnOnce(why);
+    }
+    waiting_.clear();
+}
+
+void Analytics::warnOnce(const std::string& why) {
+    if (!warned_) {
         warned_ = true;
         std::cerr << "zarvo: analytics: cannot append to " << file_.string() << ": " << why
                   << "; events are kept for this run only\n";
     }
 }
 
-std::string Analytics::append(const std::string& line) const {
+std::string Analytics::append(const std::string& lines, std::chrono::milliseconds wait,
+                              bool& busy) const {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     // Non-blocking, so that a FIFO in the file's place cannot hold the game up; never through a
@@ -57,8 +92,9 @@ std::string Analytics::append(const std::string& line) const {
     if (!S_ISREG(info.st_mode)) {
         return "it is not a regular file";
     }
-    if (!lockExclusive(fd.get())) {
-        return std::strerror(errno);
+    if (!lockExclusive(fd.get(), wait)) {
+        busy = errno == EWOULDBLOCK;
+        return busy ? "another game process keeps it locked" : std::strerror(errno);
     }
     // Under the lock the size is the end every other writer sees too.
     if (::fstat(fd.get(), &info) != 0) {
@@ -68,7 +104,7 @@ std::string Analytics::append(const std::string& line) const {
     if (info.st_size > 0 && ::pread(fd.get(), &last, 1, info.st_size - 1) != 1) {
         return std::strerror(errno);
     }
-    const std::string bytes = last == '\n' ? line : "\n" + line;
+    const std::string bytes = last == '\n' ? lines : "\n" + lines;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);

@@ -56,7 +56,7 @@ std::string temporaryPrefix(const std::string& name) {
 }
 
 WriteResult replaceFile(const std::filesystem::path& folder, const std::string& name,
-                        std::string_view bytes) {
+                        std::string_view bytes, Sync sync) {
     const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir) {
         return failure("cannot open the folder " + folder.string());
@@ -79,7 +79,8 @@ WriteResult replaceFile(const std::filesystem::path& folder, const std::string& 
         ::unlinkat(dir.get(), temp.c_str(), 0);
         return result;
     };
-    if (!writeAll(out.get(), bytes) || ::fsync(out.get()) != 0) {
+    const bool durable = sync == Sync::durable;
+    if (!writeAll(out.get(), bytes) || (durable && ::fsync(out.get()) != 0)) {
         return fail("cannot write " + (folder / temp).string());
     }
     // A close can report a failed write-back (NFS, a full disk): it counts.
@@ -90,7 +91,9 @@ WriteResult replaceFile(const std::filesystem::path& folder, const std::string& 
         return fail("cannot replace " + (folder / name).string());
     }
     // The rename itself reaches the disk with the folder.
-    ::fsync(dir.get());
+    if (durable) {
+        ::fsync(dir.get());
+    }
     return {true, {}};
 }
 

@@ -3,6 +3,7 @@
 #include "system/FileLock.hpp"
 #include "system/FileReplace.hpp"
 #include "system/RegularFile.hpp"
+#include "system/SetAside.hpp"
 
 #include <iostream>
 #include <limits>
@@ -24,11 +25,23 @@ std::string serialise(const SettingsStore::Values& values) {
 
 } // namespace
 
-SettingsStore::SettingsStore(fs::path folder, std::string fileName)
+SettingsStore::SettingsStore(fs::path folder, std::string fileName, Sync sync)
     : folder_(std::move(folder)), fileName_(std::move(fileName)),
-      file_(folder_.empty() ? fs::path() : folder_ / fileName_), persistent_(!folder_.empty()) {
+      file_(folder_.empty() ? fs::path() : folder_ / fileName_), sync_(sync),
+      persistent_(!folder_.empty()) {
     if (persistent_) {
         load();
+    }
+}
+
+SettingsStore::~SettingsStore() {
+    if (!persistent_ || pending_.empty()) {
+        return;
+    }
+    save(kLastWait);
+    if (waiting_) {
+        warn(lockPath().string() + " stayed locked by another game process; this game's last " +
+             "changes were not written");
     }
 }
 
@@ -68,10 +81,8 @@ SettingsStore::Found SettingsStore::read(Values& out, std::string_view whatNow) 
         return Found::values;
     }
     const std::string why = file ? "is not a settings object" : file.reason;
-    const fs::path aside = folder_ / (fileName_ + ".bad");
     std::error_code ec;
-    fs::remove_all(aside, ec);
-    fs::rename(file_, aside, ec);
+    const fs::path aside = setAside(folder_, fileName_, ec);
     if (ec) {
         warn(file_.string() + " " + why + " and cannot be moved aside (" + ec.message() + "); " +
              std::string(whatNow));
@@ -86,12 +97,13 @@ void SettingsStore::load() {
     // Under the lock nobody else is writing, so a broken file is not another game's new one,
     // and temporary files are what a killed writer left. A folder the game cannot write in is
     // still read.
-    std::string error;
-    const UniqueFd lock = lockFile(lockPath(), error);
-    if (read(values_, "started with default settings") == Found::link) {
+    // Another game holding the lock is writing: its temporary file is left alone.
+    const FileLockResult lock = lockFile(lockPath());
+    if (read(stored_, "started with default settings") == Found::link) {
         stopWriting();
         return;
     }
+    values_ = stored_;
     if (lock) {
         clearTemporaryFiles();
     }
@@ -124,50 +136,65 @@ bool SettingsStore::hasKey(std::string_view key) const {
 }
 
 bool SettingsStore::setInt(std::string_view key, int value) {
-    values_[std::string(key)] = value;
-    unsaved_[std::string(key)] = value;
-    return save();
+    return apply({StoreChange::set(std::string(key), value)});
 }
 
 bool SettingsStore::setInts(const Values& values) {
-    if (values.empty()) {
+    StoreChanges changes;
+    for (const auto& [key, value] : values) {
+        changes.push_back(StoreChange::set(key, value));
+    }
+    return apply(changes);
+}
+
+bool SettingsStore::apply(const StoreChanges& changes) {
+    if (changes.empty()) {
         return true;
     }
-    for (const auto& [key, value] : values) {
-        values_.insert_or_assign(key, value);
-        unsaved_.insert_or_assign(key, value);
+    applyChanges(values_, changes);
+    for (const StoreChange& change : changes) {
+        queueChange(pending_, change);
     }
     return save();
 }
 
-bool SettingsStore::save() {
+void SettingsStore::retry() {
+    if (waiting_ && --retryIn_ <= 0) {
+        save();
+    }
+}
+
+bool SettingsStore::save(std::chrono::milliseconds wait) {
     if (!persistent_) {
         return false;
     }
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    std::string error;
-    const UniqueFd lock = lockFile(lockPath(), error);
+    const FileLockResult lock = lockFile(lockPath(), wait);
+    waiting_ = lock.busy;
+    if (lock.busy) {
+        retryIn_ = kRetryFrames;
+        return true;
+    }
     if (!lock) {
-        writeFailed(error);
+        writeFailed(lock.error);
         return false;
     }
-    // Another game may have written since: start from its file, with this game's changes.
-    Values merged = values_;
+    // Another game may have written since: this game's changes go onto its file.
+    Values merged = stored_;
     if (read(merged, "kept this game's settings") == Found::link) {
         stopWriting();
         return false;
     }
-    for (const auto& [key, value] : unsaved_) {
-        merged[key] = value;
-    }
-    const WriteResult written = replaceFile(folder_, fileName_, serialise(merged));
+    applyChanges(merged, pending_);
+    const WriteResult written = replaceFile(folder_, fileName_, serialise(merged), sync_);
     if (!written.ok) {
         writeFailed(written.error);
         return false;
     }
+    stored_ = merged;
     values_ = std::move(merged);
-    unsaved_.clear();
+    pending_.clear();
     failing_ = false;
     ++writes_;
     return true;

@@ -8,7 +8,10 @@ namespace zarvo {
 
 void GreyOverlay_Controller::countdown() {
     playEffect(scene(), audio, countDownAudio);
-    auto* icon = countDownIcon->getComponent<platform::SpriteRenderer>();
+    auto* icon = scene().findComponent<platform::SpriteRenderer>(countDownIcon);
+    if (!icon) {
+        return;
+    }
     icon->enabled = true;
     icon->sprite = icons.at(static_cast<std::size_t>(index));
     ++index;
@@ -16,8 +19,10 @@ void GreyOverlay_Controller::countdown() {
 
 void GreyOverlay_Controller::disappear() {
     object().getComponent<platform::SpriteRenderer>()->enabled = false;
-    countDownIcon->getComponent<platform::SpriteRenderer>()->enabled = false;
-    scene().destroy(*countDownIcon);
+    if (auto* icon = scene().findComponent<platform::SpriteRenderer>(countDownIcon)) {
+        icon->enabled = false;
+        scene().destroy(icon->object());
+    }
     scene().destroy(*this);
 }
 

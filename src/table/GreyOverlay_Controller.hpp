@@ -5,6 +5,7 @@
 #include "engine/Sprite.hpp"
 
 #include <array>
+#include <cstdint>
 
 namespace zarvo {
 
@@ -12,7 +13,8 @@ namespace zarvo {
 class GreyOverlay_Controller : public platform::Behaviour {
 public:
     std::array<const platform::Sprite*, 3> icons{};
-    platform::SceneObject* countDownIcon = nullptr;
+    // The countdown picture's renderer, by id: this controller removes it when play starts.
+    std::uint64_t countDownIcon = 0;
     platform::AudioSource* audio = nullptr;
     const platform::AudioClip* countDownAudio = nullptr;
 

@@ -6,6 +6,7 @@
 #include "engine/Sprite.hpp"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,8 @@ public:
     platform::Prefab cardPreFab;
     platform::SceneObject* allCards = nullptr;
     platform::SceneObject* greyOverlay = nullptr;
-    platform::SceneObject* countDownIcon = nullptr;
+    // The countdown picture's renderer, by id: the picture goes when play starts.
+    std::uint64_t countDownIcon = 0;
     // The 52 faces in value order, four of each from the twos to the aces.
     std::array<const platform::Sprite*, 52> cardsSprites{};
     Referee* gameController = nullptr;
@@ -48,6 +50,8 @@ public:
     void distributeCards();
 
     const CardList& getCards() const { return cards; }
+    // The countdown picture, or null once play has started.
+    platform::SceneObject* countDownIconObject() const;
 
 protected:
     // A smart banner at the bottom, loading; the result screen owns and destroys it.

@@ -22,9 +22,15 @@ template <class Table> void TableSetUp<Table>::setGreyOverlay() {
     greyOverlay->setPosition(background->position());
     const platform::Vec3 veil = platform::renderedSize(*greyOverlay);
     greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 1.0f});
-    countDownIcon->setPosition(background->position());
-    const float k = 1.0f / platform::renderedSize(*countDownIcon).x * table.x * 0.5f;
-    countDownIcon->setLocalScale({k, k, 1.0f});
+    platform::SceneObject& icon = *countDownIconObject(); // laid out before the countdown
+    icon.setPosition(background->position());
+    const float k = 1.0f / platform::renderedSize(icon).x * table.x * 0.5f;
+    icon.setLocalScale({k, k, 1.0f});
+}
+
+template <class Table> platform::SceneObject* TableSetUp<Table>::countDownIconObject() const {
+    auto* icon = this->scene().template findComponent<platform::SpriteRenderer>(countDownIcon);
+    return icon ? &icon->object() : nullptr;
 }
 
 template <class Table> void TableSetUp<Table>::createCards() {

@@ -27,10 +27,10 @@ bool MultiPlayerGameController::drawFromTheDeal() {
 
 platform::Sequence MultiPlayerGameController::watch() {
     // Every half second while somebody can move; when nobody can, the centre is
-    // renewed (or reshuffled) two seconds later.
+    // renewed (or reshuffled) two seconds later. A look that finds a move changes nothing.
     while (isGameRunning()) {
         if (canPlayerMakeMove(*player) || canPlayerMakeMove(*computer)) {
-            co_await platform::wait(0.5);
+            co_await platform::lookAfter(0.5);
             continue;
         }
         co_await platform::wait(2.0);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -70,6 +71,45 @@ TEST_F(AppExit, FailuresSayWhatIsWrongInOneLineAndExitWith2) {
     for (const FailureCase& c : cases) {
         expectOneLineAndExit2(c);
     }
+}
+
+// Every file the game writes is opened as those it reads: a FIFO (nobody reading it would hold
+// the run up for good), a device or a folder at its name is refused before the run starts.
+TEST_F(AppExit, FilesToWriteMustBeRegularOnesOrNoneYet) {
+    const fs::path fifo = folder_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string data = "--data-dir '" + (folder_ / "data").string() + "' ";
+    const std::string simulated = "--headless --simulate 1 " + data;
+    const std::string windowed = "--offscreen --frames 3 " + data;
+    const std::string refused = ": it is not a regular file";
+    const FailureCase cases[] = {
+        {"report to a FIFO", "", simulated + "--report " + fifo.string(),
+         "zarvo: cannot write the report to " + fifo.string() + refused},
+        {"report to a device", "", simulated + "--report /dev/full",
+         "zarvo: cannot write the report to /dev/full" + refused},
+        {"recording to a FIFO", "", simulated + "--record " + fifo.string(),
+         "zarvo: cannot write the recording to " + fifo.string() + refused},
+        {"status to a FIFO", "", windowed + "--status " + fifo.string(),
+         "zarvo: cannot write the status to " + fifo.string() + refused},
+        {"status to a folder", "", windowed + "--status " + (folder_ / "data").string(),
+         "zarvo: cannot write the status to " + (folder_ / "data").string() + refused},
+        {"screenshot to a FIFO", "", windowed + "--screenshot " + fifo.string(),
+         "zarvo: cannot write the screenshot to " + fifo.string() + refused},
+    };
+    for (const FailureCase& c : cases) {
+        expectOneLineAndExit2(c);
+    }
+    // The recording is whole before the status is tried.
+    const fs::path recording = folder_ / "run.replay";
+    const GameRun run =
+        runGame("", windowed + "--record " + recording.string() + " --status " + fifo.string());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    std::ifstream in(recording);
+    std::string line, last;
+    while (std::getline(in, line)) {
+        last = line;
+    }
+    EXPECT_EQ(last.rfind("end ", 0), 0u) << last;
 }
 
 // Without a display the display libraries SDL probes must not add lines of their own to the

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +60,45 @@ TEST_F(ReplayCommand, EveryKindOfRunPlaysBackTheSame) {
     }
 }
 
+// The number on the line "seed N" of a recording, or on "seed": N of a report; -1 without one.
+long long seedIn(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::smatch m;
+    const std::string s = text.str();
+    if (!std::regex_search(s, m, std::regex(R"((^|\n)seed ([0-9]+)\n|"seed": ([0-9]+))"))) {
+        return -1;
+    }
+    return std::stoll(m[2].matched ? m[2].str() : m[3].str());
+}
+
+// Without --seed every launch deals its own cards, and says which seed it used wherever the run
+// is kept, so that the match can be played again; --seed N deals seed N's cards.
+TEST_F(ReplayCommand, ALaunchWithoutASeedDealsItsOwnAndKeepsTheSeed) {
+    const struct {
+        const char* name;
+        std::string args;
+        const char* file;
+    } kinds[] = {
+        {"recording", "--headless --scene SinglePlayer --frames 2 --record ", "run.replay"},
+        {"report", "--headless --simulate 1 --report ", "report.json"},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        std::vector<long long> seeds;
+        for (int launch = 0; launch < 3; ++launch) {
+            ASSERT_EQ(runGame("", kind.args + path(kind.file)).exitCode, 0);
+            seeds.push_back(seedIn(folder_ / kind.file));
+            ASSERT_GE(seeds.back(), 0);
+        }
+        // Three launches from 2^32 seeds: a repeat is one chance in about 1.4 billion.
+        EXPECT_FALSE(seeds[0] == seeds[1] && seeds[1] == seeds[2]) << seeds[0];
+        EXPECT_NE(seeds[0], 5489);
+        ASSERT_EQ(runGame("", kind.args + path(kind.file) + " --seed 7").exitCode, 0);
+        EXPECT_EQ(seedIn(folder_ / kind.file), 7);
+    }
+}
+
 struct FailureCase {
     const char* name;
     std::string args;
@@ -102,7 +142,7 @@ TEST_F(ReplayCommand, FailuresSayWhatIsWrongInOneLine) {
         {"recording while replaying", "--replay " + path("good.replay") + " --record x", 2,
          "zarvo: .*--record.*--replay.*"},
         {"a folder that is not there", "--headless --frames 2 --record " + path("no/such.replay"),
-         2, "zarvo: cannot write the recording to .*no/such\\.replay"},
+         2, "zarvo: cannot write the recording to .*no/such\\.replay: No such file or directory"},
         {"another way", "--replay " + path("changed.replay"), 3,
          "zarvo: replay .*changed\\.replay: the game went another way by second 2 \\(frame "
          "[0-9]+\\): state [0-9a-f]{16}, recorded abcdef0123456789"},

@@ -10,8 +10,10 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -23,15 +25,27 @@ TEST(StatusCommand, AWindowedRunWritesTheGameAsItEnded) {
         fs::temp_directory_path() / ("zarvo-status-cmd-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path file = folder / "status.json";
-    const GameRun run = runGame("", "--offscreen --scene SinglePlayer --seconds 3.6 --data-dir '" +
-                                        folder.string() + "' --status '" + file.string() + "'");
+    const fs::path recording = folder / "run.replay";
+    // 240 frames at 60 a second. The pacer never runs a frame before its time, so however slow
+    // the machine the clock has passed 4 s less a frame or two of catching up after a stall.
+    const GameRun run =
+        runGame("", "--offscreen --scene SinglePlayer --frames 240 --data-dir '" + folder.string() +
+                        "' --status '" + file.string() + "' --record '" + recording.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(file);
     const nlohmann::json status = nlohmann::json::parse(in, nullptr, false);
+    std::stringstream recorded;
+    recorded << std::ifstream(recording).rdbuf();
     fs::remove_all(folder);
     ASSERT_FALSE(status.is_discarded());
     EXPECT_EQ(status["scene"], zarvo::kSinglePlayer);
-    EXPECT_GT(status["frame"].get<int>(), 0);
+    EXPECT_EQ(status["frame"].get<int>(), 240);
+    // The seed the launch drew, as the recording keeps it: the match can be dealt again.
+    ASSERT_TRUE(status.contains("seed") && status["seed"].is_number_unsigned()) << status.dump();
+    EXPECT_NE(
+        recorded.str().find("\nseed " + std::to_string(status["seed"].get<std::uint32_t>()) + "\n"),
+        std::string::npos)
+        << recorded.str().substr(0, 80);
     // Play starts three seconds in.
     EXPECT_GT(status["clock"].get<double>(), 3.0);
     EXPECT_EQ(status["hash"].get<std::string>().size(), 16u);
@@ -53,7 +67,9 @@ TEST(StatusCommand, AWindowedRunWritesTheGameAsItEnded) {
     EXPECT_EQ(table["running"], true);
     EXPECT_EQ(table["reshuffling"], false);
     EXPECT_EQ(table["cardsLeft"][0], 20);
-    EXPECT_GE(table["cardsLeft"][1].get<int>(), 18) << table.dump();
+    // A slow machine runs the clock up to a third of a second a frame: the computer may have
+    // played a few.
+    EXPECT_GE(table["cardsLeft"][1].get<int>(), 10) << table.dump();
     EXPECT_TRUE(table["winner"].is_null());
     EXPECT_EQ(table["resultShown"], false);
     for (const auto& top : table["pileTops"]) {

@@ -36,7 +36,13 @@ struct StopCase {
 TEST(StopSignal, ARunStopsAfterItsFrameAndLeavesEverythingUsable) {
     const fs::path folder =
         fs::temp_directory_path() / ("zarvo-stop-" + std::to_string(::getpid()));
-    const auto in = [&](const char* name) { return "'" + (folder / name).string() + "'"; };
+    // Appended piece by piece: a literal in front of a temporary string trips GCC's -Wrestrict.
+    const auto in = [&](const char* name) {
+        std::string quoted(1, '\'');
+        quoted += (folder / name).string();
+        quoted += '\'';
+        return quoted;
+    };
     const std::string recorded = " --record " + in("run.replay") + " --report " + in("r.json");
     const StopCase cases[] = {
         {"headless simulation", "--headless --simulate 100000" + recorded, SIGTERM, "SIGTERM",

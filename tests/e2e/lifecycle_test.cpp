@@ -28,9 +28,16 @@ using platform::headless::HeadlessGame;
 
 enum class Event { BackgroundAndBack, FocusLostOnADesktop, FocusLostOnAPhone, Back, WindowClosed };
 
-// Where Back leads from a phase. During a scene change it does nothing: the change goes on. A
-// match under way pauses, and Back again plays on.
-enum class BackLeads { Quit, ClosesTheSettings, ToTheMenu, ClosesTheAd, Nowhere, Pauses };
+// Where Back leads from a phase. During a scene change it waits: the change goes on, and the
+// scene it ends on takes the Back. A match under way pauses, and Back again plays on.
+enum class BackLeads {
+    Quit,
+    ClosesTheSettings,
+    ToTheMenu,
+    ClosesTheAd,
+    Pauses,
+    PausesAfterTheFade
+};
 
 class Lifecycle;
 
@@ -206,14 +213,14 @@ bool fullScreenAd(Lifecycle& t) {
 const Phase kPhases[] = {
     {"MenuOpening", zarvo::kMainMenu, 3, menuOpening, BackLeads::Quit},
     {"SettingsOpen", zarvo::kMainMenu, 3, settingsOpen, BackLeads::ClosesTheSettings},
-    {"FadeIntoAMatch", zarvo::kMainMenu, 3, fadeIntoAMatch, BackLeads::Nowhere},
+    {"FadeIntoAMatch", zarvo::kMainMenu, 3, fadeIntoAMatch, BackLeads::PausesAfterTheFade},
     {"Countdown", zarvo::kMainMenu, 3, countdown, BackLeads::Pauses},
     {"Play", zarvo::kMainMenu, 3, play, BackLeads::Pauses},
     {"Renewal", zarvo::kMainMenu, 3, renewal, BackLeads::Pauses},
     {"Reshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::Pauses},
     {"ResultComingIn", zarvo::kMainMenu, 3, resultComingIn, BackLeads::ToTheMenu, true},
     {"ResultShown", zarvo::kMainMenu, 3, resultShown, BackLeads::ToTheMenu},
-    // Started in the match (zarvo --scene SinglePlayer): the menu would draw a new counter.
+    // Started in the match (zarvo --scene SinglePlayer), the ad due at its end.
     {"FullScreenAd", zarvo::kSinglePlayer, 0, fullScreenAd, BackLeads::ClosesTheAd},
     // Two people: the referee renews the blocked table itself, and reshuffles without a lock.
     {"TwoPlayerRenewal", zarvo::kMainMenu, 3, renewal, BackLeads::Pauses, false,
@@ -304,7 +311,9 @@ void back(Lifecycle& t) {
         windowClosed(t); // the app ends as it does when its window closes
         return;
     }
-    t.watchFor(1.2); // a fade to the menu is over
+    // A fade to the menu is over; after a fade into a match, that fade, and the Back kept for
+    // its end paused the match.
+    t.watchFor(t.phase().back == BackLeads::PausesAfterTheFade ? 2.2 : 1.2);
     switch (t.phase().back) {
     case BackLeads::ClosesTheSettings:
         EXPECT_TRUE(t.inScene(zarvo::kMainMenu));
@@ -317,11 +326,8 @@ void back(Lifecycle& t) {
         EXPECT_TRUE(t.inScene(zarvo::kSinglePlayer));
         EXPECT_FALSE(t.adShowing());
         break;
-    case BackLeads::Nowhere:
-        EXPECT_TRUE(t.inScene(zarvo::kSinglePlayer));
-        EXPECT_EQ(t.game->ads().visibleBanners().size(), 1u);
-        break;
-    case BackLeads::Pauses: {
+    case BackLeads::Pauses:
+    case BackLeads::PausesAfterTheFade: {
         EXPECT_FALSE(t.inScene(zarvo::kMainMenu));
         const double pausedAt = t.engine().clock().now();
         EXPECT_TRUE(t.engine().clock().paused());

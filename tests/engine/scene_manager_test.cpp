@@ -2,6 +2,9 @@
 
 #include "engine/SceneManager.hpp"
 
+#include <string>
+#include <vector>
+
 using platform::Scene;
 
 class SceneManagerTest : public EngineTest {
@@ -66,4 +69,50 @@ TEST_F(SceneManagerTest, BehavioursStartInCreationOrderInTheScenesFirstFrame) {
     });
     scenes().loadNow("Ordered");
     EXPECT_EQ(out, (std::vector<std::string>{"b", "a"}));
+}
+
+// Asks for "Next" in the middle of a sequence step, then reads its own object.
+struct Loader : platform::Behaviour {
+    explicit Loader(std::vector<std::string>& o) : out(o) {}
+    platform::Sequence loadThenLook() {
+        co_await platform::wait(0.01);
+        scene().sceneManager().loadNow("Next");
+        out.push_back(object().name() + " in " + scene().name());
+        co_await platform::wait(1.0);
+        out.push_back("never: the scene has gone");
+    }
+    std::vector<std::string>& out;
+};
+
+// A scene asked for from inside a frame replaces the old one only at the frame's end: the
+// sequence that asked goes on to its next wait with its own scene whole, and ends there.
+TEST_F(SceneManagerTest, ALoadAskedForInsideAFrameWaitsForTheFramesEnd) {
+    std::vector<std::string> out;
+    auto& loader = scenes().current()->createObject("loader").addComponent<Loader>(out);
+    loader.startSequence(loader.loadThenLook());
+    game.step();
+    EXPECT_EQ(out, std::vector<std::string>{"loader in Test"});
+    EXPECT_EQ(scenes().current()->name(), "Next");
+    EXPECT_EQ(built, 1);
+    game.run(2.0);
+    EXPECT_EQ(out.size(), 1u);
+}
+
+// So does one asked for while a scene is being started: the scene starts whole, and the next
+// frame's end brings the other.
+TEST_F(SceneManagerTest, ALoadAskedForByAStartingSceneWaitsForTheFramesEnd) {
+    struct AsksOnStart : platform::Behaviour {
+        void onSceneStart() override {
+            scene().sceneManager().loadNow("Next");
+            object().setActive(false); // its scene is still there
+        }
+    };
+    scenes().registerScene("Asking",
+                           [](Scene& s) { s.createObject("asks").addComponent<AsksOnStart>(); });
+    scenes().loadNow("Asking");
+    EXPECT_EQ(scenes().current()->name(), "Asking");
+    EXPECT_EQ(built, 0);
+    game.step();
+    EXPECT_EQ(scenes().current()->name(), "Next");
+    EXPECT_EQ(built, 1);
 }

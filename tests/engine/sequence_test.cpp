@@ -4,6 +4,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Sequence.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,13 @@ INSTANTIATE_TEST_SUITE_P(Waits, SequenceWaitTest,
                                            WaitCase{1.0, 1.0 / 60, 60}, WaitCase{0.2, 1.0 / 30, 6},
                                            WaitCase{0.4, 1.0 / 30, 12}, WaitCase{1.0, 1.0 / 30, 30},
                                            // a zero wait still yields to the next frame
-                                           WaitCase{0.0, 1.0 / 60, 1}));
+                                           WaitCase{0.0, 1.0 / 60, 1}),
+                         [](const auto& info) {
+                             // "Wait200msAt60Fps"
+                             const WaitCase& c = info.param;
+                             return "Wait" + std::to_string(std::lround(c.seconds * 1000)) +
+                                    "msAt" + std::to_string(std::lround(1.0 / c.frameStep)) + "Fps";
+                         });
 
 TEST_F(SequenceTest, EarliestDeadlineFirstTiesInStartOrder) {
     Scene& s = load();

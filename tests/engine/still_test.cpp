@@ -143,6 +143,45 @@ TEST_F(StillTest, ALookSeesTheFrameAfterAnythingHappenedAndNoMoreAfterThat) {
     EXPECT_TRUE(std::isinf(game.engine().stillFor())) << "nothing happened in that frame";
 }
 
+// Every half second, a sequence that only looks (lookAfter) or one that may change the game
+// (wait).
+Sequence everyHalfSecond(int& resumed, bool onlyLooks) {
+    for (;;) {
+        if (onlyLooks) {
+            co_await platform::lookAfter(0.5);
+        } else {
+            co_await platform::wait(0.5);
+        }
+        ++resumed;
+    }
+}
+
+TEST_F(StillTest, AFrameAfterATimedStepIsRunForTheLooksUnlessTheStepOnlyLooked) {
+    struct Case {
+        const char* name;
+        bool onlyLooks;
+        bool frameAfter;
+    };
+    for (const Case c : {Case{"wait", false, true}, Case{"lookAfter", true, false}}) {
+        Scene& s = load();
+        game.step();
+        int looks = 0;
+        int resumed = 0;
+        behaviour(s, "furniture").startSequence(lookEachFrame(looks));
+        behaviour(s, "referee").startSequence(everyHalfSecond(resumed, c.onlyLooks));
+        for (int i = 0; i < 120 && resumed == 0; ++i) {
+            game.step();
+        }
+        ASSERT_EQ(resumed, 1) << c.name;
+        const double still = game.engine().stillFor();
+        if (c.frameAfter) {
+            EXPECT_EQ(still, 0.0) << c.name;
+        } else {
+            EXPECT_GT(still, 0.4) << c.name;
+        }
+    }
+}
+
 TEST_F(StillTest, AFrameAfterAStillStretchMakesUpTheWholeStretch) {
     Scene& s = load();
     game.step();

@@ -3,6 +3,8 @@
 #include "engine/Canvas.hpp"
 #include "engine/SpriteRenderer.hpp"
 
+#include <string>
+
 using platform::Scene;
 using platform::SceneObject;
 using platform::Vec3;
@@ -68,7 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{{0, 0, 0}, {0, 270, 0}, {0, -45, 0}},     // 270 is -90
                       TurnCase{{0, -90, 0}, {0, -180, 0}, {0, -135, 0}}, // 0 -> -90 -> -180
                       TurnCase{{0, 0, 350}, {0, 0, 10}, {0, 0, 360}},    // through 0, 20 degrees
-                      TurnCase{{0, 0, 0}, {0, 0, -10}, {0, 0, -5}}));
+                      TurnCase{{0, 0, 0}, {0, 0, -10}, {0, 0, -5}}),
+    [](const auto& info) {
+        // "From0_0_350To0_0_10": the turn in degrees, minus signs as "m".
+        const auto angles = [](Vec3 v) {
+            std::string out;
+            for (const float a : {v.x, v.y, v.z}) {
+                const int degrees = static_cast<int>(a);
+                out += (out.empty() ? "" : "_") + std::string(degrees < 0 ? "m" : "") +
+                       std::to_string(degrees < 0 ? -degrees : degrees);
+            }
+            return out;
+        };
+        return "From" + angles(info.param.from) + "To" + angles(info.param.to);
+    });
 
 TEST_F(TweenTest, ZeroDurationSetsAtOnce) {
     SceneObject& o = object();

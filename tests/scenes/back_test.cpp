@@ -83,9 +83,39 @@ TEST_P(MatchBackTest, PausesAndLeavesForTheMainMenuOnlyWhenAsked) {
     game.run(1.2);
     EXPECT_EQ(game.scene().name(), zarvo::kMainMenu);
     EXPECT_FALSE(game.engine().clock().paused());
+    EXPECT_FALSE(game.engine().sceneManager().fading());
     EXPECT_FALSE(game.engine().application().quitRequested());
     EXPECT_TRUE(game.engine().analytics().events().empty()); // no match was finished
     EXPECT_EQ(game.engine().settings().getInt(zarvo::keys::kNextAd), 5);
+}
+
+TEST(MatchBack, ASecondBackDuringTheFadeQuitsOnTheMenuOnceTheFadeIsOver) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    platform::headless::HeadlessGame game(options);
+    const RuleWatch rules(game);
+    zarvo::registerScenes(game.engine());
+    game.engine().settings().setInt(zarvo::keys::kNextAd, 5);
+    platform::SceneManager& scenes = game.engine().sceneManager();
+    scenes.loadNow(zarvo::kSinglePlayer);
+    game.run(1.0);
+    game.engine().pushBack(); // the pause
+    game.step();
+    const platform::Vec3 leave = game.scene().find(zarvo::objects::kLeaveMatchButton)->position();
+    game.tapWorld({leave.x, leave.y});
+    ASSERT_TRUE(scenes.fading());
+    game.engine().pushBack();
+    game.step();
+    game.engine().pushBack(); // one Back is kept, not two
+    game.step();
+    for (int frame = 0; scenes.fading() && frame < 600; ++frame) {
+        ASSERT_FALSE(game.engine().application().quitRequested());
+        game.step();
+    }
+    EXPECT_EQ(game.scene().name(), zarvo::kMainMenu);
+    game.step();
+    EXPECT_TRUE(game.engine().application().quitRequested());
+    EXPECT_EQ(scenes.loadsDone(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matches, MatchBackTest,
@@ -108,9 +138,10 @@ void PrintTo(const FadeCase& c, std::ostream* os) {
 
 class BackDuringAFadeTest : public ::testing::TestWithParam<FadeCase> {};
 
-// While a scene change is under way Back does nothing: no click, no banner lost, no quit, and
-// the change goes through.
-TEST_P(BackDuringAFadeTest, DoesNothing) {
+// While a scene change is under way Back does nothing yet: no click, no banner lost, no quit,
+// and the change goes through. Once the fade is over the scene it ended on takes the Back: a
+// match pauses (and "Leave match" leaves for the menu), the menu quits.
+TEST_P(BackDuringAFadeTest, ActsOnceTheFadeIsOver) {
     const FadeCase c = GetParam();
     platform::headless::HeadlessOptions options;
     options.assetDir = ZARVO_ASSET_DIR;
@@ -135,11 +166,26 @@ TEST_P(BackDuringAFadeTest, DoesNothing) {
     EXPECT_FALSE(game.engine().application().quitRequested());
     EXPECT_EQ(game.audio().played().size(), sounds);
     EXPECT_EQ(game.ads().visibleBanners().size(), banners);
-    game.run(1.2);
+    for (int frame = 0; scenes.fading() && frame < 600; ++frame) {
+        ASSERT_FALSE(game.engine().application().quitRequested());
+        game.step();
+    }
     EXPECT_EQ(game.scene().name(), c.to);
-    EXPECT_FALSE(scenes.fading());
     EXPECT_EQ(scenes.loadsDone(), 2);
-    EXPECT_EQ(game.ads().visibleBanners().size(), c.to == zarvo::kMainMenu ? 0u : 1u);
+    game.step(); // the first frame after the fade takes the Back
+    if (c.to == zarvo::kMainMenu) {
+        EXPECT_TRUE(game.engine().application().quitRequested());
+        return;
+    }
+    EXPECT_FALSE(game.engine().application().quitRequested());
+    EXPECT_TRUE(game.engine().clock().paused());
+    const platform::Vec3 leave = game.scene().find(zarvo::objects::kLeaveMatchButton)->position();
+    game.tapWorld({leave.x, leave.y});
+    EXPECT_TRUE(scenes.fading());
+    EXPECT_TRUE(game.ads().visibleBanners().empty());
+    game.run(1.2);
+    EXPECT_EQ(game.scene().name(), zarvo::kMainMenu);
+    EXPECT_EQ(scenes.loadsDone(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -214,6 +214,10 @@ TEST_P(MenuLayoutTest, EveryTapAreaIsOnScreen) {
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayoutTest,
                          ::testing::Values(std::pair{1080, 1920}, std::pair{1440, 3200},
                                            std::pair{1080, 2520}, std::pair{1536, 2048},
-                                           std::pair{1920, 1080}, std::pair{277, 492}));
+                                           std::pair{1920, 1080}, std::pair{277, 492}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 } // namespace

@@ -15,12 +15,17 @@
 #include "sim/Simulation.hpp"
 #include "single_player/Game_Controller.hpp"
 #include "single_player/Player_Place_Controller.hpp"
+#include "system/SettingsStore.hpp"
+#include "system/UniqueFd.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -314,6 +319,55 @@ TEST(Statistics, TheFirstWinEverHasABadge) {
         EXPECT_EQ(line.text.find("First win!") != std::string::npos, c.badge) << line.text;
         EXPECT_EQ(line.badge, c.badge);
     }
+}
+
+// Two games open on one folder: every match of each counts, and a Reset in one is not undone by
+// the other's next match.
+TEST(Statistics, TwoGamesOnOneFolderBothCountAndAResetHolds) {
+    DataFolder folder;
+    constexpr int kEach = 3;
+    {
+        Game a(folder);
+        Game b(folder);
+        zarvo::sim::Simulation first(a.game.engine(), kEach, 11);
+        zarvo::sim::Simulation second(b.game.engine(), kEach, 12);
+        first.begin();
+        second.begin();
+        while (!first.resultShown() || !second.resultShown()) {
+            for (auto [game, simulation] : {std::pair{&a, &first}, std::pair{&b, &second}}) {
+                if (!simulation->resultShown()) {
+                    game->game.step();
+                    simulation->afterFrame();
+                }
+            }
+        }
+        EXPECT_EQ(Game(folder).level(3).played, 2 * kEach);
+        zarvo::MatchStatistics(a.game.engine().statistics()).reset();
+        zarvo::MatchStatistics(b.game.engine().statistics()).recordSingle(3, false, 30.0, 5);
+    }
+    const zarvo::LevelRecord r = Game(folder).level(3);
+    EXPECT_EQ(r.played, 1);
+    EXPECT_EQ(r.lost, 1);
+    EXPECT_EQ(r.won, 0);
+}
+
+// Another game holding the statistics' lock never stops play: the match counts at once in this
+// game and reaches the file a few frames after the lock is free.
+TEST(Statistics, AnotherGamesLockDefersTheRecordToALaterFrame) {
+    DataFolder folder;
+    Game g(folder);
+    const platform::UniqueFd other(
+        ::open((folder.path() / "statistics.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    ASSERT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
+    zarvo::MatchStatistics(g.game.engine().statistics()).recordSingle(3, true, 42.0, 20);
+    EXPECT_EQ(g.level(3).played, 1);
+    g.game.step();
+    EXPECT_FALSE(fs::exists(folder.path() / "statistics.json"));
+    ::flock(other.get(), LOCK_UN);
+    for (int frame = 0; frame < 60 && !fs::exists(folder.path() / "statistics.json"); ++frame) {
+        g.game.step();
+    }
+    EXPECT_EQ(platform::SettingsStore(folder.path(), "statistics.json").getInt("level3.played"), 1);
 }
 
 TEST(Statistics, ResetOnThePageAsksOnce) {

@@ -25,7 +25,8 @@ void PrintTo(const NextAdCase& c, std::ostream* os) {
 
 class NextAdTest : public MenuTest, public ::testing::WithParamInterface<NextAdCase> {};
 
-TEST_P(NextAdTest, IsDrawnOnlyWhenItReadsZero) {
+// Only a first launch draws the counter: a 0 kept by the result screen is an ad that is due.
+TEST_P(NextAdTest, IsDrawnOnlyWhenAbsent) {
     const NextAdCase& c = GetParam();
     if (c.stored) {
         game.engine().settings().setInt(zarvo::keys::kNextAd, *c.stored);
@@ -44,7 +45,7 @@ TEST_P(NextAdTest, IsDrawnOnlyWhenItReadsZero) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, NextAdTest,
                          ::testing::Values(NextAdCase{"FirstLaunch", std::nullopt, true},
-                                           NextAdCase{"Zero", 0, true},
+                                           NextAdCase{"DueAtZero", 0, false},
                                            NextAdCase{"Three", 3, false},
                                            NextAdCase{"Negative", -2, false}),
                          [](const auto& info) { return std::string(info.param.name); });

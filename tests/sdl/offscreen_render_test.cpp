@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -104,9 +105,11 @@ protected:
         SDL_FreeSurface(s);
     }
 
-    // Builds a scene with a camera and whatever `fill` adds, runs one frame, draws it and reads
-    // the pixels back.
-    platform::sdl::Picture render(std::function<void(platform::Scene&)> fill) {
+    // Builds a scene with a camera and whatever `fill` adds, runs `frames` frames, draws each
+    // with `painter` (the renderer's own by default) and reads the pixels back.
+    platform::sdl::Picture render(std::function<void(platform::Scene&)> fill,
+                                  platform::sdl::FramePainter* painter = nullptr, int frames = 1) {
+        painter = painter ? painter : painter_.get();
         engine_->sceneManager().registerScene("Render", [fill](platform::Scene& scene) {
             auto& camera = scene.createObject("Main Camera");
             auto& c = camera.addComponent<platform::Camera>();
@@ -116,9 +119,11 @@ protected:
             fill(scene);
         });
         engine_->sceneManager().loadNow("Render");
-        engine_->frame(1.0 / 60.0);
-        assets_->finishLoading();
-        painter_->draw(platform::buildRenderList(*engine_));
+        for (int i = 0; i < frames; ++i) {
+            engine_->frame(1.0 / 60.0);
+            assets_->finishLoading();
+            painter->draw(platform::buildRenderList(*engine_));
+        }
         return video_.readFrame();
     }
 
@@ -231,6 +236,60 @@ TEST_F(OffscreenRender, WhatOpaqueSpritesCoverIsNotDrawnNorClearedFirst) {
         addCard(scene, {0, 0, 0}).sortingOrder = 1;
     });
     EXPECT_FALSE(painter_->lastFrame().cleared) << "an opaque picture covers the whole output";
+}
+
+TEST_F(OffscreenRender, MirroredAndTintedCardsAreCutLikeAnyOtherAndLookAsDrawnByTheRenderer) {
+    // Drawn from copies made turned over and tinted (a tint once it lasts a frame): still cut
+    // where a later card covers them, and the same to look at.
+    struct Case {
+        const char* name;
+        Vec3 euler;
+        float alpha;
+        Hue left;      // a quarter in from the left, on the middle row
+        int leftLevel; // that pixel's strongest channel
+    };
+    const Case cases[] = {
+        {"upright", {0, 0, 0}, 1.0f, Hue::Red, 255},
+        {"mirrored", {0, 180, 0}, 1.0f, Hue::Blue, 255},
+        {"half faded", {0, 0, 0}, 0.5f, Hue::Other, 128}, // half the red over black
+    };
+    ASSERT_EQ(painter_->strategy(), platform::sdl::FramePainter::Strategy::Cut);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto picture = render(
+            [&](platform::Scene& scene) {
+                addCard(scene, c.euler).color.a = c.alpha;
+                auto& beside = addCard(scene, {0, 0, 0});
+                beside.sortingOrder = 1;
+                beside.object().setPosition({0.5f, 0.0f, 0.0f});
+            },
+            nullptr, 3);
+        EXPECT_EQ(painter_->lastFrame().cut, 1) << "drawn only left of the card beside it";
+        const std::uint8_t* px = picture.at(kSide / 2 - 25, kSide / 2);
+        EXPECT_EQ(hueAt(picture, kSide / 2 - 25, kSide / 2), c.left);
+        EXPECT_NEAR(std::max({px[0], px[1], px[2]}), c.leftLevel, 3);
+    }
+}
+
+TEST_F(OffscreenRender, TheWholeStrategyDrawsWhatShowsOnceAndBatchesOneTexture) {
+    platform::sdl::FramePainter whole(video_.renderer(), *text_, video_.screen(),
+                                      platform::sdl::FramePainter::Strategy::Whole);
+    const auto picture = render(
+        [&](platform::Scene& scene) {
+            for (int i = 0; i < 10; ++i) {
+                addCard(scene, {0, 0, 0}).sortingOrder = i;
+            }
+            auto& beside = addCard(scene, {0, 0, 0});
+            beside.sortingOrder = 10;
+            beside.object().setPosition({0.5f, 0.0f, 0.0f});
+        },
+        &whole);
+    const auto& tally = whole.lastFrame();
+    EXPECT_EQ(tally.hidden, 9) << "the cards under the stack's top";
+    EXPECT_EQ(tally.cut, 0) << "the top is drawn whole, under the card beside it";
+    EXPECT_EQ(tally.calls, 2) << "the clear, and both cards of one picture in one call";
+    EXPECT_EQ(hueAt(picture, kSide / 2 - 25, kSide / 2), Hue::Red) << "the top's left half shows";
+    EXPECT_EQ(hueAt(picture, kSide / 2 + 25, kSide / 2), Hue::Red) << "the card beside on top";
 }
 
 TEST_F(OffscreenRender, APicturesClearMiddleIsNotDrawn) {

@@ -3,10 +3,16 @@
 // the on-screen-size textures and the hidden-card culling). Any change to how a frame is put on
 // the renderer must keep these pictures.
 //
+// Both of the painter's strategies must keep them: each screen is drawn on SDL's software
+// renderer offscreen with its strategy (Cut), and (ScreensOnGl) on Mesa's OpenGL in an X server
+// of the test's own with both, where the machine has Xvfb and ZARVO_SCREENS_GL is set (the ctest
+// entry screens_on_gl).
+//
 // To draw the pictures again (after a deliberate change of the look):
 //     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_platform_sdl
 //     --gtest_filter='Screens*'
 #include "ads/LocalAds.hpp"
+#include "app/XServer.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/RenderList.hpp"
@@ -36,11 +42,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::sdl::FramePainter;
 using platform::sdl::Picture;
 
 // How far a pixel may stray: a channel by a few levels anywhere (blenders round differently),
@@ -52,6 +60,11 @@ constexpr double kStrayShare = 0.015;
 constexpr double kMeanLevels = 0.75;
 constexpr int kPatch = 16;               // pixels on a side
 constexpr double kPatchStrayShare = 0.5; // strays in any one patch at most
+// On OpenGL a turned card's pixels are sampled at other points than SDL's software triangles
+// sample them (its upright pictures match as closely as the software renderer's): the fanned
+// cards of the menu come to 52 % in one patch. A card missing or drawn twice still fills
+// whole patches.
+constexpr double kPatchStrayShareOnGl = 0.6;
 
 struct Screen {
     const char* name;
@@ -192,14 +205,21 @@ const Screen kScreens[] = {
 // use, as in play.
 constexpr int kDrawnFrames = 3;
 
-// One game offscreen at one window size, with the real renderer, assets and painter.
+// Where the frames are drawn: SDL's software renderer offscreen, or OpenGL in a window of the
+// X server in DISPLAY.
+enum class Renderer { SoftwareOffscreen, OpenGl };
+
+// One game at one window size, with the real renderer, assets and painter.
 class OffscreenGame {
 public:
-    OffscreenGame(int width, int height, const fs::path& data)
-        : video_({{width, height}, false, true}), assets_(video_.renderer(), ZARVO_ASSET_DIR),
+    OffscreenGame(int width, int height, const fs::path& data, FramePainter::Strategy strategy,
+                  Renderer renderer)
+        : runtime_(renderer == Renderer::SoftwareOffscreen),
+          video_({{width, height}, false, renderer == Renderer::SoftwareOffscreen}),
+          assets_(video_.renderer(), ZARVO_ASSET_DIR),
           text_(video_.renderer(), platform::sdl::SdlGame::kFontPath,
                 [this] { return assets_.open(platform::sdl::SdlGame::kFontPath); }),
-          painter_(video_.renderer(), text_, video_.screen()) {
+          painter_(video_.renderer(), text_, video_.screen(), strategy) {
         platform::EngineConfig config;
         config.screen = video_.screen();
         config.dataDir = data;
@@ -222,6 +242,11 @@ public:
     }
 
     Picture picture() const { return video_.readFrame(); }
+    const char* rendererName() const {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(video_.renderer(), &info);
+        return info.name;
+    }
 
     // A finger down and up on the named object's centre, handled in the next frame.
     void press(const char* name) {
@@ -233,17 +258,18 @@ public:
     }
 
 private:
-    platform::sdl::Runtime runtime_{true};
+    platform::sdl::Runtime runtime_;
     platform::sdl::Video video_;
     platform::sdl::SdlAssets assets_;
     platform::sdl::SdlAudio audio_;
     platform::LocalAds ads_;
     platform::sdl::TextPainter text_;
-    platform::sdl::FramePainter painter_;
+    FramePainter painter_;
     std::unique_ptr<platform::Engine> engine_;
 };
 
-Picture take(const Screen& s, const fs::path& data) {
+Picture take(const Screen& s, const fs::path& data, FramePainter::Strategy strategy,
+             Renderer renderer) {
     // A fresh player's first match ends with a full-screen ad; with more to go it does not.
     std::ofstream(data / "settings.json")
         << "{" << (s.adDue ? "" : "\"nextAd\": 3")
@@ -252,7 +278,10 @@ Picture take(const Screen& s, const fs::path& data) {
                 : (s.adDue ? "" : ", ") + std::string("\"level\": ") + std::to_string(s.level))
         << "}";
     std::ofstream(data / "statistics.json") << s.statistics;
-    OffscreenGame game(s.width, s.height, data);
+    OffscreenGame game(s.width, s.height, data, strategy, renderer);
+    if (renderer == Renderer::OpenGl) {
+        EXPECT_STREQ(game.rendererName(), "opengl");
+    }
     std::unique_ptr<zarvo::sim::Simulation> sim;
     std::function<void()> after;
     if (s.bots) {
@@ -367,11 +396,18 @@ Picture differences(const Picture& a, const Picture& b) {
     return d;
 }
 
+using Case = std::tuple<Screen, FramePainter::Strategy>;
+
 void PrintTo(const Screen& s, std::ostream* out) {
     *out << s.name;
 }
 
-class Screens : public testing::TestWithParam<Screen> {
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    const auto& [screen, strategy] = info.param;
+    return std::string(screen.name) + (strategy == FramePainter::Strategy::Cut ? "_cut" : "_whole");
+}
+
+class Screens : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         data_ = fs::temp_directory_path() / ("zarvo-screens-" + std::to_string(::getpid()));
@@ -381,12 +417,17 @@ protected:
         std::error_code ec;
         fs::remove_all(data_, ec);
     }
+    // Draws the case's screen and compares it with its reference.
+    void check(Renderer renderer);
     fs::path data_;
 };
 
-TEST_P(Screens, LookAsTheyDid) {
-    const Screen& s = GetParam();
-    const Picture now = take(s, data_);
+// The same on OpenGL, in a window of an X server of its own.
+class ScreensOnGl : public Screens {};
+
+void Screens::check(Renderer renderer) {
+    const auto& [s, strategy] = GetParam();
+    const Picture now = take(s, data_, strategy, renderer);
     ASSERT_EQ(now.width, s.width);
     ASSERT_EQ(now.height, s.height);
     const std::string file = std::string(s.name) + ".png";
@@ -401,8 +442,10 @@ TEST_P(Screens, LookAsTheyDid) {
     ASSERT_EQ(before->height, now.height);
     const Difference d = compare(*before, now);
     const long pixels = static_cast<long>(now.width) * now.height;
-    const bool same = d.strays <= kStrayShare * pixels && d.mean <= kMeanLevels &&
-                      d.worstPatch <= kPatchStrayShare;
+    const double patchLimit =
+        renderer == Renderer::OpenGl ? kPatchStrayShareOnGl : kPatchStrayShare;
+    const bool same =
+        d.strays <= kStrayShare * pixels && d.mean <= kMeanLevels && d.worstPatch <= patchLimit;
     if (!same) {
         writePng(now, data_.parent_path() / ("zarvo-" + file));
         writePng(differences(*before, now), data_.parent_path() / ("zarvo-diff-" + file));
@@ -410,13 +453,41 @@ TEST_P(Screens, LookAsTheyDid) {
     EXPECT_TRUE(same) << s.name << ": " << d.strays << " pixels off by more than " << kLevels
                       << " levels (at most " << long(kStrayShare * pixels) << "), mean " << d.mean
                       << " levels (at most " << kMeanLevels << "), " << d.worstPatch
-                      << " of one patch astray (at most " << kPatchStrayShare << "), largest "
+                      << " of one patch astray (at most " << patchLimit << "), largest "
                       << d.largest << "; this frame and where it differs are in "
                       << (data_.parent_path() / ("zarvo-" + file)) << " and "
                       << (data_.parent_path() / ("zarvo-diff-" + file));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_P(Screens, LookAsTheyDid) {
+    check(Renderer::SoftwareOffscreen);
+}
+
+TEST_P(ScreensOnGl, LookAsTheyDid) {
+    if (!std::getenv("ZARVO_SCREENS_GL")) {
+        GTEST_SKIP() << "drawn on OpenGL by the ctest entry screens_on_gl";
+    }
+    // Large enough for every window of the list, the landscape one too.
+    static const XServer x("1280x1280x24");
+    if (x.display().empty()) {
+        GTEST_SKIP() << "no Xvfb to open a window on";
+    }
+    setenv("DISPLAY", x.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    check(Renderer::OpenGl);
+}
+
+// The software renderer is the Cut strategy's; SDL's software triangles, which the Whole
+// strategy batches into, sample at the nearest pixel and would not match. GL draws both.
+INSTANTIATE_TEST_SUITE_P(, Screens,
+                         testing::Combine(testing::ValuesIn(kScreens),
+                                          testing::Values(FramePainter::Strategy::Cut)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(, ScreensOnGl,
+                         testing::Combine(testing::ValuesIn(kScreens),
+                                          testing::Values(FramePainter::Strategy::Cut,
+                                                          FramePainter::Strategy::Whole)),
+                         caseName);
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +153,115 @@ TEST_F(SdlAssetsFixture, PicturesDecodeToTheSamePixelsAsSdlImageReadsThem) {
         SDL_FreeSurface(ours);
         SDL_FreeSurface(theirs);
     }
+}
+
+// A 16-bit PCM WAV file with this header and `dataBytes` of silence.
+std::string wavFile(std::uint32_t rate, std::uint16_t channels, std::uint32_t dataBytes) {
+    std::string out;
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            out += static_cast<char>((v >> (8 * i)) & 0xff);
+        }
+    };
+    const auto u16 = [&](std::uint16_t v) {
+        out += static_cast<char>(v & 0xff);
+        out += static_cast<char>(v >> 8);
+    };
+    out += "RIFF";
+    u32(36 + dataBytes);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1); // PCM
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * 2);
+    u16(static_cast<std::uint16_t>(channels * 2));
+    u16(16);
+    out += "data";
+    u32(dataBytes);
+    return out + std::string(dataBytes, '\0');
+}
+
+struct WavFormatCase {
+    const char* name;
+    std::uint32_t rate;
+    std::uint16_t channels;
+    std::uint32_t dataBytes;
+    const char* why; // in the error; null: the sound loads
+};
+
+// A sound's format is checked before SDL converts it: SDL's resampler fails on rates far from
+// the mix's, and a long sound at a low rate would grow many times over. The error says why,
+// not what SDL said last about something else.
+TEST_F(SdlAssetsFixture, ASoundOutsideTheFormatsTheGameMixesIsRefusedWithItsReason) {
+    const WavFormatCase cases[] = {
+        {"1 Hz", 1, 1, 20000, "its rate of 1 Hz is outside 8000 to 192000 Hz"},
+        {"1 Hz, a mebibyte", 1, 1, 1u << 20, "its rate of 1 Hz"},
+        {"just below 8 kHz", 7999, 1, 2000, "its rate of 7999 Hz"},
+        {"above 192 kHz", 384000, 2, 4000, "its rate of 384000 Hz"},
+        {"six channels", 44100, 6, 6000, "it has 6 channels, not 1 or 2"},
+        {"eight minutes at 8 kHz", 8000, 1, 8000 * 2 * 480, "once mixed, more than 33554432"},
+        {"8 kHz mono", 8000, 1, 1600, nullptr},
+        {"192 kHz stereo", 192000, 2, 7680, nullptr},
+    };
+    SDL_SetError("a stale error of another call");
+    for (const WavFormatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("format.wav", wavFile(c.rate, c.channels, c.dataBytes));
+        platform::sdl::SdlAssets assets(video_.renderer(), folder_.string());
+        try {
+            assets.clip("format.wav");
+            EXPECT_EQ(c.why, nullptr) << "loaded";
+        } catch (const platform::AssetError& e) {
+            ASSERT_NE(c.why, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("stale"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A PNG header of this size and nothing after: refused or taken from the header alone.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string out("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t v : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            out += static_cast<char>((v >> shift) & 0xff);
+        }
+    }
+    return out + std::string("\x08\x06\0\0\0", 5) + std::string(55, '\0');
+}
+
+// Every picture of the game loads well within the pictures' budget; pictures beyond it are
+// refused from their headers, with the name of the one that would pass it.
+TEST_F(SdlAssetsFixture, PicturesStayWithinTheirBudget) {
+    platform::sdl::SdlAssets own(video_.renderer(), ZARVO_ASSET_DIR);
+    std::uint64_t ownBytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZARVO_ASSET_DIR))) {
+        if (entry.path().extension() == ".png") {
+            const auto& sprite =
+                own.sprite(fs::relative(entry.path(), ZARVO_ASSET_DIR).generic_string());
+            ownBytes += 4ull * static_cast<std::uint64_t>(sprite.widthPx) *
+                        static_cast<std::uint64_t>(sprite.heightPx);
+        }
+    }
+    own.finishLoading();
+    EXPECT_LT(ownBytes * 3, platform::kPictureBudgetBytes) << "room for the game's pictures";
+
+    // 64 MiB each, decoded: the budget takes two.
+    for (const char* name : {"big1.png", "big2.png", "big3.png"}) {
+        write(name, pngHeader(4096, 4096));
+    }
+    platform::sdl::SdlAssets assets(video_.renderer(), folder_.string());
+    assets.sprite("big1.png");
+    assets.sprite("big2.png");
+    try {
+        assets.sprite("big3.png");
+        ADD_FAILURE() << "a third picture of 4096 x 4096 was taken";
+    } catch (const platform::AssetError& e) {
+        EXPECT_EQ(e.path(), "big3.png");
+        EXPECT_NE(std::string(e.what()).find("budget of 128 MiB"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(assets.finishLoading(), platform::AssetError); // the two are headers alone
 }
 
 } // namespace

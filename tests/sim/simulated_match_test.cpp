@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 struct Played {
@@ -26,9 +30,21 @@ struct Played {
     int adsShown = 0;
 };
 
+// The component of the object of that name in the running scene; a test that looks for one
+// that is not there fails with the name instead of crashing.
+template <class T> T& componentOf(platform::headless::HeadlessGame& game, const char* name) {
+    const platform::SceneObject* object = game.scene().find(name);
+    T* component = object ? object->getComponent<T>() : nullptr;
+    if (!component) {
+        throw std::logic_error(std::string("the scene has no ") + name + " with that component");
+    }
+    return *component;
+}
+
 // Whole single-player matches in the headless backend, a bot tapping in the human's seat. The
 // game clock can be made to read `clockAt` seconds first, as after a long run.
-Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0) {
+Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0,
+            zarvo::sim::WayOn wayOn = zarvo::sim::WayOn::PlayAgain) {
     platform::headless::HeadlessOptions options;
     options.assetDir = ZARVO_ASSET_DIR;
     platform::headless::HeadlessGame game(options);
@@ -38,7 +54,8 @@ Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0)
     while (clock.now() < clockAt) {
         clock.advance(platform::Clock::kMaxDelta);
     }
-    zarvo::sim::Simulation simulation(game.engine(), matches, seed);
+    zarvo::sim::Simulation simulation(game.engine(), matches, seed, zarvo::sim::Mode::Single, false,
+                                      wayOn);
     std::vector<zarvo::sim::MatchReport> reports;
     simulation.onReport([&](const auto& r) { reports.push_back(r); });
     simulation.begin();
@@ -49,10 +66,8 @@ Played play(int matches, std::uint32_t seed, int mute = 0, double clockAt = 0.0)
     game.run(2.0); // the result screen comes in
     Played p{reports, game.engine().analytics().events(), game.audio().played().size()};
     p.adsShown = game.ads().interstitialsShown();
-    p.resultShown = game.scene()
-                        .find(zarvo::objects::kResultScreen)
-                        ->getComponent<zarvo::WinLoose_Controller>()
-                        ->isShown();
+    p.resultShown =
+        componentOf<zarvo::WinLoose_Controller>(game, zarvo::objects::kResultScreen).isShown();
     return p;
 }
 
@@ -122,15 +137,14 @@ TEST(SimulatedMatchTest, ADeadTableEndsTheMatchWithAWinner) {
     std::vector<zarvo::sim::MatchReport> reports;
     simulation.onReport([&](const auto& r) { reports.push_back(r); });
     simulation.begin();
-    const auto find = [&](const char* name) { return game.scene().find(name); };
     using zarvo::Player_Place_Controller;
     using zarvo::Stack_Controller;
-    killTable(
-        {find(zarvo::objects::kSinglePlayerSeats[0].row)->getComponent<Player_Place_Controller>(),
-         find(zarvo::objects::kSinglePlayerSeats[1].row)->getComponent<Player_Place_Controller>()},
-        *find(zarvo::objects::kCentre)->getComponent<zarvo::Center_Place_Controller>(),
-        {find(zarvo::objects::kLeftStack)->getComponent<Stack_Controller>(),
-         find(zarvo::objects::kRightStack)->getComponent<Stack_Controller>()});
+    namespace objects = zarvo::objects;
+    killTable({&componentOf<Player_Place_Controller>(game, objects::kSinglePlayerSeats[0].row),
+               &componentOf<Player_Place_Controller>(game, objects::kSinglePlayerSeats[1].row)},
+              componentOf<zarvo::Center_Place_Controller>(game, objects::kCentre),
+              {&componentOf<Stack_Controller>(game, objects::kLeftStack),
+               &componentOf<Stack_Controller>(game, objects::kRightStack)});
     while (!simulation.finished()) {
         game.step();
         simulation.afterFrame();
@@ -138,6 +152,20 @@ TEST(SimulatedMatchTest, ADeadTableEndsTheMatchWithAWinner) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].winner, zarvo::Seat::Near);
     EXPECT_LT(reports[0].gameSeconds, 5.0);
+}
+
+// A player who always goes back through the main menu sees the full-screen ads as often as one
+// who plays again: the menu leaves a due ad (a counter at 0) alone.
+TEST(SimulatedMatchTest, AdsShowAsOftenThroughTheMenuAsThroughPlayAgain) {
+    const int again = play(15, 9, 0, 0.0, zarvo::sim::WayOn::PlayAgain).adsShown;
+    const int throughTheMenu = play(15, 9, 0, 0.0, zarvo::sim::WayOn::ThroughTheMenu).adsShown;
+    std::cout << "full-screen ads in 15 matches: " << again << " through \"Play again\", "
+              << throughTheMenu << " through the menu\n";
+    // One every third to fifth match: 3 to 5 in 15, the first after the first match.
+    EXPECT_GE(again, 3);
+    EXPECT_LE(again, 5);
+    EXPECT_GE(throughTheMenu, 3);
+    EXPECT_LE(throughTheMenu, 5);
 }
 
 TEST(SimulatedMatchTest, AMutedMatchMakesNoSoundAtAll) {

@@ -1,6 +1,7 @@
 #include "SinglePlayerFixture.hpp"
 #include "cards/GameNames.hpp"
 
+#include "single_player/Init_Controller.hpp"
 #include "system/SettingsStore.hpp"
 
 namespace {
@@ -19,6 +20,10 @@ protected:
         start();
         computer().animSpeed = 1000.0f; // keep the opponent out of the way
     }
+    // The set-up that laid the countdown out; it stays for the whole match.
+    const zarvo::Init_Controller& setUp() {
+        return *scene().find(zarvo::objects::kSetUp)->getComponent<zarvo::Init_Controller>();
+    }
     const platform::Sprite* picture() {
         return scene()
             .find(zarvo::objects::kCountdownIcon)
@@ -34,6 +39,7 @@ TEST_P(CountdownTest, ShowsThreePicturesOneSecondApartThenOpensPlay) {
     // First picture and sound in the set-up frame.
     EXPECT_EQ(picture()->name, pictures[0]);
     EXPECT_EQ(countSound("countdown"), perStep);
+    EXPECT_EQ(setUp().countDownIconObject(), scene().find(zarvo::objects::kCountdownIcon));
     game.run(0.98);
     EXPECT_EQ(picture()->name, pictures[0]);
     game.run(0.05);
@@ -61,6 +67,8 @@ TEST_P(CountdownTest, ShowsThreePicturesOneSecondApartThenOpensPlay) {
                      ->getComponent<platform::SpriteRenderer>()
                      ->enabled);
     EXPECT_EQ(scene().find(zarvo::objects::kCountdownIcon), nullptr);
+    // The set-up held the picture by id: it now reads as gone, not as freed memory.
+    EXPECT_EQ(setUp().countDownIconObject(), nullptr);
     for (SceneObject* c : player().getCards()) {
         EXPECT_TRUE(tappable(c));
     }

@@ -37,11 +37,15 @@ Game startGame(const fs::path& dir, int done) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(go[1]);
-        Analytics analytics(dir);
-        // The other games' pipes are open here too, so the end is a byte, not the pipe's end.
-        for (char c; ::read(go[0], &c, 1) == 1 && c == 'x';) {
-            analytics.logEvent("ended_round");
-            (void)!::write(done, &c, 1);
+        {
+            // A line another game's lock kept out goes with the next one, or as it closes.
+            Analytics analytics(dir);
+            // The other games' pipes are open here too, so the end is a byte, not the pipe's
+            // end.
+            for (char c; ::read(go[0], &c, 1) == 1 && c == 'x';) {
+                analytics.logEvent("ended_round");
+                (void)!::write(done, &c, 1);
+            }
         }
         ::_exit(0);
     }
@@ -133,4 +137,17 @@ TEST(Analytics, WhatIsNoRegularFileIsLeftAloneWithOneWarning) {
         EXPECT_EQ(fs::symlink_status(file).type(), planted);
         EXPECT_EQ(elsewhere.read("notes.txt"), "the player's own notes\n");
     }
+}
+
+// A long run keeps only the latest events in memory, and counts them all.
+TEST(Analytics, KeepsTheLatestEventsAndCountsThemAll) {
+    Analytics analytics({});
+    const std::size_t logged = Analytics::kKeptEvents + 5;
+    for (std::size_t i = 0; i < logged; ++i) {
+        analytics.logEvent("event" + std::to_string(i));
+    }
+    EXPECT_EQ(analytics.logged(), logged);
+    ASSERT_EQ(analytics.events().size(), Analytics::kKeptEvents);
+    EXPECT_EQ(analytics.events().front(), "event5");
+    EXPECT_EQ(analytics.events().back(), "event" + std::to_string(logged - 1));
 }

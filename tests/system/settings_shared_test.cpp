@@ -37,13 +37,16 @@ namespace {
 constexpr int kWritesEach = 150;
 
 // A game that sets its own key to 1, 2, … kWritesEach and a shared key beside it; exits 0
-// when every write reached the file.
+// when no write failed. A write the other's lock kept out goes with a later one, or with the
+// last try as the store goes.
 [[noreturn]] void writeInTurn(const fs::path& dir, const std::string& key) {
-    SettingsStore store(dir);
     bool allWritten = true;
-    for (int v = 1; v <= kWritesEach; ++v) {
-        allWritten = store.setInt(key, v) && allWritten;
-        allWritten = store.setInt("shared", v) && allWritten;
+    {
+        SettingsStore store(dir);
+        for (int v = 1; v <= kWritesEach; ++v) {
+            allWritten = store.setInt(key, v) && allWritten;
+            allWritten = store.setInt("shared", v) && allWritten;
+        }
     }
     ::_exit(allWritten ? 0 : 1);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/Random.hpp"
 
+#include <string>
+
 // Two people play whole matches through the screen: each taps a card that fits when they see
 // one, else their stack, at a human pace, and now and then a card that does not fit.
 class TwoPlayerMatchTest : public TwoPlayerTest,
@@ -76,4 +78,5 @@ TEST_P(TwoPlayerMatchTest, PlaysThroughToTheResultScreen) {
     EXPECT_EQ(total, 52u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TwoPlayerMatchTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, TwoPlayerMatchTest, ::testing::Values(1u, 2u, 3u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });

@@ -3,6 +3,7 @@
 #include "engine/Canvas.hpp"
 
 #include <algorithm>
+#include <string>
 
 using platform::SceneObject;
 
@@ -83,7 +84,13 @@ TEST_P(TwoPlayerRuleTest, JudgesEitherRowsCardsLeftPileFirst) {
 INSTANTIATE_TEST_SUITE_P(Rules, TwoPlayerRuleTest,
                          ::testing::Values(PlayCase{5, 7, 6, 1}, PlayCase{14, 9, 2, 1},
                                            PlayCase{9, 2, 14, 2}, PlayCase{9, 14, 2, 2},
-                                           PlayCase{8, 8, 8, 0}, PlayCase{3, 12, 7, 0}));
+                                           PlayCase{8, 8, 8, 0}, PlayCase{3, 12, 7, 0}),
+                         [](const auto& info) {
+                             // "Card6OnPiles5And7"
+                             const PlayCase& c = info.param;
+                             return "Card" + std::to_string(c.card) + "OnPiles" +
+                                    std::to_string(c.left) + "And" + std::to_string(c.right);
+                         });
 
 TEST_F(TwoPlayerTest, EitherRowCanDrawAndPlayTheDrawnCardAtOnce) {
     skipCountdown();

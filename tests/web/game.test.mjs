@@ -197,7 +197,8 @@ describe('the page', () => {
     await page.touchscreen.tap(206, 450); // a person touches the page before Back
     await sleep(200);
     await page.goBack();
-    // Back does nothing while the menu fades in: wait for it to stand.
+    // A Back while the menu fades in would wait for the fade and then leave the page: let the
+    // menu stand, so that the Escape below is the only Back it gets.
     await waitForStatus(page, (s) => s.scene === 'MainMenu' && !s.fading, 'the menu after Back');
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => window.location.href === 'about:blank', { timeout: 10000 });
