@@ -43,7 +43,8 @@ public:
 
 private:
     static constexpr platform::Color kNameColour{1.0f, 0.97f, 0.90f, 0.85f};
-    static constexpr platform::Color kCountColour{0.85f, 0.95f, 0.88f, 0.6f};
+    // At least 4.5:1 against the felt, as small text needs.
+    static constexpr platform::Color kCountColour{0.88f, 0.96f, 0.90f, 0.9f};
     static constexpr platform::Color kShadow{0.0f, 0.08f, 0.04f, 0.45f};
 
     static platform::Text& line(platform::Scene& scene, platform::SceneObject& plate,
