@@ -105,6 +105,7 @@ inline constexpr const char* kLevelName = "LevelName";
 inline constexpr const char* kLevelHeading = "LevelHeading";
 // The overlay's option rows; each row's button is the row's name with "Button".
 inline constexpr const char* kCarefulPlayRow = "CarefulPlayRow";
+inline constexpr const char* kLeftHandedRow = "LeftHandedRow";
 // The pages beside the gear, their buttons and the buttons that leave them.
 inline constexpr const char* kStatisticsButton = "StatisticsButton";
 inline constexpr const char* kStatisticsPage = "StatisticsPage";
@@ -130,6 +131,8 @@ inline constexpr const char* kNextAd = "nextAd";
 inline constexpr const char* kLevel = "level";
 // 1: careful play, where a card tapped that fits no pile costs its seat a moment.
 inline constexpr const char* kCarefulPlay = "carefulPlay";
+// 1: left-handed, each seat's draw stack at the other end of its row.
+inline constexpr const char* kLeftHanded = "leftHanded";
 // 1 once the first match's hints were seen.
 inline constexpr const char* kFirstMatchHints = "firstMatchHints";
 

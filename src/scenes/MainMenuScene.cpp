@@ -267,6 +267,8 @@ void buildMainMenu(platform::Scene& scene) {
     addLevelRow(scene, canvasObject, overlay, click);
     addOptionRow(scene, canvasObject, overlay, click,
                  {objects::kCarefulPlayRow, keys::kCarefulPlay, "Careful play", 0});
+    addOptionRow(scene, canvasObject, overlay, click,
+                 {objects::kLeftHandedRow, keys::kLeftHanded, "Left-handed", 1});
     addMenuPages(scene, canvasObject, overlay, click);
 }
 

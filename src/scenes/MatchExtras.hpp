@@ -69,8 +69,11 @@ template <class Table> void teachFirstMatch(MatchScene<Table>& match, typename T
         const platform::Vec2 c = canvasSize(canvas);
         const platform::Vec3 card = platform::renderedSize(*cardOf(*near.getCards()[0]).front);
         const float margin = 0.02f * c.x;
-        const float left = (near.stack->position().x + 0.5f * card.x - middle.x) / k + margin;
-        const float right = 0.5f * c.x - margin;
+        // Beside the stack, on the side away from it.
+        const float stack = (near.stack->position().x - middle.x) / k;
+        const float half = 0.5f * card.x / k;
+        const float left = stack < 0.0f ? stack + half + margin : -0.5f * c.x + margin;
+        const float right = stack < 0.0f ? 0.5f * c.x - margin : stack - half - margin;
         const float top = (near.slotPosition(0).y - 0.5f * card.y - middle.y) / k - margin;
         const float bottom = -0.5f * c.y + kBannerShare * c.y + margin;
         return FirstMatchHints::Room{{0.5f * (left + right), 0.5f * (top + bottom)},

@@ -101,7 +101,7 @@ void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControll
     // On a panel of its own inside the overlay's, under its heading: the computer's speed.
     SceneObject& row =
         uiPanel(scene, canvas, objects::kLevelRow, {0.0f, 0.0f}, {0.78f * c.x, 1.15f * arrow});
-    uiLabel(scene, row, objects::kLevelHeading, "Computer", {0.0f, 0.85f * arrow},
+    uiLabel(scene, row, objects::kLevelHeading, "Computer", {0.0f, 0.8f * arrow},
             {0.6f * c.x, 0.45f * arrow}, 0.32f * arrow, kUiGold);
     auto& chooser = row.addComponent<LevelChooser>();
     chooser.lowerButton =
@@ -114,7 +114,7 @@ void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControll
                                 {0.45f * c.x, 0.3f * arrow}, 0.24f * arrow, kUiGold);
     chooser.clickAudio = &click;
     chooser.audio = &row.addComponent<platform::AudioSource>();
-    layUnderClose(row, overlay, 1.85f * arrow);
+    layUnderClose(row, overlay, 1.7f * arrow);
 }
 
 void addOptionRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
@@ -122,7 +122,7 @@ void addOptionRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControl
     const Vec2 c = canvasSize(canvas);
     // Under the level row (as tall as the close button), each option a row of its own.
     const float arrow = 0.15f * c.x;
-    const float height = 0.8f * arrow;
+    const float height = 0.62f * arrow;
     SceneObject& row = uiPanel(scene, canvas, option.object, {0.0f, 0.0f}, {0.78f * c.x, height});
     auto& toggle = row.addComponent<OptionSwitch>();
     toggle.button = &uiButton(scene, row, std::string(option.object) + "Button", "", {0.0f, 0.0f},
@@ -134,7 +134,7 @@ void addOptionRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControl
     toggle.clickAudio = &click;
     toggle.audio = &row.addComponent<platform::AudioSource>();
     layUnderClose(row, overlay,
-                  1.85f * arrow + 0.5f * 1.15f * arrow +
+                  1.7f * arrow + 0.5f * 1.15f * arrow +
                       (static_cast<float>(option.index) + 0.65f) * height);
 }
 

@@ -19,6 +19,9 @@ void buildMultiPlayer(platform::Scene& scene) {
     const bool careful = scene.settings().getInt(keys::kCarefulPlay) == 1;
     playerOne.carefulPlay = careful;
     playerTwo.carefulPlay = careful;
+    const bool leftHanded = scene.settings().getInt(keys::kLeftHanded) == 1;
+    playerOne.stackOtherEnd = leftHanded;
+    playerTwo.stackOtherEnd = leftHanded;
     match.centre();
     match.finish<MultiPlayerInitController>(playerOne, playerTwo, kFaceToFace);
     match.referee().playerStack2 = playerTwo.stack;

@@ -23,6 +23,9 @@ void buildSinglePlayer(platform::Scene& scene) {
     const bool careful = scene.settings().getInt(keys::kCarefulPlay) == 1;
     player.carefulPlay = careful;
     computer.carefulPlay = careful;
+    const bool leftHanded = scene.settings().getInt(keys::kLeftHanded) == 1;
+    player.stackOtherEnd = leftHanded;
+    computer.stackOtherEnd = leftHanded;
     match.centre();
     match.finish<Init_Controller>(player, computer, kAgainstComputer);
     recordMatch(match, player, level);

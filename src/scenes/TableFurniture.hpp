@@ -130,12 +130,15 @@ private:
         const float beside = 0.5f * face.x + 0.17f * table.x;
         const platform::Vec3 nearStack = near->stack->position();
         const platform::Vec3 farStack = far->stack->position();
+        // Towards the middle, whichever end of its row a stack lies at.
+        const auto inward = [&](platform::Vec3 stack) {
+            return stack.x < middle.x ? stack.x + beside : stack.x - beside;
+        };
         nearPlate_.emplace(scene, *canvas, seating.nearName,
-                           toCanvas(nearStack.x + beside, nearStack.y), plateWidth, plateHeight,
+                           toCanvas(inward(nearStack), nearStack.y), plateWidth, plateHeight,
                            false);
-        farPlate_.emplace(scene, *canvas, seating.farName,
-                          toCanvas(farStack.x - beside, farStack.y), plateWidth, plateHeight,
-                          seating.faceToFace);
+        farPlate_.emplace(scene, *canvas, seating.farName, toCanvas(inward(farStack), farStack.y),
+                          plateWidth, plateHeight, seating.faceToFace);
 
         // In the felt between the near row and the piles, and at a table for two also between
         // the piles and the far row.
@@ -232,14 +235,18 @@ private:
         auto& o = this->scene().createObject(objects::kFarCountdownIcon);
         const float width = original.sprite->bounds().size().x;
         const float rowTop = far->slotPosition(0).y + 0.5f * face.y;
-        const float stackLeft = far->stack->position().x - 0.5f * face.x;
+        // The felt beside the far stack, on the side away from it.
+        const float stackX = far->stack->position().x;
+        const bool stackRight = stackX > 0.5f * table.x;
+        const float from = stackRight ? 0.0f : stackX + 0.5f * face.x;
+        const float to = stackRight ? stackX - 0.5f * face.x : table.x;
         const float margin = kCountdownMargin * table.x;
         const float height = table.y - rowTop - 2.0f * margin;
-        const float across = stackLeft - 2.0f * margin;
+        const float across = to - from - 2.0f * margin;
         const float coin = std::min({kCountdownWidths * kCountdownCoin * table.x, height, across});
         const float s = coin / kCountdownCoin / width;
         o.setLocalScale({s, s, 1.0f});
-        o.setPosition({0.5f * stackLeft, rowTop + 0.5f * (table.y - rowTop), 0.0f});
+        o.setPosition({0.5f * (from + to), rowTop + 0.5f * (table.y - rowTop), 0.0f});
         o.setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
         auto& r = o.template addComponent<platform::SpriteRenderer>();
         r.setSortingLayerName(original.sortingLayerName());

@@ -28,6 +28,9 @@ public:
     Referee* game_Controller = nullptr;
     // True: the stack lies above the rightmost slot; false: below the leftmost slot.
     bool stackTop = false;
+    // Left-handed: the stack lies at the row's other end (below the rightmost slot, above the
+    // leftmost).
+    bool stackOtherEnd = false;
     // Careful play: a card tapped that fits no pile shakes, and the row and its stack take no
     // tap for kCarefulLock seconds.
     bool carefulPlay = false;

@@ -43,10 +43,12 @@ template <class Table> void CardRow<Table>::addCardsToPlace(CardList placeCards)
     }
     const float h =
         cardOf(*cards[0]).front->getComponent<platform::SpriteRenderer>()->bounds().size().y;
+    const bool rightEnd = stackTop != stackOtherEnd;
+    const float x = rightEnd ? slots[4] : slots[0];
     if (stackTop) {
-        stack->setPosition({slots[4], y * totalHeight + h + totalWidth / 30, 0.0f});
+        stack->setPosition({x, y * totalHeight + h + totalWidth / 30, 0.0f});
     } else {
-        stack->setPosition({slots[0], y * totalHeight - h - totalWidth / 30, 0.0f});
+        stack->setPosition({x, y * totalHeight - h - totalWidth / 30, 0.0f});
     }
     stack->getComponent<Stack>()->dealFaceDown(CardList(placeCards.begin() + 5, placeCards.end()));
 }

@@ -141,6 +141,11 @@ TEST(Options, EachSwitchIsOffByDefaultPersistsAndReachesTheNextMatch) {
     const OptionCase cases[] = {
         {zarvo::objects::kCarefulPlayRow, zarvo::keys::kCarefulPlay, "Careful play",
          [](const zarvo::Player_Place_Controller& near) { return near.carefulPlay; }},
+        // The person's stack under the rightmost slot instead of the leftmost.
+        {zarvo::objects::kLeftHandedRow, zarvo::keys::kLeftHanded, "Left-handed",
+         [](const zarvo::Player_Place_Controller& near) {
+             return near.stack->position().x > near.slotPosition(4).x - 0.01f;
+         }},
     };
     for (const OptionCase& c : cases) {
         SCOPED_TRACE(c.name);
