@@ -216,11 +216,28 @@ TEST_F(AppExit, BadCommandLinesSayWhatIsWrongInOneLineAndExitWith2) {
 TEST_F(AppExit, HelpListsEveryFlag) {
     const GameRun run = runGame("", "--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag :
-         {"--scene",  "--headless",         "--offscreen",  "--window",   "--fullscreen",
-          "--frames", "--seconds",          "--screenshot", "--data-dir", "--asset-dir",
-          "--seed",   "--timing",           "--simulate",   "--mode",     "--report",
-          "--storm",  "--check-invariants", "--record",     "--replay",   "--version"}) {
+    for (const char* flag : {"--scene",
+                             "--headless",
+                             "--offscreen",
+                             "--window",
+                             "--fullscreen",
+                             "--frames",
+                             "--seconds",
+                             "--screenshot",
+                             "--data-dir",
+                             "--asset-dir",
+                             "--seed",
+                             "--timing",
+                             "--simulate",
+                             "--mode",
+                             "--report",
+                             "--storm",
+                             "--careful",
+                             "--bot",
+                             "--check-invariants",
+                             "--record",
+                             "--replay",
+                             "--version"}) {
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
     }
 }
