@@ -5,7 +5,10 @@
 #include "app/GameStatus.hpp"
 #include "app/SceneCheck.hpp"
 
+#include "cards/GameNames.hpp"
 #include "engine/Assets.hpp"
+#include "net/BrowserLink.hpp"
+#include "net/OnlinePlay.hpp"
 #include "scenes/LoadedTable.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/OpponentLevels.hpp"
@@ -44,7 +47,8 @@ const char* refusedInBrowser(const Options& o) {
     if (o.headless || o.offscreen || !o.replay.empty() || !o.record.empty() || !o.report.empty() ||
         !o.screenshot.empty() || !o.dataDir.empty() || !o.assetDir.empty() || o.fullscreen ||
         o.frames || o.seconds || !o.status.empty()) {
-        return "a page takes only scene, seed, simulate, mode, storm, check-invariants and timing";
+        return "a page takes only scene, seed, simulate, mode, storm, check-invariants, timing, "
+               "online and room";
     }
     return nullptr;
 }
@@ -58,8 +62,14 @@ struct BrowserGame {
     zarvo::LoadedTable table;
     std::optional<zarvo::sim::Simulation> simulation;
     std::optional<zarvo::sim::InvariantWatch> watch;
+    std::optional<zarvo::net::OnlinePlay> online;
     std::string status;
 };
+
+// The page's own address without its query: a friend's link to a room adds one.
+std::string pageLink() {
+    return emscripten_run_script_string("location.origin + location.pathname");
+}
 
 BrowserGame* game = nullptr;
 
@@ -81,7 +91,17 @@ int start(const Options& options) {
     if (options.level) {
         engine.settings().setInt(zarvo::keys::kLevel, *options.level);
     }
-    if (options.simulate > 0) {
+    if (!options.online.empty()) {
+        // ?online=ws://HOST:PORT: the relay; with &room=CODE that room is joined at once.
+        game->online.emplace(engine, zarvo::net::openBrowserLink, options.online, options.room,
+                             [] { return emscripten_get_now(); });
+        const std::string link = pageLink() + "?online=" + options.online + "&room=";
+        game->online->howToJoin = [link](const std::string& room) {
+            return "Send your friend the link " + link + room;
+        };
+        game->sdl.runEngine = [](double delta) { game->online->runFrame(delta); };
+        engine.sceneManager().loadNow(zarvo::kOnlineRoom);
+    } else if (options.simulate > 0) {
         game->simulation.emplace(engine, options.simulate, options.seed,
                                  options.mode == "multi" ? zarvo::sim::Mode::Multi
                                                          : zarvo::sim::Mode::Single,

@@ -158,6 +158,15 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
            "hash, what is drawn, the tap areas, the last presses")
         ->excludes(headless)
         ->excludes(simulate);
+    auto* online = cli.add_option("--online", o.online,
+                                  "Play online through the relay at ADDRESS (ws://HOST:PORT)")
+                       ->excludes("--replay")
+                       ->excludes("--record");
+    cli.add_option("--room", o.room,
+                   "With --online: the room to join at once; with --headless "
+                   "--simulate N a bot takes a seat in room CODE, or makes a room with \"new\" and "
+                   "prints its code, and plays N matches there")
+        ->needs(online);
     cli.add_flag("--timing", o.timing,
                  "Print when the first frame was shown and how many frames were drawn");
 
@@ -187,6 +196,15 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     }
     if (seedOpt->count() == 0) {
         o.seed = platform::freshSeed();
+    }
+    if (!o.online.empty() && o.headless && (o.simulate == 0 || o.room.empty())) {
+        std::cerr << "zarvo: --online with --headless wants a bot: --simulate N and --room CODE "
+                     "(or --room new)\n";
+        return 2;
+    }
+    if (!o.online.empty() && !o.headless && o.simulate > 0) {
+        std::cerr << "zarvo: --online --simulate is a bot's: add --headless\n";
+        return 2;
     }
     if (levelOpt->count() > 0) {
         o.level = level;

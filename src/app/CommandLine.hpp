@@ -42,6 +42,10 @@ struct Options {
     // Where the run is recorded, or the recording to play back instead of playing.
     std::string record;
     std::string replay;
+    // The relay of online play (ws://HOST:PORT); with --headless and --simulate a bot takes a
+    // seat in `room` ("new": a room of its own, whose code it prints).
+    std::string online;
+    std::string room;
     // Where the game's status goes as JSON when a run in the window ends (GameStatus.hpp).
     std::string status;
 };

@@ -20,6 +20,14 @@ platform::sdl::SdlGameOptions windowOptions(const Options& options, const std::s
 int runHeadless(const Options& options, const std::string& assetDir);
 // Simulated matches (--simulate), headless or in the window; src/sim/ holds the simulator.
 int runSimulation(const Options& options, const std::string& assetDir);
+// A bot in a seat of an online room (--online --headless --simulate N --room CODE|new): prints
+// the room's code, and for each match the winner, the final match hash and the frames, then the
+// relay's witnessed result. 0 when the matches ended (an opponent who left ends one too), 1 when
+// the relay cannot be reached or refuses the room, 3 when the two devices disagreed.
+int runOnlineBot(const Options& options, const std::string& assetDir);
+// Online play in the window (--online ADDRESS): the room screen first, the menu with its
+// "Online" button after; --room CODE offers that room to join.
+int runOnlineWindowed(const Options& options, const std::string& assetDir);
 // Plays a recording back (--replay): 0 when the game went the recorded way, 2 for a file it
 // does not take, 3 at the first state that differs, 4 when the file is cut short and the game
 // went the recorded way as far as it goes.

@@ -30,6 +30,10 @@ int main(int argc, char* argv[]) {
         if (!options.replay.empty()) {
             return runReplay(options, *assets.path);
         }
+        if (!options.online.empty()) {
+            return options.headless ? runOnlineBot(options, *assets.path)
+                                    : runOnlineWindowed(options, *assets.path);
+        }
         if (options.simulate > 0) {
             return runSimulation(options, *assets.path);
         }

@@ -10,6 +10,10 @@ namespace zarvo {
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kSinglePlayer = "SinglePlayer";
 inline constexpr const char* kMultiPlayer = "MultiPlayer";
+// The two-player table with each seat on its own device.
+inline constexpr const char* kOnlineTable = "OnlineTable";
+// Making or joining an online room, and waiting in it.
+inline constexpr const char* kOnlineRoom = "OnlineRoom";
 
 namespace objects {
 

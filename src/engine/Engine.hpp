@@ -70,6 +70,8 @@ public:
     // Input arrives between frames and is handled at the start of the next one.
     void pushPointer(const PointerEvent& event) { pointers_.push_back(event); }
     void pushBack() { backPending_ = true; }
+    // Back waits for the next frame.
+    bool backPending() const { return backPending_; }
     // Input waits for the next frame, or a Back pressed during a scene change for its end.
     bool inputPending() const { return !pointers_.empty() || backPending_ || backAfterFade_; }
 

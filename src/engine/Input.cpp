@@ -120,6 +120,9 @@ bool InputDispatcher::tapCollider(Scene& scene, Vec2 world) const {
     if (!best) {
         return false;
     }
+    if (const auto taken = scene.offerTap(best->object())) {
+        return *taken;
+    }
     bool handled = false;
     for (auto* t : best->object().getComponents<Tappable>()) {
         if (t->enabled) {

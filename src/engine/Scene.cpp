@@ -79,6 +79,18 @@ void Scene::notifyPress() {
     }
 }
 
+void Scene::setTapTaker(const Component& owner, std::function<bool(SceneObject&)> taker) {
+    tapOwner_ = owner.creationIndex();
+    tapTaker_ = std::move(taker);
+}
+
+std::optional<bool> Scene::offerTap(SceneObject& object) {
+    if (!tapTaker_ || !findComponent(tapOwner_)) {
+        return std::nullopt;
+    }
+    return tapTaker_(object);
+}
+
 bool Scene::handleBack() {
     if (!backHandler_ || !findComponent(backOwner_)) {
         return false;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -87,6 +88,13 @@ public:
     // The input dispatcher's call, once per press.
     void notifyPress();
 
+    // A tap that hits a tap area goes to `taker` instead of the area's behaviours, for as long
+    // as `owner` lives; it returns whether the tap had an effect. Online play takes the table's
+    // taps this way, to send them rather than apply them. A later call replaces the taker.
+    void setTapTaker(const Component& owner, std::function<bool(SceneObject&)> taker);
+    // The taker's answer for a tap on `object`; none without a live taker.
+    std::optional<bool> offerTap(SceneObject& object);
+
     // Offers Back to the handler. False without a live handler or when it declines: the app
     // then quits.
     bool handleBack();
@@ -117,6 +125,8 @@ private:
     std::function<bool()> backHandler_;
     std::uint64_t pressOwner_ = 0;
     std::function<void()> pressWatcher_;
+    std::uint64_t tapOwner_ = 0;
+    std::function<bool(SceneObject&)> tapTaker_;
     Tweens tweens_;
     Sequences sequences_;
     bool started_ = false;

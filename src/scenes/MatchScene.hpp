@@ -82,7 +82,11 @@ public:
     }
 
     // The veil with its countdown, the result screen, and the set-up that deals the cards.
-    template <class SetUp> SetUp& finish(Row& near, Row& far, const Seating& seating) {
+    // `near` and `far` are the rows as the rules know them (the first dealt, the second);
+    // `shownNear` and `shownFar`, if given, as the screen shows them: at the bottom and the top.
+    template <class SetUp>
+    SetUp& finish(Row& near, Row& far, const Seating& seating, Row* shownNear = nullptr,
+                  Row* shownFar = nullptr) {
         auto& veil = table_.countdownVeil();
         auto& icon = table_.countdownIcon();
         // The seats' plates and the captions lie under the result screen's canvas.
@@ -122,8 +126,8 @@ public:
         auto& furniture =
             scene_.createObject(objects::kFurniture).template addComponent<TableFurniture<Table>>();
         furniture.referee = &referee_;
-        furniture.near = &near;
-        furniture.far = &far;
+        furniture.near = shownNear ? shownNear : &near;
+        furniture.far = shownFar ? shownFar : &far;
         furniture.center = referee_.center_Place_Controller;
         furniture.background = &background_;
         furniture.cards = &cards_;

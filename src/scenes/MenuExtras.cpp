@@ -1,6 +1,7 @@
 #include "scenes/MenuExtras.hpp"
 
 #include "cards/GameNames.hpp"
+#include "cards/GameSound.hpp"
 #include "engine/Assets.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
@@ -91,7 +92,75 @@ MenuPage& menuPage(SceneObject& page, SceneObject& openButton, SceneObject& clos
     return controller;
 }
 
+// The online button: it comes with the other corner buttons at the end of the opening, and
+// opens the room screen.
+class OnlineButton final : public platform::Behaviour {
+public:
+    SceneObject* button = nullptr;
+    const platform::AudioClip* click = nullptr;
+    platform::AudioSource* audio = nullptr;
+
+    void onSceneStart() override {
+        button->setActive(false);
+        button->getComponent<platform::Button>()->addClickHandler(*this, [this] {
+            playEffect(scene(), audio, click);
+            scene().sceneManager().load(kOnlineRoom, platform::kBlack, 2.0f);
+        });
+        startSequence(showAfterOpening());
+    }
+
+private:
+    platform::Sequence showAfterOpening() {
+        co_await platform::wait(MenuPage::kOpeningSeconds);
+        button->setActive(true);
+    }
+};
+
+// The online record's line on the statistics page, where the note stood; the note moves down
+// towards the buttons.
+void addOnlineStatistics(platform::Scene& scene) {
+    SceneObject& page = *scene.find(objects::kStatisticsPage);
+    SceneObject& two = *scene.find("StatisticsTwoPlayers");
+    SceneObject& note = *scene.find("StatisticsNote");
+    const float rowStep = (two.localPosition().y - note.localPosition().y) / 1.5f;
+    const auto& twoText = *two.getComponent<platform::Text>();
+    const Vec2 size = two.getComponent<platform::RectTransform>()->size;
+    const platform::Vec3 at = note.localPosition();
+    note.setLocalPosition({at.x, at.y - 1.2f * rowStep, at.z});
+    auto& line = uiLabel(scene, page, "StatisticsOnline", "", {at.x, at.y}, size, twoText.fontSize,
+                         kUiCream);
+    for (const auto& o : scene.objects()) {
+        if (auto* board = o->getComponent<StatisticsBoard>()) {
+            board->onlineLine = &line;
+        }
+    }
+}
+
 } // namespace
+
+void addOnlineButton(platform::Scene& scene) {
+    SceneObject& canvas = *scene.find(objects::kMenuCanvas);
+    auto& overlay = *scene.find(objects::kMenuButton)->getComponent<MenuButtonController>();
+    const Vec2 c = canvasSize(canvas);
+    const float side = 0.1f * c.x;
+    SceneObject& help = *scene.find(objects::kHelpButton);
+    const Vec2 size{2.4f * side, side};
+    const float x = help.localPosition().x - 0.5f * side - 0.3f * side - 0.5f * size.x;
+    SceneObject& button =
+        uiButton(scene, canvas, "OnlineButton", "Online", {x, help.localPosition().y}, size);
+    button.child(0)->getComponent<platform::Text>()->fontSize = 0.5f * side;
+    auto& controller = button.addComponent<OnlineButton>();
+    controller.button = &button;
+    controller.click = &scene.assets().clip("sounds/click.wav");
+    controller.audio = &button.addComponent<platform::AudioSource>();
+    overlay.coveredTitles.push_back(&button);
+    for (const auto& o : scene.objects()) {
+        if (auto* page = o->getComponent<MenuPage>()) {
+            page->covered.push_back(&button);
+        }
+    }
+    addOnlineStatistics(scene);
+}
 
 void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
                  const platform::AudioClip& click) {

@@ -28,5 +28,8 @@ void addOptionRow(platform::Scene& scene, platform::SceneObject& canvas,
                   const OptionRow& option);
 void addMenuPages(platform::Scene& scene, platform::SceneObject& canvas,
                   MenuButtonController& overlay, const platform::AudioClip& click);
+// Online play's button, left of the pages' buttons, which opens the online room screen; added to
+// a finished menu when the game knows a relay.
+void addOnlineButton(platform::Scene& scene);
 
 } // namespace zarvo

@@ -45,9 +45,10 @@ ResultLine MatchRecorder::record(platform::Scene& scene) {
     recorded = true;
     const bool won = nearSeatWon();
     // The very first single-player win, careful or not, gets its moment.
-    const bool firstWin = won && level > 0 && !anyWinYet(scene);
+    const bool firstWin = won && level > 0 && !online && !anyWinYet(scene);
     const NewBests news =
-        level > 0
+        online ? statistics.recordOnline(won, playSeconds)
+        : level > 0
             ? statistics.recordSingle(level, won, playSeconds, cardsPlayed ? cardsPlayed() : 0)
             : statistics.recordTwoPlayer(drawn && drawn() ? std::nullopt : std::optional{won},
                                          playSeconds);

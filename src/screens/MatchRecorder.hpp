@@ -30,7 +30,9 @@ public:
     int level = 0;
     // Played with careful play: counted in that record.
     bool careful = false;
-    // Whether the near seat won the match that has just ended.
+    // An online match: counted in the online record, from this device's seat.
+    bool online = false;
+    // Whether the near seat (online: this device's) won the match that has just ended.
     std::function<bool()> nearSeatWon;
     // Whether the match ended without a winner (a table for two dead from the deal).
     std::function<bool()> drawn;

@@ -11,6 +11,11 @@ namespace zarvo {
 
 namespace {
 
+// The online record is one for all options: both devices play by the same rules.
+std::string onlineKey(const char* figure) {
+    return std::string("online.") + figure;
+}
+
 // Whole milliseconds, kept within an int whatever the clock says.
 int toMilliseconds(double seconds) {
     const double ms = std::round(std::max(seconds, 0.0) * 1000.0);
@@ -51,6 +56,29 @@ TwoPlayerRecord MatchStatistics::twoPlayers() const {
     r.topWins = store_.getInt(twoPlayerKey("topWins"));
     r.fastestWinMs = store_.getInt(twoPlayerKey("fastestWinMs"));
     return r;
+}
+
+OnlineRecord MatchStatistics::online() const {
+    OnlineRecord r;
+    r.matches = store_.getInt(onlineKey("matches"));
+    r.wins = store_.getInt(onlineKey("wins"));
+    r.fastestWinMs = store_.getInt(onlineKey("fastestWinMs"));
+    return r;
+}
+
+NewBests MatchStatistics::recordOnline(bool won, double playSeconds) {
+    using platform::StoreChange;
+    const OnlineRecord before = online();
+    const int ms = toMilliseconds(playSeconds);
+    platform::StoreChanges changes{StoreChange::add(onlineKey("matches"), 1)};
+    if (won) {
+        changes.push_back(StoreChange::add(onlineKey("wins"), 1));
+        changes.push_back(StoreChange::lowestPositive(onlineKey("fastestWinMs"), ms));
+    }
+    store_.apply(changes);
+    NewBests news;
+    news.fastestWin = won && betters(before.fastestWinMs, ms);
+    return news;
 }
 
 NewBests MatchStatistics::recordSingle(int level, bool won, double playSeconds, int cardsPlayed) {

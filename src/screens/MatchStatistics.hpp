@@ -29,6 +29,13 @@ struct TwoPlayerRecord {
     int fastestWinMs = 0;
 };
 
+// The record of online matches, from this device's seat.
+struct OnlineRecord {
+    int matches = 0;
+    int wins = 0;
+    int fastestWinMs = 0;
+};
+
 // What a finished match bettered; shown as a badge on the result screen.
 struct NewBests {
     bool fastestWin = false;
@@ -48,10 +55,12 @@ public:
 
     LevelRecord level(int level) const;
     TwoPlayerRecord twoPlayers() const;
+    OnlineRecord online() const;
 
     NewBests recordSingle(int level, bool won, double playSeconds, int cardsPlayed);
     // A draw (no seat won) counts as a match played and nobody's win.
     NewBests recordTwoPlayer(std::optional<bool> bottomWon, double playSeconds);
+    NewBests recordOnline(bool won, double playSeconds);
     // Every figure back to nothing; false when the file could not be written.
     bool reset();
 

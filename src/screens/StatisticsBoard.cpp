@@ -46,6 +46,12 @@ void StatisticsBoard::refresh() {
     twoPlayerLine->text = "Two players: " + std::to_string(two.matches) + " matches · bottom " +
                           std::to_string(two.bottomWins) + " · top " + std::to_string(two.topWins) +
                           " · fastest " + timeOrDash(two.fastestWinMs);
+    if (onlineLine) {
+        const OnlineRecord online = statistics.online();
+        onlineLine->text = "Online: " + std::to_string(online.matches) + " matches · won " +
+                           std::to_string(online.wins) + " · fastest win " +
+                           timeOrDash(online.fastestWinMs);
+    }
 }
 
 void StatisticsBoard::resetClicked() {

@@ -22,6 +22,8 @@ public:
     platform::Text* twoPlayerLine = nullptr;
     // Says whose record shows: the option chosen in the settings has its own.
     platform::Text* heading = nullptr;
+    // The online record's line; only a game that knows a relay has it.
+    platform::Text* onlineLine = nullptr;
     platform::SceneObject* resetButton = nullptr;
     platform::Text* resetCaption = nullptr;
 

@@ -209,11 +209,24 @@ void WinLoose_Controller::onSceneStart() {
 }
 
 void WinLoose_Controller::restartButtonClicked() {
+    if (playAgain) {
+        if (show) {
+            playEffect(scene(), audio, buttonClickedAudio);
+            restartButtonText->text = "Waiting…";
+            setButtonsInteractable(false);
+            mainMenuButton->getComponent<platform::Button>()->interactable = true;
+            playAgain();
+        }
+        return;
+    }
     // Another match of the mode just played: this very scene again.
     buttonClicked(scene().name().c_str());
 }
 
 void WinLoose_Controller::mainMenuButtonClicked() {
+    if (leaving && show) {
+        leaving();
+    }
     buttonClicked(kMainMenu);
 }
 
@@ -228,6 +241,9 @@ void WinLoose_Controller::buttonClicked(const char* sceneName, bool onlyOnceShow
 }
 
 void WinLoose_Controller::leaveForMainMenu() {
+    if (leaving) {
+        leaving();
+    }
     // A finished match counts towards the next full-screen ad even when Back cuts its result
     // short; otherwise leaving at that moment would put every ad off for good.
     if (presenting) {

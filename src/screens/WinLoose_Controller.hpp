@@ -56,6 +56,10 @@ public:
     std::function<bool()> backDuringMatch;
     // Counts the finished match and says what the line under the title reads.
     std::unique_ptr<MatchRecorder> recorder;
+    // Online: "Play again" asks the room for another match instead of loading the table anew,
+    // and leaving (the menu button, Back) is told first, to give the match up.
+    std::function<void()> playAgain;
+    std::function<void()> leaving;
 
     void setBackground(platform::SceneObject* newBackground) override;
     void onSceneStart() override;

@@ -72,7 +72,7 @@ void SdlGame::tellIfSilent() {
 void SdlGame::waitForNextFrame() {
     const double rate = frameRate(events_->inBackground());
     // A run of so many frames runs them all at the frame rate, still or not.
-    double still = watcherPlays || options_.frames ? 0.0 : engine_->stillFor();
+    double still = watcherPlays || runEngine || options_.frames ? 0.0 : engine_->stillFor();
     if (still <= 1.0 / rate) {
         pacer_.sleepUntilDue(rate);
         return;
@@ -115,7 +115,11 @@ bool SdlGame::frame() {
         presses_.frame = engine_->frameCount() + 1;
         presses_.points = std::move(downs);
     }
-    engine_->frame(pacer_.tick());
+    if (runEngine) {
+        runEngine(pacer_.tick());
+    } else {
+        engine_->frame(pacer_.tick());
+    }
     if (afterFrame) {
         afterFrame();
     }

@@ -84,6 +84,10 @@ public:
     // frames and game time) gets every frame at the frame rate.
     std::function<void()> afterFrame;
     bool watcherPlays = false;
+    // Runs the engine for one display frame of `delta` seconds in place of a frame of that
+    // length: an online match steps the engine in fixed steps, as many as it may. Set, the
+    // screen never sleeps.
+    std::function<void(double delta)> runEngine;
 
     std::int64_t framesRun() const { return frames_; }
 

@@ -206,11 +206,35 @@ TEST_F(AppExit, BadCommandLinesSayWhatIsWrongInOneLineAndExitWith2) {
          "zarvo: --headless excludes --screenshot.*"},
         {"a scene for simulated matches", "", "--simulate 1 --scene MultiPlayer",
          "zarvo: --(scene|simulate) excludes --(scene|simulate).*"},
+        {"online without an address", "", "--online", "zarvo: --online: .*missing.*"},
+        {"a room without online", "", "--room ABCDEFGH", "zarvo: --room requires --online.*"},
+        {"an online bot without a room", "", "--headless --online ws://127.0.0.1:9 --simulate 1",
+         "zarvo: --online with --headless wants a bot: .*--room.*"},
+        {"an online bot without simulate", "", "--headless --online ws://127.0.0.1:9 --room new",
+         "zarvo: --online with --headless wants a bot: --simulate.*"},
+        {"an online bot in a window", "", "--online ws://127.0.0.1:9 --simulate 1",
+         "zarvo: --online --simulate is a bot's: add --headless"},
+        {"online and a recording", "", "--online ws://127.0.0.1:9 --record r.txt",
+         "zarvo: --(online|record) excludes --(online|record).*"},
     };
     for (const FailureCase& c : cases) {
         expectOneLineAndExit2(c);
     }
     EXPECT_FALSE(fs::exists(nowhere)); // a wrong asset folder is not made
+}
+
+// A bot that cannot reach its relay says so in one line and exits with 1.
+TEST_F(AppExit, AnOnlineBotWithoutItsRelaySaysSoAndExitsWith1) {
+    for (const char* address : {"ws://127.0.0.1:1", "http://127.0.0.1:1"}) {
+        SCOPED_TRACE(address);
+        const GameRun run =
+            runGame("", std::string("--headless --online ") + address + " --room new --simulate 1");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        const auto lines = gameLines(run.output);
+        ASSERT_EQ(lines.size(), 1u) << run.output;
+        EXPECT_EQ(lines[0].rfind(std::string("zarvo: Cannot reach ") + address, 0), 0u)
+            << run.output;
+    }
 }
 
 TEST_F(AppExit, HelpListsEveryFlag) {
@@ -237,7 +261,9 @@ TEST_F(AppExit, HelpListsEveryFlag) {
                              "--check-invariants",
                              "--record",
                              "--replay",
-                             "--version"}) {
+                             "--version",
+                             "--online",
+                             "--room"}) {
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
     }
 }

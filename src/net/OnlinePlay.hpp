@@ -1,0 +1,52 @@
+#pragma once
+
+#include "net/MessageLink.hpp"
+#include "net/OnlineClient.hpp"
+#include "scenes/OnlineEntry.hpp"
+#include "scenes/OnlineTable.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Engine;
+}
+
+namespace zarvo::net {
+
+// Online play on a device with a screen: the menu's way in, the room screen, and each match on
+// the online table, whose engine runs in fixed steps as lockstep allows while a match is under
+// way and as usual otherwise.
+class OnlinePlay {
+public:
+    // `address` is the relay's; `knownRoom` a room to join at once (or empty); `nowMs` a steady
+    // clock in milliseconds. Registers the room screen, the table and the menu's button.
+    OnlinePlay(platform::Engine& engine, LinkOpener opener, std::string address,
+               std::string knownRoom, std::function<double()> nowMs);
+    OnlinePlay(const OnlinePlay&) = delete;
+    OnlinePlay& operator=(const OnlinePlay&) = delete;
+    ~OnlinePlay();
+
+    // How a friend reaches a room, as this platform says it (a command line, a link).
+    std::function<std::string(const std::string& room)> howToJoin;
+
+    // One display frame of `delta` seconds.
+    void runFrame(double delta);
+
+private:
+    void open(const std::string& room);
+    RoomStatus status() const;
+    // The line the table shows when the match stopped for a reason of the network.
+    std::string stopLine() const;
+
+    platform::Engine& engine_;
+    LinkOpener opener_;
+    std::string address_;
+    std::function<double()> nowMs_;
+    OnlineEntry entry_;
+    OnlineSeats seats_;
+    std::unique_ptr<OnlineClient> client_;
+};
+
+} // namespace zarvo::net
