@@ -134,6 +134,15 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
                  "With --simulate: a tap-storm beside the bots (random taps and bursts of up to "
                  "five fingers anywhere at any moment, double taps, Back now and then)")
         ->needs(simulate);
+    cli.add_flag("--careful", o.careful,
+                 "With --simulate: careful play on (a card tapped that fits no pile locks its "
+                 "seat for 0.4 s), kept like the switch in the settings")
+        ->needs(simulate);
+    cli.add_option("--bot", o.bot,
+                   "With --simulate: the near seat's bot, person (reacts, looks at the cards; the "
+                   "default) or blind (taps the row and the stack in turn, 4 a second, unseen)")
+        ->check(CLI::IsMember({"person", "blind"}))
+        ->needs(simulate);
     cli.add_flag("--check-invariants", o.checkInvariants,
                  "Check the table's rules after every frame and stop with exit code 3 when one "
                  "breaks (always on with --simulate)");

@@ -36,6 +36,9 @@ struct Options {
     std::string report;
     // With --simulate: a tap-storm beside the bots.
     bool storm = false;
+    // With --simulate: careful play on, and the near seat's bot ("person" or "blind").
+    bool careful = false;
+    std::string bot = "person";
     // Check the table's rules after every frame (simulations always do).
     bool checkInvariants = false;
     // Where the run is recorded, or the recording to play back instead of playing.

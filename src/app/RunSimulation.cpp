@@ -1,5 +1,6 @@
 #include "app/Runs.hpp"
 
+#include "cards/GameNames.hpp"
 #include "scenes/Scenes.hpp"
 #include "sdl/Paths.hpp"
 #include "sdl/SdlGame.hpp"
@@ -18,6 +19,10 @@ sim::Mode modeOf(const Options& options) {
     return options.mode == "multi" ? sim::Mode::Multi : sim::Mode::Single;
 }
 
+sim::NearBot nearBotOf(const Options& options) {
+    return options.bot == "blind" ? sim::NearBot::Blind : sim::NearBot::Person;
+}
+
 // The same matches in the window, at the game's own pace, so that a person can watch.
 int runWindowedSimulation(const Options& options, const std::string& assetDir) {
     const platform::StopSignals stop; // before SDL starts, so that SDL leaves the signals to it
@@ -28,8 +33,11 @@ int runWindowedSimulation(const Options& options, const std::string& assetDir) {
         return refused;
     }
     chooseLevel(options, sdl.engine());
+    if (options.careful) {
+        sdl.engine().settings().setInt(keys::kCarefulPlay, 1);
+    }
     sim::Simulation simulation(sdl.engine(), options.simulate, options.seed, modeOf(options),
-                               options.storm);
+                               options.storm, sim::WayOn::PlayAgain, nearBotOf(options));
     report.follow(simulation);
     auto recorder = startRecording(options, sdl.engine(), simulation.firstScene());
     simulation.begin();
@@ -73,6 +81,8 @@ int runSimulation(const Options& options, const std::string& assetDir) {
     run.report = options.report;
     run.storm = options.storm;
     run.level = options.level;
+    run.careful = options.careful;
+    run.nearBot = nearBotOf(options);
     run.record = options.record;
     return sim::runHeadlessSimulation(run);
 }

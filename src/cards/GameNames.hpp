@@ -33,6 +33,9 @@ inline constexpr const char* kCountdownVeil = "GreyOverlay";
 inline constexpr const char* kCountdownIcon = "CountDownIcon";
 // The countdown's copy turned to the far seat of a table for two.
 inline constexpr const char* kFarCountdownIcon = "CountDownIconFar";
+// The gold ring round a card the other side just played, and the ring a landing sends out.
+inline constexpr const char* kPlayGlow = "PlayGlow";
+inline constexpr const char* kLandingRing = "LandingRing";
 // What lies round the cards, and its canvas under the result screen's.
 inline constexpr const char* kFurniture = "Furniture";
 inline constexpr const char* kTableCanvas = "TableCanvas";
@@ -65,6 +68,17 @@ inline constexpr const char* kEndReason = "EndReason";
 inline constexpr const char* kResultPanel = "ResultPanel";
 // A table for two: the far seat's own title, turned to face it.
 inline constexpr const char* kFarSeatTitle = "FarSeatTitle";
+// The pause that Back brings up during a match.
+inline constexpr const char* kPauseLayer = "PauseLayer";
+inline constexpr const char* kResumeButton = "ResumeButton";
+inline constexpr const char* kLeaveMatchButton = "LeaveMatchButton";
+// A table for two: each seat's half of the result screen, and the far seat's own parts.
+inline constexpr const char* kNearSeatSide = "NearSeatSide";
+inline constexpr const char* kFarSeatSide = "FarSeatSide";
+inline constexpr const char* kFarRestartButton = "FarRestartButton";
+inline constexpr const char* kFarMainMenuButton = "FarMainMenuButton";
+inline constexpr const char* kFarWinIcon = "FarWinIcon";
+inline constexpr const char* kFarLostIcon = "FarLostIcon";
 
 // The main menu.
 inline constexpr const char* kMenu = "MainMenu";
@@ -92,8 +106,11 @@ inline constexpr const char* kLevelRow = "LevelRow";
 inline constexpr const char* kLevelLower = "LevelLower";
 inline constexpr const char* kLevelHigher = "LevelHigher";
 inline constexpr const char* kLevelName = "LevelName";
+inline constexpr const char* kLevelHeading = "LevelHeading";
+// The overlay's option rows; each row's button is the row's name with "Button".
+inline constexpr const char* kCarefulPlayRow = "CarefulPlayRow";
+inline constexpr const char* kLeftHandedRow = "LeftHandedRow";
 inline constexpr const char* kDeckRow = "DeckRow";
-inline constexpr const char* kDeckToggle = "DeckToggle";
 // The pages beside the gear, their buttons and the buttons that leave them.
 inline constexpr const char* kStatisticsButton = "StatisticsButton";
 inline constexpr const char* kStatisticsPage = "StatisticsPage";
@@ -119,6 +136,10 @@ inline constexpr const char* kNextAd = "nextAd";
 inline constexpr const char* kLevel = "level";
 // 1: the four-colour deck (clubs green, diamonds blue); absent or 0: two colours.
 inline constexpr const char* kFourColourDeck = "fourColourDeck";
+// 1: careful play, where a card tapped that fits no pile costs its seat a moment.
+inline constexpr const char* kCarefulPlay = "carefulPlay";
+// 1: left-handed, each seat's draw stack at the other end of its row.
+inline constexpr const char* kLeftHanded = "leftHanded";
 // 1 once the first match's hints were seen.
 inline constexpr const char* kFirstMatchHints = "firstMatchHints";
 

@@ -15,7 +15,7 @@ public:
     // Times are sums of frame deltas, rounded on the way; two this close are the same moment.
     static constexpr double kSlack = 1e-7;
 
-    enum class PauseReason : std::uint8_t { Background = 1, Modal = 2, FocusLost = 4 };
+    enum class PauseReason : std::uint8_t { Background = 1, Modal = 2, FocusLost = 4, Scene = 8 };
 
     // Returns the delta actually applied.
     double advance(double delta) { return advance(delta, kMaxDelta); }
@@ -37,6 +37,9 @@ public:
         pauses_ = paused ? (pauses_ | bit) : (pauses_ & ~bit);
     }
     bool paused() const { return pauses_ != 0; }
+    bool pausedFor(PauseReason reason) const {
+        return (pauses_ & static_cast<std::uint8_t>(reason)) != 0;
+    }
 
 private:
     double now_ = 0.0;

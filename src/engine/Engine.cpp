@@ -110,9 +110,16 @@ bool Engine::storesWaiting() const {
     return settings_.waiting() || statistics_.waiting() || analytics_.waiting();
 }
 
+void Engine::setScenePaused(bool paused) {
+    pause(Clock::PauseReason::Scene, paused);
+}
+
 void Engine::onSceneEnding() {
     input_.reset();
     pointers_.clear();
+    if (clock_.pausedFor(Clock::PauseReason::Scene)) {
+        setScenePaused(false);
+    }
 }
 
 void Engine::frame(double delta) {

@@ -92,6 +92,9 @@ public:
     // The window lost (or got back) the input focus; whether the game stops meanwhile is the
     // config's pauseWhenUnfocused.
     void setFocused(bool focused);
+    // The scene holds the game still (a match's pause): the clock and the sound stand, the
+    // scene still takes input. It ends with the scene at the latest.
+    void setScenePaused(bool paused);
 
     // One frame: clock, input, tweens, sequences, scene transition, destruction. Drawing is the
     // backend's, after this returns. The clock takes at most Clock::kMaxDelta of `delta` beyond

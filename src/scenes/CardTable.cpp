@@ -8,7 +8,7 @@
 #include "engine/Engine.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "scenes/SceneKit.hpp"
-#include "screens/DeckColoursToggle.hpp"
+#include "screens/UiKit.hpp"
 #include "screens/WinLoose_Controller.hpp"
 
 #include <nlohmann/json.hpp>
@@ -96,7 +96,9 @@ std::array<std::string, 52> CardTable::facePaths() const {
     std::array<std::string, 52> paths;
     std::size_t k = 0;
     const char* folder =
-        fourColourDeck(scene_.settings()) ? "images/cards/four_colour/" : "images/cards/";
+        // The four-colour deck is an option of the settings, 1 on (the option rows' rule).
+        scene_.settings().getInt(keys::kFourColourDeck) == 1 ? "images/cards/four_colour/"
+                                                             : "images/cards/";
     for (int value = 2; value <= 14; ++value) {
         for (const char suit : {'c', 'd', 'h', 's'}) {
             char path[64];
@@ -171,19 +173,28 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads, bool faceToFa
 
     auto& canvasObject = scene_.createObject("ResultCanvas");
     canvasObject.addComponent<platform::Canvas>();
+    const platform::Vec2 canvasRect = canvasSize(canvasObject);
+    // Face to face, each seat's parts lie in a half of their own, the far one turned; the near
+    // half holds what a table for one person has on the canvas itself.
+    const auto side = [&](const char* name) -> platform::SceneObject& {
+        auto& o = scene_.createObject(name, &canvasObject);
+        o.addComponent<platform::RectTransform>().size = canvasRect;
+        return o;
+    };
+    platform::SceneObject& nearSide = faceToFace ? side(objects::kNearSeatSide) : canvasObject;
+    platform::SceneObject* farSide = faceToFace ? &side(objects::kFarSeatSide) : nullptr;
     // The titles get a quarter of the canvas width in height; a text does not wrap, so its size
     // follows the width too, and the longest title fits on the narrowest screen.
-    const float canvasWidth = canvasObject.getComponent<platform::RectTransform>()->width();
+    const float canvasWidth = canvasRect.x;
     const platform::Vec2 titleSize{0.8f * canvasWidth, 0.25f * canvasWidth};
     const float titleFont = 0.13f * canvasWidth;
-    auto& winText = label(scene_, canvasObject, objects::kWinText, "You win!", titleFont,
-                          kTitleColour, titleSize);
-    auto& lostText = label(scene_, canvasObject, objects::kLostText, "You lose", titleFont,
-                           kTitleColour, titleSize);
-    platform::SceneObject* farTitle = faceToFace
-                                          ? &label(scene_, canvasObject, objects::kFarSeatTitle, "",
-                                                   titleFont, kTitleColour, titleSize)
-                                          : nullptr;
+    auto& winText =
+        label(scene_, nearSide, objects::kWinText, "You win!", titleFont, kTitleColour, titleSize);
+    auto& lostText =
+        label(scene_, nearSide, objects::kLostText, "You lose", titleFont, kTitleColour, titleSize);
+    platform::SceneObject* farTitle = farSide ? &label(scene_, *farSide, objects::kFarSeatTitle, "",
+                                                       titleFont, kTitleColour, titleSize)
+                                              : nullptr;
     for (auto* title : {&winText, &lostText, farTitle}) {
         if (title) {
             // The menu captions' shadow, scaled to the title.
@@ -192,13 +203,21 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads, bool faceToFa
             text.shadowOffset = {0.025f * titleFont, -0.07f * titleFont};
         }
     }
-    auto& restart = button(scene_, canvasObject, objects::kRestartButton, "Play again");
-    auto& mainMenu = button(scene_, canvasObject, objects::kMainMenuButton, "Main menu");
+    auto& restart = button(scene_, nearSide, objects::kRestartButton, "Play again");
+    auto& mainMenu = button(scene_, nearSide, objects::kMainMenuButton, "Main menu");
 
     auto& winIcon = kit.sprite(objects::kWinIcon, "images/win_icon.png", "OverlayIcons", 0);
     auto& lostIcon = kit.sprite(objects::kLostIcon, "images/lose_icon.png", "OverlayIcons", 0);
-    for (auto* icon : {&winIcon, &lostIcon}) {
-        icon->getComponent<platform::SpriteRenderer>()->color = kClear;
+    platform::SceneObject* farWinIcon =
+        farSide ? &kit.sprite(objects::kFarWinIcon, "images/win_icon.png", "OverlayIcons", 0)
+                : nullptr;
+    platform::SceneObject* farLostIcon =
+        farSide ? &kit.sprite(objects::kFarLostIcon, "images/lose_icon.png", "OverlayIcons", 0)
+                : nullptr;
+    for (auto* icon : {&winIcon, &lostIcon, farWinIcon, farLostIcon}) {
+        if (icon) {
+            icon->getComponent<platform::SpriteRenderer>()->color = kClear;
+        }
     }
 
     auto& host = scene_.createObject(objects::kResultScreen);
@@ -215,6 +234,16 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads, bool faceToFa
     screen.mainMenuButton = &mainMenu;
     screen.restartButtonText = restart.child(0)->getComponent<platform::Text>();
     screen.mainMenuButtonText = mainMenu.child(0)->getComponent<platform::Text>();
+    if (farSide) {
+        screen.nearSide = &nearSide;
+        screen.farSide = farSide;
+        screen.farRestartButton =
+            &button(scene_, *farSide, objects::kFarRestartButton, "Play again");
+        screen.farMainMenuButton =
+            &button(scene_, *farSide, objects::kFarMainMenuButton, "Main menu");
+        screen.farWinIcon = farWinIcon;
+        screen.farLostIcon = farLostIcon;
+    }
     screen.audio = &host.addComponent<platform::AudioSource>();
     screen.coinAudio = &scene_.assets().clip("sounds/coin.wav");
     screen.buttonClickedAudio = &scene_.assets().clip("sounds/click.wav");

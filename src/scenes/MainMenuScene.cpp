@@ -266,7 +266,12 @@ void buildMainMenu(platform::Scene& scene) {
     controller.audio = &menu.addComponent<platform::AudioSource>();
 
     addLevelRow(scene, canvasObject, overlay, click);
-    addDeckRow(scene, canvasObject, overlay, click);
+    addOptionRow(scene, canvasObject, overlay, click,
+                 {objects::kCarefulPlayRow, keys::kCarefulPlay, "Careful play", 0});
+    addOptionRow(scene, canvasObject, overlay, click,
+                 {objects::kLeftHandedRow, keys::kLeftHanded, "Left-handed", 1});
+    addOptionRow(scene, canvasObject, overlay, click,
+                 {objects::kDeckRow, keys::kFourColourDeck, "Four-colour deck", 2});
     addMenuPages(scene, canvasObject, overlay, click);
 
     // The match's pictures are drawn while the menu opens, so that its table starts at once.

@@ -3,9 +3,11 @@
 #include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "scenes/MatchScene.hpp"
 #include "screens/FirstMatchHints.hpp"
 #include "screens/MatchRecorder.hpp"
+#include "screens/UiKit.hpp"
 #include "screens/WinLoose_Controller.hpp"
 
 #include <algorithm>
@@ -24,7 +26,9 @@ void recordMatch(MatchScene<Table>& match, typename Table::Row& near, int level)
     auto& result = dynamic_cast<WinLoose_Controller&>(*referee.resultScreen);
     auto recorder = std::make_unique<MatchRecorder>();
     recorder->level = level;
+    recorder->careful = near.carefulPlay;
     recorder->nearSeatWon = [&referee, &near] { return referee.getWinner() == &near; };
+    recorder->drawn = [&referee] { return referee.getWinner() == nullptr; };
     recorder->cardsPlayed = [&near] { return 20 - near.cardsLeft(); };
     result.recorder = std::move(recorder);
 }
@@ -47,12 +51,34 @@ template <class Referee, class Row> bool mustDraw(const Referee& referee, const 
     });
 }
 
+// The banner's strip at the foot of the screen, as a share of the table height, with room.
+inline constexpr float kBannerShare = 0.085f;
+
 template <class Table> void teachFirstMatch(MatchScene<Table>& match, typename Table::Row& near) {
     auto& referee = match.referee();
     auto& hints = referee.object().template addComponent<FirstMatchHints>();
     hints.canvas = &dynamic_cast<WinLoose_Controller&>(*referee.resultScreen).canvas->object();
     hints.matchRunning = [&referee] { return referee.isGameRunning(); };
     hints.personMustDraw = [&referee, &near] { return mustDraw(referee, near); };
+    // Under the person's row beside its stack, above the banner's height: the countdown in the
+    // middle and every card stay in sight.
+    const platform::SceneObject& canvas = *hints.canvas;
+    hints.room = [&canvas, &near] {
+        const float k = canvas.localScale().y;
+        const platform::Vec3 middle = canvas.position();
+        const platform::Vec2 c = canvasSize(canvas);
+        const platform::Vec3 card = platform::renderedSize(*cardOf(*near.getCards()[0]).front);
+        const float margin = 0.02f * c.x;
+        // Beside the stack, on the side away from it.
+        const float stack = (near.stack->position().x - middle.x) / k;
+        const float half = 0.5f * card.x / k;
+        const float left = stack < 0.0f ? stack + half + margin : -0.5f * c.x + margin;
+        const float right = stack < 0.0f ? 0.5f * c.x - margin : stack - half - margin;
+        const float top = (near.slotPosition(0).y - 0.5f * card.y - middle.y) / k - margin;
+        const float bottom = -0.5f * c.y + kBannerShare * c.y + margin;
+        return FirstMatchHints::Room{{0.5f * (left + right), 0.5f * (top + bottom)},
+                                     {right - left, std::min(top - bottom, 0.2f * c.x)}};
+    };
 }
 
 } // namespace zarvo

@@ -11,6 +11,7 @@
 #include "scenes/SceneKit.hpp"
 #include "scenes/TableFurniture.hpp"
 #include "scenes/TableSeats.hpp"
+#include "screens/PauseMenu.hpp"
 #include "screens/WinLoose_Controller.hpp"
 #include "table/GreyOverlay_Controller.hpp"
 
@@ -135,6 +136,22 @@ public:
         furniture.placeOutline = &scene_.assets().sprite("images/cards/place.png");
         furniture.cardBack = &scene_.assets().sprite("images/cards/back.png");
         furniture.seating = seating;
+
+        // Back during a match pauses it. The pause is made the first time, on the result
+        // screen's object and canvas: a match never paused has the scene it was built with.
+        Referee& referee = referee_;
+        result.backDuringMatch = [&result, &referee] {
+            auto* pause = result.object().template getComponent<PauseMenu>();
+            if (!pause) {
+                pause = &result.object().template addComponent<PauseMenu>();
+                pause->resultScreen = &result;
+                pause->canvas = result.canvas;
+                pause->matchRunning = [&referee] { return referee.isGameRunning(); };
+                pause->clickAudio = result.buttonClickedAudio;
+                pause->audio = result.audio;
+            }
+            return pause->backPressed();
+        };
         return init;
     }
 

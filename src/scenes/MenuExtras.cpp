@@ -7,12 +7,13 @@
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "scenes/HelpPage.hpp"
 #include "scenes/StatisticsPage.hpp"
-#include "screens/DeckColoursToggle.hpp"
 #include "screens/LevelChooser.hpp"
 #include "screens/MenuButtonController.hpp"
 #include "screens/MenuPage.hpp"
+#include "screens/OptionSwitch.hpp"
 #include "screens/StatisticsBoard.hpp"
 #include "screens/UiKit.hpp"
 
@@ -29,15 +30,38 @@ class LevelRowLayout : public platform::Behaviour {
 public:
     SceneObject* row = nullptr;
     SceneObject* closeButton = nullptr;
-    float rowHeight = 0.0f;
-    int rowsDown = 1; // the level row first, the deck row under it
+    // From the close button's middle to the row's.
+    float below = 0.0f;
+    // The overlay's panel, which grows down to hold the row.
+    SceneObject* panel = nullptr;
 
     void onSceneStart() override {
-        row->setLocalPosition(
-            {0.0f, closeButton->localPosition().y - static_cast<float>(rowsDown) * rowHeight,
-             0.0f});
+        row->setLocalPosition({0.0f, closeButton->localPosition().y - below, 0.0f});
+        const float k = row->parent()->localScale().y;
+        const float rowBottom =
+            row->position().y - 0.8f * row->getComponent<platform::RectTransform>()->height() * k;
+        // The panel's face is 344 of its picture's 400 pixels; the rest is its shadow.
+        const float face = platform::renderedSize(*panel).y * (344.0f / 400.0f);
+        const float top = panel->position().y + 0.5f * face;
+        const float bottom = panel->position().y - 0.5f * face;
+        if (rowBottom >= bottom) {
+            return;
+        }
+        const platform::Vec3 scale = panel->localScale();
+        panel->setLocalScale({scale.x, scale.y * (top - rowBottom) / face, scale.z});
+        panel->setPosition({panel->position().x, 0.5f * (top + rowBottom), 0.0f});
     }
 };
+
+void layUnderClose(SceneObject& row, MenuButtonController& overlay, float below) {
+    row.setActive(false);
+    overlay.overlayRows.push_back(&row);
+    auto& layout = row.addComponent<LevelRowLayout>();
+    layout.row = &row;
+    layout.closeButton = overlay.closeButton;
+    layout.below = below;
+    layout.panel = overlay.panel;
+}
 
 // A page's button in the menu's top right corner, left of the settings button, which takes a
 // tenth of the width and sits 2 % of the height in from the edges.
@@ -143,51 +167,44 @@ void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControll
     const Vec2 c = canvasSize(canvas);
     // Arrows a thumb can hit: as tall as the close button.
     const float arrow = 0.15f * c.x;
-    // On a panel of its own: the two-player stack lies under it.
+    // On a panel of its own inside the overlay's, under its heading: the computer's speed.
     SceneObject& row =
-        uiPanel(scene, canvas, objects::kLevelRow, {0.0f, 0.0f}, {0.9f * c.x, 1.15f * arrow});
+        uiPanel(scene, canvas, objects::kLevelRow, {0.0f, 0.0f}, {0.78f * c.x, 1.15f * arrow});
+    uiLabel(scene, row, objects::kLevelHeading, "Computer", {0.0f, 0.8f * arrow},
+            {0.6f * c.x, 0.45f * arrow}, 0.32f * arrow, kUiGold);
     auto& chooser = row.addComponent<LevelChooser>();
     chooser.lowerButton =
-        &uiButton(scene, row, objects::kLevelLower, "‹", {-0.32f * c.x, 0.0f}, {arrow, arrow});
+        &uiButton(scene, row, objects::kLevelLower, "‹", {-0.29f * c.x, 0.0f}, {arrow, arrow});
     chooser.higherButton =
-        &uiButton(scene, row, objects::kLevelHigher, "›", {0.32f * c.x, 0.0f}, {arrow, arrow});
+        &uiButton(scene, row, objects::kLevelHigher, "›", {0.29f * c.x, 0.0f}, {arrow, arrow});
     chooser.nameText = &uiLabel(scene, row, objects::kLevelName, "", {0.0f, 0.12f * arrow},
                                 {0.45f * c.x, 0.6f * arrow}, 0.45f * arrow, kUiCream);
     chooser.pipsText = &uiLabel(scene, row, "LevelPips", "", {0.0f, -0.33f * arrow},
                                 {0.45f * c.x, 0.3f * arrow}, 0.24f * arrow, kUiGold);
     chooser.clickAudio = &click;
     chooser.audio = &row.addComponent<platform::AudioSource>();
-    row.setActive(false);
-    overlay.overlayRows.push_back(&row);
-
-    auto& layout = row.addComponent<LevelRowLayout>();
-    layout.row = &row;
-    layout.closeButton = overlay.closeButton;
-    layout.rowHeight = 1.25f * arrow;
+    layUnderClose(row, overlay, 1.7f * arrow);
 }
 
-void addDeckRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
-                const platform::AudioClip& click) {
+void addOptionRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
+                  const platform::AudioClip& click, const OptionRow& option) {
     const Vec2 c = canvasSize(canvas);
-    const float arrow = 0.15f * c.x; // the level row's height, so the two rows stack evenly
-    SceneObject& row =
-        uiPanel(scene, canvas, objects::kDeckRow, {0.0f, 0.0f}, {0.9f * c.x, 1.15f * arrow});
-    uiLabel(scene, row, "DeckLabel", "Four-colour deck", {-0.12f * c.x, 0.0f},
-            {0.6f * c.x, 0.6f * arrow}, 0.36f * arrow, kUiCream);
-    auto& toggle = row.addComponent<DeckColoursToggle>();
-    toggle.button =
-        &uiButton(scene, row, objects::kDeckToggle, "", {0.32f * c.x, 0.0f}, {1.6f * arrow, arrow});
+    // Under the level row (as tall as the close button), each option a row of its own.
+    const float arrow = 0.15f * c.x;
+    const float height = 0.62f * arrow;
+    SceneObject& row = uiPanel(scene, canvas, option.object, {0.0f, 0.0f}, {0.78f * c.x, height});
+    auto& toggle = row.addComponent<OptionSwitch>();
+    toggle.button = &uiButton(scene, row, std::string(option.object) + "Button", "", {0.0f, 0.0f},
+                              {0.6f * c.x, 0.8f * height});
     toggle.caption = toggle.button->child(0)->getComponent<platform::Text>();
+    toggle.caption->fontSize = 0.4f * height;
+    toggle.key = option.key;
+    toggle.name = option.name;
     toggle.clickAudio = &click;
     toggle.audio = &row.addComponent<platform::AudioSource>();
-    row.setActive(false);
-    overlay.overlayRows.push_back(&row);
-
-    auto& layout = row.addComponent<LevelRowLayout>();
-    layout.row = &row;
-    layout.closeButton = overlay.closeButton;
-    layout.rowHeight = 1.25f * arrow;
-    layout.rowsDown = 2;
+    layUnderClose(row, overlay,
+                  1.7f * arrow + 0.5f * 1.15f * arrow +
+                      (static_cast<float>(option.index) + 0.65f) * height);
 }
 
 void addMenuPages(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,

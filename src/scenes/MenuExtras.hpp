@@ -11,13 +11,21 @@ namespace zarvo {
 class MenuButtonController;
 
 // The main menu's additions, each called once from the menu's builder after the rest of the
-// menu exists: the settings overlay's level and deck rows, and the statistics and how-to-play pages
-// with their buttons beside the settings button.
+// menu exists: the settings overlay's level row and option rows, and the statistics and how-to-play
+// pages with their buttons beside the settings button.
 void addLevelRow(platform::Scene& scene, platform::SceneObject& canvas,
                  MenuButtonController& overlay, const platform::AudioClip& click);
-// The deck row under the level row: the four-colour deck on or off.
-void addDeckRow(platform::Scene& scene, platform::SceneObject& canvas,
-                MenuButtonController& overlay, const platform::AudioClip& click);
+// An option of the settings overlay: its row's object, its settings key and its name, and its
+// place among the rows under the level row (0 the first).
+struct OptionRow {
+    const char* object;
+    const char* key;
+    const char* name;
+    int index;
+};
+void addOptionRow(platform::Scene& scene, platform::SceneObject& canvas,
+                  MenuButtonController& overlay, const platform::AudioClip& click,
+                  const OptionRow& option);
 void addMenuPages(platform::Scene& scene, platform::SceneObject& canvas,
                   MenuButtonController& overlay, const platform::AudioClip& click);
 // Online play's button, left of the pages' buttons, which opens the online room screen; added to

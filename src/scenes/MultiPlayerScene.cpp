@@ -1,6 +1,7 @@
 #include "scenes/MatchExtras.hpp"
 #include "scenes/MatchScene.hpp"
 #include "scenes/Scenes.hpp"
+#include "system/SettingsStore.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
 #include "two_player/MultiPlayerGameController.hpp"
 #include "two_player/MultiPlayerInitController.hpp"
@@ -15,6 +16,12 @@ void buildMultiPlayer(platform::Scene& scene) {
     // names the winner on the result screen. Player one sits near, player two far.
     auto& playerOne = match.row(objects::kTwoPlayerSeats[0], kNearSeat, true, true);
     auto& playerTwo = match.row(objects::kTwoPlayerSeats[1], kFarSeat, true, true);
+    const bool careful = scene.settings().getInt(keys::kCarefulPlay) == 1;
+    playerOne.carefulPlay = careful;
+    playerTwo.carefulPlay = careful;
+    const bool leftHanded = scene.settings().getInt(keys::kLeftHanded) == 1;
+    playerOne.stackOtherEnd = leftHanded;
+    playerTwo.stackOtherEnd = leftHanded;
     match.centre();
     match.finish<MultiPlayerInitController>(playerOne, playerTwo, kFaceToFace);
     match.referee().playerStack2 = playerTwo.stack;

@@ -39,6 +39,7 @@ public:
     }
     platform::Sequence PlayerWon() override { return screen->PlayerWon(); }
     platform::Sequence PlayerLost() override { return screen->PlayerLost(); }
+    platform::Sequence Drawn() override { return screen->Drawn(); }
     bool isShown() const override { return screen->isShown(); }
 };
 
@@ -132,6 +133,8 @@ void buildOnlineTable(platform::Scene& scene, const OnlineSeats& seats) {
     screen.recorder = std::move(recorder);
     screen.playAgain = seats.playAgain;
     screen.leaving = seats.leaving;
+    // The other device plays on: Back leaves an online match, it never pauses it.
+    screen.backDuringMatch = nullptr;
 
     if (seats.stopLine) {
         SceneObject& canvas = scene.createObject("OnlineStopCanvas");

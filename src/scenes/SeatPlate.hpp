@@ -3,6 +3,7 @@
 #include "cards/GameNames.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Tweens.hpp"
 
 #include <string>
 
@@ -21,8 +22,8 @@ public:
         if (turned) {
             plate.setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
         }
-        line(scene, plate, name, {width, 0.55f * height}, 0.25f * height, 0.42f * height,
-             kNameColour);
+        name_ = &line(scene, plate, name, {width, 0.55f * height}, 0.25f * height, 0.42f * height,
+                      kNameColour);
         count_ = &line(scene, plate, "", {width, 0.45f * height}, -0.27f * height, 0.32f * height,
                        kCountColour);
     }
@@ -34,9 +35,16 @@ public:
         }
     }
 
+    // Goes under a result screen that covers it.
+    void fadeOut(platform::Tweens& tweens, float seconds) {
+        tweens.fade(*name_, 0.0f, seconds);
+        tweens.fade(*count_, 0.0f, seconds);
+    }
+
 private:
     static constexpr platform::Color kNameColour{1.0f, 0.97f, 0.90f, 0.85f};
-    static constexpr platform::Color kCountColour{0.85f, 0.95f, 0.88f, 0.6f};
+    // At least 4.5:1 against the felt, as small text needs.
+    static constexpr platform::Color kCountColour{0.88f, 0.96f, 0.90f, 0.9f};
     static constexpr platform::Color kShadow{0.0f, 0.08f, 0.04f, 0.45f};
 
     static platform::Text& line(platform::Scene& scene, platform::SceneObject& plate,
@@ -54,6 +62,7 @@ private:
         return t;
     }
 
+    platform::Text* name_ = nullptr;
     platform::Text* count_ = nullptr;
     int shown_ = -1;
 };

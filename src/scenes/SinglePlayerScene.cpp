@@ -20,6 +20,12 @@ void buildSinglePlayer(platform::Scene& scene) {
     const int level = levelFromSetting(scene.settings().getInt(keys::kLevel));
     computer.animSpeed = opponentLevel(level).pace;
     computer.overlookPerMille = opponentLevel(level).overlookPerMille;
+    const bool careful = scene.settings().getInt(keys::kCarefulPlay) == 1;
+    player.carefulPlay = careful;
+    computer.carefulPlay = careful;
+    const bool leftHanded = scene.settings().getInt(keys::kLeftHanded) == 1;
+    player.stackOtherEnd = leftHanded;
+    computer.stackOtherEnd = leftHanded;
     match.centre();
     match.finish<Init_Controller>(player, computer, kAgainstComputer);
     recordMatch(match, player, level);

@@ -33,8 +33,8 @@ StatisticsPage buildStatisticsPage(platform::Scene& scene, platform::SceneObject
     const float font = 0.032f * c.x;
     const float rowStep = 2.2f * font;
     float y = 0.3f * c.y;
-    uiLabel(scene, page, "StatisticsHeading", "Statistics", {0.0f, y}, {w, 3.0f * font},
-            2.2f * font, kUiGold);
+    board.heading = &uiLabel(scene, page, "StatisticsHeading", "Statistics", {0.0f, y},
+                             {w, 3.0f * font}, 2.2f * font, kUiGold);
     y -= 2.0f * rowStep;
     for (std::size_t col = 1; col < kHeads.size(); ++col) {
         uiLabel(scene, page, "StatisticsHead", kHeads[col], {kColumnX[col] * w, y},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
 #include "engine/Canvas.hpp"
@@ -8,11 +9,14 @@
 #include "engine/Scene.hpp"
 #include "engine/Sequence.hpp"
 #include "engine/SpriteRenderer.hpp"
+#include "engine/Tweens.hpp"
 #include "scenes/SeatPlate.hpp"
 #include "scenes/StackEdges.hpp"
 #include "scenes/TableCaption.hpp"
 #include "scenes/TableSeats.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -61,6 +65,21 @@ private:
     static constexpr double kRenewalSeconds = 1.6;
     // The reshuffle's words stay a moment after its new top cards count.
     static constexpr double kReshuffleLinger = 0.3;
+    // The countdown pictures are half the table wide; their coin fills 0.76 of the picture.
+    static constexpr float kCountdownWidths = 0.5f;
+    static constexpr float kCountdownCoin = 0.76f;
+    static constexpr float kCountdownMargin = 0.01f;
+    // A card the other side just played glows gold round its edge on the pile for a moment;
+    // every played card's landing sends a faint ring out from its pile. Neither touches a card.
+    static constexpr platform::Color kGlow{1.0f, 0.82f, 0.35f, 0.95f};
+    static constexpr float kGlowSize = 1.12f;
+    static constexpr float kGlowSeconds = 0.8f;
+    static constexpr platform::Color kRing{1.0f, 1.0f, 1.0f, 0.45f};
+    static constexpr float kRingReach = 1.25f;
+    static constexpr float kRingSeconds = 0.3f;
+    // The result screen fades in a second after the match ends, over half a second.
+    static constexpr double kResultFadeAfter = 1.0;
+    static constexpr float kResultFade = 0.5f;
 
     struct Watched {
         Stack* stack;
@@ -111,12 +130,15 @@ private:
         const float beside = 0.5f * face.x + 0.17f * table.x;
         const platform::Vec3 nearStack = near->stack->position();
         const platform::Vec3 farStack = far->stack->position();
+        // Towards the middle, whichever end of its row a stack lies at.
+        const auto inward = [&](platform::Vec3 stack) {
+            return stack.x < middle.x ? stack.x + beside : stack.x - beside;
+        };
         nearPlate_.emplace(scene, *canvas, seating.nearName,
-                           toCanvas(nearStack.x + beside, nearStack.y), plateWidth, plateHeight,
+                           toCanvas(inward(nearStack), nearStack.y), plateWidth, plateHeight,
                            false);
-        farPlate_.emplace(scene, *canvas, seating.farName,
-                          toCanvas(farStack.x - beside, farStack.y), plateWidth, plateHeight,
-                          seating.faceToFace);
+        farPlate_.emplace(scene, *canvas, seating.farName, toCanvas(inward(farStack), farStack.y),
+                          plateWidth, plateHeight, seating.faceToFace);
 
         // In the felt between the near row and the piles, and at a table for two also between
         // the piles and the far row.
@@ -129,14 +151,81 @@ private:
             const float farGap = 0.5f * (far->slotPosition(0).y + centreY);
             caption_.add(scene, *canvas, toCanvas(middle.x, farGap), 0.9f * table.x / k,
                          captionFont, true);
-            layCountdownCopy(table, far->slotPosition(2));
+            layCountdownCopy(table, face);
         }
         leftStackCards_ = center->leftStack->template getComponent<Stack>()->getCards().size();
+        cardScale_ = cardScale;
+        piles_ = {referee->getLeftCard(), referee->getRightCard()};
+        rememberRows();
     }
 
-    // The countdown picture turned to the far seat, over its row, half the size of the one in
-    // the middle; it follows the original until the original goes.
-    void layCountdownCopy(platform::Vec3 table, platform::Vec3 at) {
+    // The rows' cards as the last look saw them: a new pile top from among them was played.
+    void rememberRows() {
+        nearCards_ = near->getCards();
+        farCards_ = far->getCards();
+    }
+
+    // A pile's top changed: who played it, and the feedback that goes with it.
+    void notePlays() {
+        const std::array<platform::SceneObject*, 2> now{referee->getLeftCard(),
+                                                        referee->getRightCard()};
+        for (std::size_t pile = 0; pile < now.size(); ++pile) {
+            platform::SceneObject* top = now[pile];
+            if (!top || top == piles_[pile]) {
+                continue;
+            }
+            const bool byFar =
+                std::find(farCards_.begin(), farCards_.end(), top) != farCards_.end();
+            const bool byNear =
+                std::find(nearCards_.begin(), nearCards_.end(), top) != nearCards_.end();
+            // At a table for two each seat's play is the other's news.
+            if (byFar || (byNear && seating.faceToFace)) {
+                this->startSequence(glow(static_cast<int>(pile) + 1));
+            }
+            if (byFar || byNear) {
+                this->startSequence(land(static_cast<int>(pile) + 1));
+            }
+        }
+        piles_ = now;
+        rememberRows();
+    }
+
+    platform::SpriteRenderer& ring(platform::SpriteRenderer*& made, const char* name) {
+        if (!made) {
+            auto& o = this->scene().createObject(name);
+            made = &o.template addComponent<platform::SpriteRenderer>();
+            made->sprite = placeOutline;
+            made->setSortingLayerName("Background");
+            made->sortingOrder = 2;
+        }
+        return *made;
+    }
+
+    platform::Sequence glow(int pile) {
+        platform::SpriteRenderer& r = ring(glow_, objects::kPlayGlow);
+        r.object().setPosition(center->position(pile));
+        r.object().setLocalScale(cardScale_ * kGlowSize);
+        r.color = kGlow;
+        this->tweens().fade(r, 0.0f, kGlowSeconds);
+        co_return;
+    }
+
+    platform::Sequence land(int pile) {
+        // The card's flight onto the pile.
+        co_await platform::wait(CardTiming::AnimationSpeed);
+        platform::SpriteRenderer& r = ring(landing_, objects::kLandingRing);
+        r.object().setPosition(center->position(pile));
+        r.object().setLocalScale(cardScale_);
+        r.color = kRing;
+        this->tweens().scale(r.object(), cardScale_ * kRingReach, kRingSeconds);
+        this->tweens().fade(r, 0.0f, kRingSeconds);
+    }
+
+    // The countdown picture turned to the far seat, as large as the one in the middle, in the
+    // felt between the far row and the table's edge beside the far stack, clear of every card.
+    // Where that felt is lower than the coin (screens wider than about 9:19), the coin is the
+    // largest that fits.
+    void layCountdownCopy(platform::Vec3 table, platform::Vec3 face) {
         const auto* icon =
             this->scene().template findComponent<platform::SpriteRenderer>(countdownIcon);
         if (!icon) {
@@ -145,9 +234,19 @@ private:
         const platform::SpriteRenderer& original = *icon;
         auto& o = this->scene().createObject(objects::kFarCountdownIcon);
         const float width = original.sprite->bounds().size().x;
-        const float s = 0.25f * table.x / width;
+        const float rowTop = far->slotPosition(0).y + 0.5f * face.y;
+        // The felt beside the far stack, on the side away from it.
+        const float stackX = far->stack->position().x;
+        const bool stackRight = stackX > 0.5f * table.x;
+        const float from = stackRight ? 0.0f : stackX + 0.5f * face.x;
+        const float to = stackRight ? stackX - 0.5f * face.x : table.x;
+        const float margin = kCountdownMargin * table.x;
+        const float height = table.y - rowTop - 2.0f * margin;
+        const float across = to - from - 2.0f * margin;
+        const float coin = std::min({kCountdownWidths * kCountdownCoin * table.x, height, across});
+        const float s = coin / kCountdownCoin / width;
         o.setLocalScale({s, s, 1.0f});
-        o.setPosition(at);
+        o.setPosition({0.5f * (from + to), rowTop + 0.5f * (table.y - rowTop), 0.0f});
         o.setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
         auto& r = o.template addComponent<platform::SpriteRenderer>();
         r.setSortingLayerName(original.sortingLayerName());
@@ -172,6 +271,7 @@ private:
     }
 
     void refresh() {
+        notePlays();
         for (Watched& w : watched_) {
             w.edges.show(w.stack->getCards().size());
         }
@@ -186,6 +286,11 @@ private:
         const bool shuffling = center->isReshuffling();
         if (!referee->isGameRunning()) {
             caption_.stop(now); // the result takes over
+            if (seating.faceToFace && !platesGoing_) {
+                // Face to face the result screen covers the seats' plates.
+                platesGoing_ = true;
+                this->startSequence(fadePlates());
+            }
         } else if (shuffling) {
             caption_.say(tw, kReshuffle, now + kReshuffleLinger);
         } else if (left + 1 == leftStackCards_) {
@@ -194,6 +299,12 @@ private:
         }
         leftStackCards_ = left;
         caption_.update(tw, now);
+    }
+
+    platform::Sequence fadePlates() {
+        co_await platform::wait(kResultFadeAfter);
+        nearPlate_->fadeOut(this->tweens(), kResultFade);
+        farPlate_->fadeOut(this->tweens(), kResultFade);
     }
 
     void followCountdown() {
@@ -217,6 +328,13 @@ private:
     TableCaption caption_;
     std::size_t leftStackCards_ = 0;
     platform::SpriteRenderer* countdownCopy_ = nullptr;
+    bool platesGoing_ = false;
+    platform::Vec3 cardScale_{1.0f};
+    std::array<platform::SceneObject*, 2> piles_{};
+    CardSlots nearCards_{};
+    CardSlots farCards_{};
+    platform::SpriteRenderer* glow_ = nullptr;
+    platform::SpriteRenderer* landing_ = nullptr;
 };
 
 } // namespace zarvo

@@ -6,6 +6,7 @@
 #include "screens/UiKit.hpp"
 #include "system/SettingsStore.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace zarvo {
@@ -24,6 +25,8 @@ std::vector<std::string> hintLines(const std::string& text) {
 
 // How often the table is looked at for the first time the person has to draw.
 constexpr double kLookEvery = 0.25;
+// A glyph's width in font sizes, a little generous.
+constexpr float kGlyphWidth = 0.56f;
 
 } // namespace
 
@@ -36,13 +39,19 @@ void FirstMatchHints::onSceneStart() {
         if (hint && scene().settings().getInt(keys::kFirstMatchHints) == 0) {
             scene().settings().setInt(keys::kFirstMatchHints, 1);
         }
+        hidden = true;
         hide();
     });
-    show(kRuleHint);
     watching = startSequence(waitForFirstDraw());
 }
 
 platform::Sequence FirstMatchHints::waitForFirstDraw() {
+    // The table is dealt by the end of the first frame: its room is known from the next.
+    co_await platform::wait(0.0);
+    room_ = room();
+    if (!hidden) {
+        show(kRuleHint);
+    }
     while (matchRunning()) {
         if (personMustDraw()) {
             show(kDrawHint);
@@ -54,14 +63,19 @@ platform::Sequence FirstMatchHints::waitForFirstDraw() {
 
 void FirstMatchHints::show(const std::string& text) {
     hide();
-    const platform::Vec2 c = canvasSize(*canvas);
     const std::vector<std::string> lines = hintLines(text);
-    const float font = 0.042f * c.x;
+    // As large as the room allows: the longest line across its width (a glyph is a little
+    // over half the font size wide), the lines with their spacing within its height.
+    std::size_t longest = 0;
+    for (const std::string& line : lines) {
+        longest = std::max(longest, line.size());
+    }
+    const auto count = static_cast<float>(lines.size());
+    const float font = std::min(0.92f * room_.size.x / (kGlyphWidth * static_cast<float>(longest)),
+                                room_.size.y / (1.35f * count + 1.0f));
     const float lineHeight = 1.35f * font;
-    const platform::Vec2 size{0.94f * c.x, lineHeight * static_cast<float>(lines.size()) + font};
-    // Between the centre piles and the person's row, on every screen from 9:16 to 9:21.
-    platform::SceneObject& panel =
-        uiPanel(scene(), *canvas, objects::kHint, {0.0f, -0.08f * c.y}, size);
+    const platform::Vec2 size{room_.size.x, lineHeight * count + font};
+    platform::SceneObject& panel = uiPanel(scene(), *canvas, objects::kHint, room_.centre, size);
     float y = 0.5f * lineHeight * static_cast<float>(lines.size() - 1);
     for (const std::string& line : lines) {
         uiLabel(scene(), panel, "HintLine", line, {0.0f, y}, {size.x, lineHeight}, font, kUiCream);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
 #include "engine/Sequence.hpp"
 
 #include <functional>
@@ -20,6 +21,13 @@ public:
 
     // The canvas over the table that carries the hints.
     platform::SceneObject* canvas = nullptr;
+    // The felt the hints lie on, in canvas units from the canvas centre: clear of the
+    // countdown, of the person's row and of every card. Asked once the cards are dealt.
+    struct Room {
+        platform::Vec2 centre;
+        platform::Vec2 size;
+    };
+    std::function<Room()> room;
     // The match is still on.
     std::function<bool()> matchRunning;
     // No card of the person's row fits, and a slot is free with cards left to draw.
@@ -34,6 +42,9 @@ private:
     void show(const std::string& text);
     void hide();
     platform::Sequence waitForFirstDraw();
+    Room room_{};
+    // A tap came before the rule showed: it is not shown any more.
+    bool hidden = false;
 
     platform::SceneObject* hint = nullptr;
     platform::SequenceHandle watching;

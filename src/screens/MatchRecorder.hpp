@@ -12,6 +12,8 @@ namespace zarvo {
 // What the result screen says under its title about the match just played.
 struct ResultLine {
     std::string text;
+    // The match's time alone, for the far seat at a table for two.
+    std::string time;
     // A new fastest win or a new best streak: the line stands out.
     bool badge = false;
 };
@@ -26,10 +28,14 @@ public:
 
     // The opponent level of a single-player match; 0 on the two-player table.
     int level = 0;
+    // Played with careful play: counted in that record.
+    bool careful = false;
     // An online match: counted in the online record, from this device's seat.
     bool online = false;
     // Whether the near seat (online: this device's) won the match that has just ended.
     std::function<bool()> nearSeatWon;
+    // Whether the match ended without a winner (a table for two dead from the deal).
+    std::function<bool()> drawn;
     // The cards the person in the near seat has played so far.
     std::function<int()> cardsPlayed;
 

@@ -11,14 +11,7 @@ namespace zarvo {
 
 namespace {
 
-std::string levelKey(int level, const char* figure) {
-    return "level" + std::to_string(levelFromSetting(level)) + "." + figure;
-}
-
-std::string twoPlayerKey(const char* figure) {
-    return std::string("twoPlayers.") + figure;
-}
-
+// The online record is one for all options: both devices play by the same rules.
 std::string onlineKey(const char* figure) {
     return std::string("online.") + figure;
 }
@@ -35,6 +28,14 @@ bool betters(int fastestMs, int ms) {
 }
 
 } // namespace
+
+std::string MatchStatistics::levelKey(int level, const char* figure) const {
+    return prefix_ + "level" + std::to_string(levelFromSetting(level)) + "." + figure;
+}
+
+std::string MatchStatistics::twoPlayerKey(const char* figure) const {
+    return prefix_ + "twoPlayers." + figure;
+}
 
 LevelRecord MatchStatistics::level(int level) const {
     LevelRecord r;
@@ -83,7 +84,7 @@ NewBests MatchStatistics::recordOnline(bool won, double playSeconds) {
 NewBests MatchStatistics::recordSingle(int level, bool won, double playSeconds, int cardsPlayed) {
     using platform::StoreChange;
     const LevelRecord before = this->level(level);
-    const auto key = [level](const char* figure) { return levelKey(level, figure); };
+    const auto key = [this, level](const char* figure) { return levelKey(level, figure); };
     platform::StoreChanges changes{StoreChange::add(key("played"), 1),
                                    StoreChange::add(key("cardsPlayed"), std::max(cardsPlayed, 0))};
     const int ms = toMilliseconds(playSeconds);
@@ -107,12 +108,16 @@ NewBests MatchStatistics::recordSingle(int level, bool won, double playSeconds, 
     return news;
 }
 
-NewBests MatchStatistics::recordTwoPlayer(bool bottomWon, double playSeconds) {
+NewBests MatchStatistics::recordTwoPlayer(std::optional<bool> bottomWon, double playSeconds) {
     using platform::StoreChange;
     const TwoPlayerRecord before = twoPlayers();
+    if (!bottomWon) {
+        store_.apply({StoreChange::add(twoPlayerKey("matches"), 1)});
+        return {};
+    }
     const int ms = toMilliseconds(playSeconds);
     store_.apply({StoreChange::add(twoPlayerKey("matches"), 1),
-                  StoreChange::add(twoPlayerKey(bottomWon ? "bottomWins" : "topWins"), 1),
+                  StoreChange::add(twoPlayerKey(*bottomWon ? "bottomWins" : "topWins"), 1),
                   StoreChange::lowestPositive(twoPlayerKey("fastestWinMs"), ms)});
     NewBests news;
     news.fastestWin = betters(before.fastestWinMs, ms);

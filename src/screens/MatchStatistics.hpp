@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -47,20 +48,28 @@ struct NewBests {
 // this one), applied to the file as it is then, so two games sharing it both count.
 class MatchStatistics {
 public:
-    explicit MatchStatistics(platform::SettingsStore& store) : store_(store) {}
+    // With `careful`, the record of matches played with careful play, kept apart: a refused
+    // card costs a moment there, so its figures do not compare with the others.
+    explicit MatchStatistics(platform::SettingsStore& store, bool careful = false)
+        : store_(store), prefix_(careful ? "careful." : "") {}
 
     LevelRecord level(int level) const;
     TwoPlayerRecord twoPlayers() const;
     OnlineRecord online() const;
 
     NewBests recordSingle(int level, bool won, double playSeconds, int cardsPlayed);
-    NewBests recordTwoPlayer(bool bottomWon, double playSeconds);
+    // A draw (no seat won) counts as a match played and nobody's win.
+    NewBests recordTwoPlayer(std::optional<bool> bottomWon, double playSeconds);
     NewBests recordOnline(bool won, double playSeconds);
     // Every figure back to nothing; false when the file could not be written.
     bool reset();
 
 private:
+    std::string levelKey(int level, const char* figure) const;
+    std::string twoPlayerKey(const char* figure) const;
+
     platform::SettingsStore& store_;
+    std::string prefix_;
 };
 
 // "1:07" for 67.4 seconds: minutes and whole seconds, as a clock shows a match.

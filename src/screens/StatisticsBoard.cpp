@@ -1,10 +1,12 @@
 #include "screens/StatisticsBoard.hpp"
 
+#include "cards/GameNames.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
 #include "screens/MatchStatistics.hpp"
+#include "system/SettingsStore.hpp"
 
 #include <string>
 
@@ -27,7 +29,9 @@ void StatisticsBoard::onSceneStart() {
 }
 
 void StatisticsBoard::refresh() {
-    const MatchStatistics statistics(scene().engine().statistics());
+    const bool careful = scene().settings().getInt(keys::kCarefulPlay) == 1;
+    const MatchStatistics statistics(scene().engine().statistics(), careful);
+    heading->text = careful ? "Statistics · Careful play" : "Statistics";
     for (std::size_t i = 0; i < levelRows.size(); ++i) {
         const LevelRecord r = statistics.level(static_cast<int>(i) + kFirstLevel);
         const std::array<std::string, kColumns> figures{

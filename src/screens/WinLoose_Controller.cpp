@@ -12,7 +12,9 @@
 #include "system/Analytics.hpp"
 #include "system/SettingsStore.hpp"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace zarvo {
 
@@ -30,6 +32,11 @@ constexpr float kPanelFace = 344.0f / 400.0f;
 constexpr float kPanelWidths = 0.86f;
 // The panel ends up opaque: no card shows through under the title or the buttons.
 constexpr float kPanelAlpha = 1.0f;
+// Face to face, in canvas heights: the felt between the seats' halves, and the room kept at
+// either edge, the banner's at the near one.
+constexpr float kSeatGap = 0.015f;
+constexpr float kSeatEdge = 0.085f;
+constexpr const char* kDrawTitle = "Draw";
 
 } // namespace
 
@@ -103,29 +110,62 @@ void WinLoose_Controller::setPanel() {
     const float k = canvas->object().localScale().y;
     // The canvas fills the view, whose lower edge lies at world height 0.
     const float canvasY = 0.5f * canvas->height() * k;
-    // From a little above the title's glyphs (a third of its rectangle above its centre), or
-    // the far seat's title above it, to a little below the main-menu button, in world units.
+    // From a little above the title's glyphs (a third of its rectangle above its centre) to a
+    // little below the main-menu button, in canvas units; face to face, round both halves.
     const float t = rectOf(winText).height();
-    const float titleTop = winText->localPosition().y + 0.42f * t;
-    const float farTitleY = titleTop + 0.55f * t;
-    const float top = canvasY + (farTitle ? farTitleY + 0.42f * t : titleTop) * k;
+    float top = winText->localPosition().y + 0.42f * t;
     const platform::RectTransform& menu = rectOf(mainMenuButton);
     const float menuHalf = 0.5f * menu.height() * mainMenuButton->localScale().y;
-    const float bottom = canvasY + (mainMenuButton->localPosition().y - 1.6f * menuHalf) * k;
+    float bottom = mainMenuButton->localPosition().y - 1.6f * menuHalf;
+    if (farSide) {
+        const float reach = setSides(top, bottom);
+        top = reach;
+        bottom = -reach;
+    }
     const platform::Vec3 picture = platform::renderedSize(*panel) * kPanelFace;
     const platform::Vec3 scale = panel->localScale();
-    panel->setLocalScale(
-        {scale.x * kPanelWidths * table.x / picture.x, scale.y * (top - bottom) / picture.y, 1.0f});
-    panel->setPosition({background->position().x, 0.5f * (top + bottom), 0.0f});
-    if (farTitle) {
-        // Above the near title, turned: the far seat reads it the right way up.
-        rectOf(farTitle).size = rectOf(winText).size;
-        farTitle->setLocalPosition({0.0f, farTitleY, 0.0f});
-        farTitle->setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
+    panel->setLocalScale({scale.x * kPanelWidths * table.x / picture.x,
+                          scale.y * (top - bottom) * k / picture.y, 1.0f});
+    panel->setPosition({background->position().x, canvasY + 0.5f * (top + bottom) * k, 0.0f});
+}
+
+float WinLoose_Controller::setSides(float top, float bottom) {
+    const float ch = canvas->height();
+    const float gap = kSeatGap * ch;
+    // The near half fits between the gap and the banner's height above the lower edge.
+    const float f = std::min(1.0f, (0.5f * ch - kSeatEdge * ch - gap) / (top - bottom));
+    const float offset = -gap - f * top;
+    nearSide->setLocalScale({f, f, 1.0f});
+    nearSide->setLocalPosition({0.0f, offset, 0.0f});
+    farSide->setLocalScale({f, f, 1.0f});
+    farSide->setLocalPosition({0.0f, -offset, 0.0f});
+    farSide->setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
+    // The far half holds the same parts at the same places, turned with it.
+    rectOf(farTitle).size = rectOf(winText).size;
+    farTitle->setLocalPosition(winText->localPosition());
+    for (auto [near, far] : {std::pair{restartButton, farRestartButton},
+                             std::pair{mainMenuButton, farMainMenuButton}}) {
+        far->setLocalScale(near->localScale());
+        far->setLocalPosition(near->localPosition());
     }
+    // The icons are sprites of the table: moved as the near half moves, and turned through
+    // the table's centre for the far seat.
+    const float k = canvas->object().localScale().y;
+    const platform::Vec3 middle{background->position().x, 0.5f * ch * k, 0.0f};
+    for (auto [near, far] : {std::pair{winIcon, farWinIcon}, std::pair{lostIcon, farLostIcon}}) {
+        const platform::Vec3 at = near->position();
+        const float y = middle.y + k * (f * (at.y - middle.y) / k + offset);
+        near->setLocalScale(near->localScale() * f);
+        near->setPosition({at.x, y, 0.0f});
+        far->setLocalScale(near->localScale());
+        far->setPosition({2.0f * middle.x - at.x, 2.0f * middle.y - y, 0.0f});
+        far->setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
+    }
+    return gap + f * (top - bottom);
 }
 
 void WinLoose_Controller::faceSeats(bool nearSeatWon) {
+    outcome = nearSeatWon ? Outcome::NearWon : Outcome::FarWon;
     const std::string won = winText->getComponent<platform::Text>()->text;
     const std::string lost = lostText->getComponent<platform::Text>()->text;
     winText->getComponent<platform::Text>()->text = nearSeatWon ? won : lost;
@@ -138,13 +178,24 @@ void WinLoose_Controller::onSceneStart() {
     if (recorder) {
         recorder->start(scene());
     }
-    restartButton->getComponent<platform::Button>()->addClickHandler(
-        *this, [this] { restartButtonClicked(); });
-    mainMenuButton->getComponent<platform::Button>()->addClickHandler(
-        *this, [this] { mainMenuButtonClicked(); });
-    // Back (Escape, the Android Back key) leaves the match for the main menu at any moment.
+    for (auto* button : {restartButton, farRestartButton}) {
+        if (button) {
+            button->getComponent<platform::Button>()->addClickHandler(
+                *this, [this] { restartButtonClicked(); });
+        }
+    }
+    for (auto* button : {mainMenuButton, farMainMenuButton}) {
+        if (button) {
+            button->getComponent<platform::Button>()->addClickHandler(
+                *this, [this] { mainMenuButtonClicked(); });
+        }
+    }
+    // Back (Escape, the Android Back key) leaves for the main menu, unless the match under way
+    // takes it (its pause).
     scene().setBackHandler(*this, [this] {
-        leaveForMainMenu();
+        if (!backDuringMatch || !backDuringMatch()) {
+            leaveForMainMenu();
+        }
         return true;
     });
     // Invisible during play, the buttons would catch taps meant for the cards below them (and
@@ -202,7 +253,18 @@ void WinLoose_Controller::leaveForMainMenu() {
 }
 
 platform::Sequence WinLoose_Controller::PlayerWon() {
-    return present(winText, winIcon);
+    // Face to face both rows win by this road; the near seat's icon is its own result.
+    return present(winText, outcome == Outcome::FarWon ? lostIcon : winIcon);
+}
+
+platform::Sequence WinLoose_Controller::Drawn() {
+    outcome = Outcome::Drawn;
+    for (auto* title : {winText, farTitle}) {
+        if (title) {
+            title->getComponent<platform::Text>()->text = kDrawTitle;
+        }
+    }
+    return present(winText, nullptr);
 }
 
 void WinLoose_Controller::setEndReason(std::string reason) {
@@ -229,35 +291,68 @@ platform::Sequence WinLoose_Controller::present(platform::SceneObject* title,
     tw.fade(*greyOverlay->getComponent<platform::SpriteRenderer>(), 0.6f, kFade);
     tw.fade(*panel->getComponent<platform::SpriteRenderer>(), kPanelAlpha, kFade);
     tw.fade(*title->getComponent<platform::Text>(), 1.0f, kFade);
-    if (farTitle) {
-        tw.fade(*farTitle->getComponent<platform::Text>(), 1.0f, kFade);
+    if (icon) {
+        tw.fade(*icon->getComponent<platform::SpriteRenderer>(), 1.0f, kFade);
     }
-    tw.fade(*icon->getComponent<platform::SpriteRenderer>(), 1.0f, kFade);
-    for (auto* button : {restartButton, mainMenuButton}) {
+    for (auto* button : buttons()) {
         tw.fade(*button->getComponent<platform::Image>(), 1.0f, kFade);
-    }
-    for (auto* caption : {restartButtonText, mainMenuButtonText}) {
-        tw.fade(*caption, 1.0f, kFade);
+        tw.fade(*button->child(0)->getComponent<platform::Text>(), 1.0f, kFade);
     }
     if (recorder) {
-        tw.fade(makeResultLineText(*canvas, *title, line), 1.0f, kFade);
+        tw.fade(makeResultLineText(nearSideRect(), *title, line), 1.0f, kFade);
     }
     if (!endReason.empty()) {
-        tw.fade(makeEndReasonLine(*title), 1.0f, kFade);
+        tw.fade(makeEndReasonLine(nearSideRect(), *title), 1.0f, kFade);
+    }
+    if (farSide) {
+        presentFarSeat(line);
     }
     co_await platform::wait(kFade);
     show = true;
     checkInterstitial();
 }
 
-platform::Text& WinLoose_Controller::makeEndReasonLine(const platform::SceneObject& title) {
+void WinLoose_Controller::presentFarSeat(const ResultLine& line) {
+    auto& tw = tweens();
+    auto& side = *farSide->getComponent<platform::RectTransform>();
+    tw.fade(*farTitle->getComponent<platform::Text>(), 1.0f, kFade);
+    platform::SceneObject* icon = outcome == Outcome::NearWon  ? farLostIcon
+                                  : outcome == Outcome::FarWon ? farWinIcon
+                                                               : nullptr;
+    if (icon) {
+        tw.fade(*icon->getComponent<platform::SpriteRenderer>(), 1.0f, kFade);
+    }
+    if (recorder) {
+        // The record is the near seat's person's; the far seat reads the time.
+        tw.fade(makeResultLineText(side, *farTitle, ResultLine{line.time, line.time, false}), 1.0f,
+                kFade);
+    }
+    if (!endReason.empty()) {
+        tw.fade(makeEndReasonLine(side, *farTitle), 1.0f, kFade);
+    }
+}
+
+platform::RectTransform& WinLoose_Controller::nearSideRect() const {
+    return nearSide ? rectOf(nearSide) : *canvas;
+}
+
+std::vector<platform::SceneObject*> WinLoose_Controller::buttons() const {
+    std::vector<platform::SceneObject*> all{restartButton, mainMenuButton};
+    if (farSide) {
+        all.insert(all.end(), {farRestartButton, farMainMenuButton});
+    }
+    return all;
+}
+
+platform::Text& WinLoose_Controller::makeEndReasonLine(platform::RectTransform& side,
+                                                       const platform::SceneObject& title) {
     // Made only when needed, so that a match ending the usual way has exactly the scene it was
     // built with. The title's glyphs end about a quarter of its height below its centre and the
     // icon begins a fifth of it above the canvas centre: the line sits in that gap.
     const platform::Text& titleText = *title.getComponent<platform::Text>();
     const float t = rectOf(&title).height();
-    auto& line = scene().createObject(objects::kEndReason, &canvas->object());
-    line.addComponent<platform::RectTransform>().size = {0.9f * canvas->width(), 0.3f * t};
+    auto& line = scene().createObject(objects::kEndReason, &side.object());
+    line.addComponent<platform::RectTransform>().size = {0.9f * side.width(), 0.3f * t};
     // Lower when the line with the match's time takes the space under the title.
     line.setLocalPosition({0.0f, (recorder ? 0.29f : 0.37f) * t, 0.0f});
     auto& text = line.addComponent<platform::Text>();
@@ -269,7 +364,7 @@ platform::Text& WinLoose_Controller::makeEndReasonLine(const platform::SceneObje
 }
 
 void WinLoose_Controller::setButtonsInteractable(bool interactable) {
-    for (auto* button : {restartButton, mainMenuButton}) {
+    for (auto* button : buttons()) {
         button->getComponent<platform::Button>()->interactable = interactable;
     }
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class RectTransform;
@@ -42,6 +43,17 @@ public:
     // Two people face to face: the far seat's own title, in its half and turned to face it.
     // Absent at a table for one person.
     platform::SceneObject* farTitle = nullptr;
+    // Face to face, each seat's half of the canvas (the near one holding the parts above), and
+    // the far seat's own icons and buttons, which work as the near ones do.
+    platform::SceneObject* nearSide = nullptr;
+    platform::SceneObject* farSide = nullptr;
+    platform::SceneObject* farRestartButton = nullptr;
+    platform::SceneObject* farMainMenuButton = nullptr;
+    platform::SceneObject* farWinIcon = nullptr;
+    platform::SceneObject* farLostIcon = nullptr;
+    // Back during a match: true when the match took it (it paused or resumed); otherwise Back
+    // leaves for the main menu.
+    std::function<bool()> backDuringMatch;
     // Counts the finished match and says what the line under the title reads.
     std::unique_ptr<MatchRecorder> recorder;
     // Online: "Play again" asks the room for another match instead of loading the table anew,
@@ -59,6 +71,7 @@ public:
     platform::Sequence PlayerWon() override;
     void setBannerView(std::unique_ptr<platform::BannerView> newBannerView) override;
     platform::Sequence PlayerLost() override;
+    platform::Sequence Drawn() override;
     void setEndReason(std::string reason) override;
 
     void faceSeats(bool nearSeatWon) override;
@@ -72,17 +85,28 @@ private:
     void setRestartButton();
     void setTitlePosition();
     void setGreyOverlay();
-    // The panel round what the layout placed, and the far seat's title above it.
+    // The panel round what the layout placed.
     void setPanel();
+    // Face to face: the near seat's parts into the lower half, the far seat's the same, turned,
+    // into the upper half.
+    // Answers how far from the centre both halves reach, in canvas units.
+    float setSides(float top, float bottom);
     platform::Sequence present(platform::SceneObject* title, platform::SceneObject* icon);
+    // The far seat's title and icon, and its line with the time, fading in with the near ones.
+    void presentFarSeat(const ResultLine& line);
     // The line with the end reason, in the title's colour, between the title and the icon.
-    platform::Text& makeEndReasonLine(const platform::SceneObject& title);
+    platform::Text& makeEndReasonLine(platform::RectTransform& side,
+                                      const platform::SceneObject& title);
+    platform::RectTransform& nearSideRect() const;
+    std::vector<platform::SceneObject*> buttons() const;
     // Click, banner gone, and the scene change: once the result is shown, or at once.
     void buttonClicked(const char* sceneName, bool onlyOnceShown = true);
     void setButtonsInteractable(bool interactable);
 
     platform::SceneObject* background = nullptr;
     bool show = false;
+    // Face to face: the seat that won, none on a draw.
+    enum class Outcome { NearWon, FarWon, Drawn } outcome = Outcome::NearWon;
     std::string endReason;
     // The match is over and its presentation has begun.
     bool presenting = false;

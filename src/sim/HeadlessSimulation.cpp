@@ -47,13 +47,17 @@ int runHeadlessSimulation(const SimulationRun& run) {
     if (run.level) {
         game.engine().settings().setInt(keys::kLevel, *run.level);
     }
+    if (run.careful) {
+        game.engine().settings().setInt(keys::kCarefulPlay, 1);
+    }
 
     ReportFile report;
     if (const int refused = report.open(run.report, run.seed)) {
         return refused;
     }
     const auto started = std::chrono::steady_clock::now();
-    Simulation simulation(game.engine(), run.matches, run.seed, run.mode, run.storm);
+    Simulation simulation(game.engine(), run.matches, run.seed, run.mode, run.storm,
+                          WayOn::PlayAgain, run.nearBot);
     report.follow(simulation);
     std::optional<replay::Recorder> recorder;
     if (!run.record.empty()) {

@@ -17,6 +17,9 @@ struct SimulationRun {
     bool storm = false;
     // The computer's level (kept in the settings); none: the settings' own choice.
     std::optional<int> level;
+    // Careful play on (kept in the settings, as the overlay's switch keeps it).
+    bool careful = false;
+    NearBot nearBot = NearBot::Person;
     std::filesystem::path assetDir;
     // Empty: a fresh temporary folder.
     std::filesystem::path dataDir;

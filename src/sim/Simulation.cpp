@@ -9,6 +9,7 @@
 #include "sim/SideNames.hpp"
 #include "table/ResultScreen.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace zarvo::sim {
@@ -22,11 +23,15 @@ constexpr std::uint32_t kBotSeedMix = 0x9e3779b9u;
 
 struct Simulation::Match {
     Match(platform::Engine& engine, const TableView& table, const SideNames& sides,
-          std::uint32_t seed)
+          std::uint32_t seed, NearBot nearBot)
         : table(table), startedAt(engine.clock().now()),
           leftStackCards(table.sideStackCards(Pile::Left)) {
         report.sides = {sides[0], sides[1]};
-        bots.emplace_back(engine, table, Seat::Near, seed ^ kBotSeedMix, 1);
+        if (nearBot == NearBot::Blind) {
+            blind.emplace(engine, table, Seat::Near, seed ^ kBotSeedMix, 1);
+        } else {
+            bots.emplace_back(engine, table, Seat::Near, seed ^ kBotSeedMix, 1);
+        }
         if (table.takesTaps(Seat::Far)) {
             bots.emplace_back(engine, table, Seat::Far, (seed ^ kBotSeedMix) * 2654435761u, 2);
         }
@@ -48,6 +53,9 @@ struct Simulation::Match {
         for (auto& bot : bots) {
             bot.update();
         }
+        if (blind) {
+            blind->update();
+        }
     }
 
     // The table as it is now: who won, and what each seat played and drew.
@@ -68,6 +76,7 @@ struct Simulation::Match {
     long frames = 0;
     MatchReport report;
     std::vector<TableBot> bots;
+    std::optional<BlindTapper> blind;
     int leftStackCards;
     bool wasShuffling = false;
 };
@@ -81,9 +90,9 @@ const char* sceneOf(Mode mode) {
 } // namespace
 
 Simulation::Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode,
-                       bool storm, WayOn wayOn)
-    : engine_(engine), matches_(matches), seed_(seed), mode_(mode), wayOn_(wayOn), table_(engine),
-      invariants_(engine, table_) {
+                       bool storm, WayOn wayOn, NearBot nearBot)
+    : engine_(engine), matches_(matches), seed_(seed), mode_(mode), wayOn_(wayOn),
+      nearBot_(nearBot), table_(engine), invariants_(engine, table_) {
     if (storm) {
         storm_ = std::make_unique<TapStorm>(engine, seed * 2246822519u + kBotSeedMix);
     }
@@ -107,7 +116,7 @@ void Simulation::startMatch(platform::Scene& scene) {
     match_.reset();
     if (const TableView* table = table_.view()) {
         const SideNames& sides = scene.name() == kSinglePlayer ? kSingleSides : kTwoSides;
-        match_ = std::make_unique<Match>(engine_, *table, sides, botSeed);
+        match_ = std::make_unique<Match>(engine_, *table, sides, botSeed, nearBot_);
         match_->report.match = summary_.matches;
     }
 }
@@ -134,6 +143,9 @@ void Simulation::afterFrame() {
     }
     if (storm_) {
         storm_->update();
+    }
+    if (confirmLeaving()) {
+        return;
     }
     if (!match_) {
         chooseTableOnMenu();
@@ -204,6 +216,20 @@ void Simulation::pressBack() {
     if (calmedDown()) {
         engine_.pushBack();
     }
+}
+
+bool Simulation::confirmLeaving() {
+    platform::Scene* scene = engine_.scene();
+    const platform::SceneObject* pause = scene ? scene->find(objects::kPauseLayer) : nullptr;
+    if (!pause || !pause->activeInHierarchy()) {
+        return false;
+    }
+    const platform::SceneObject* leave = scene->find(objects::kLeaveMatchButton);
+    if (calmedDown()) {
+        const platform::Vec3 at = leave->position();
+        tapScreen(engine_.worldToScreen({at.x, at.y}));
+    }
+    return true;
 }
 
 void Simulation::chooseTableOnMenu() {

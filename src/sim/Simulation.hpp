@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/LoadedTable.hpp"
+#include "sim/BlindTapper.hpp"
 #include "sim/InvariantWatch.hpp"
 #include "sim/MatchReport.hpp"
 #include "sim/TableBot.hpp"
@@ -21,6 +22,8 @@ namespace zarvo::sim {
 
 // Which table the simulation plays: one bot against the computer, or a bot in each seat.
 enum class Mode { Single, Multi };
+// Who sits in the near seat: the person-like bot, or the script that taps without looking.
+enum class NearBot { Person, Blind };
 
 // How the bots go from one match's result screen to the next match: "Play again", or the
 // button to the main menu and the table's stack there, as a player who always goes back does.
@@ -39,7 +42,8 @@ public:
     // With `storm`, a tap-storm plays alongside the bots; matches it leaves with Back are reported
     // as "left".
     Simulation(platform::Engine& engine, int matches, std::uint32_t seed, Mode mode = Mode::Single,
-               bool storm = false, WayOn wayOn = WayOn::PlayAgain);
+               bool storm = false, WayOn wayOn = WayOn::PlayAgain,
+               NearBot nearBot = NearBot::Person);
     ~Simulation();
 
     // The scene of the first match, which begin() loads.
@@ -69,6 +73,8 @@ private:
     enum class Ending { Played, CalledOff, Left };
     void finishMatch(Ending ending);
     void leaveResultScreen();
+    // Back paused the match: whoever pressed it meant to leave, and says so.
+    bool confirmLeaving();
     // On the menu: closes the settings overlay, then picks the simulation's table.
     void chooseTableOnMenu();
     void tapScreen(platform::Vec2 at);
@@ -81,6 +87,7 @@ private:
     std::uint32_t seed_;
     Mode mode_;
     WayOn wayOn_;
+    NearBot nearBot_;
     LoadedTable table_;
     std::unique_ptr<Match> match_;
     InvariantWatch invariants_;

@@ -39,6 +39,10 @@ platform::Sequence Player_Place_Controller::computer() {
         bool madeMove = false;
         bool overlooked = false;
         for (platform::SceneObject* card : cards) {
+            // Careful play locks a row for a card that fits nowhere: the computer looks first.
+            if (card && carefulPlay && !fitsAPile(*card)) {
+                continue;
+            }
             if (card && game.getCardCanMove() && overlooks(*card)) {
                 overlooked = true;
                 continue;

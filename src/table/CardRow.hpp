@@ -4,6 +4,7 @@
 #include "cards/Place_Controller_Interface.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "engine/Sequence.hpp"
 
 #include <array>
 
@@ -27,6 +28,13 @@ public:
     Referee* game_Controller = nullptr;
     // True: the stack lies above the rightmost slot; false: below the leftmost slot.
     bool stackTop = false;
+    // Left-handed: the stack lies at the row's other end (below the rightmost slot, above the
+    // leftmost).
+    bool stackOtherEnd = false;
+    // Careful play: a card tapped that fits no pile shakes, and the row and its stack take no
+    // tap for kCarefulLock seconds.
+    bool carefulPlay = false;
+    static constexpr double kCarefulLock = 0.4;
 
     void setBackgroundSize(float totalWidth, float totalHeight) override;
     void addCardsToPlace(CardList placeCards) override;
@@ -39,6 +47,10 @@ public:
     bool cardGotClicked(Card_Controller& card_Controller) override;
 
     platform::Vec3 slotPosition(int i) const;
+    // Careful play: the row is locked after a refused card.
+    bool isLocked() const;
+    // Whether the card would go onto a pile now; the careful computer looks before it taps.
+    bool fitsAPile(const platform::SceneObject& card) const;
 
 protected:
     bool cardsAreEmpty() const;
@@ -48,6 +60,10 @@ protected:
     CardSlots cards{};
 
 private:
+    // A quick shake of the refused card, ending in its slot.
+    platform::Sequence shake(platform::SceneObject& card, int slot);
+
+    double lockedUntil = 0.0;
     float totalWidth = 0.0f;
     float totalHeight = 0.0f;
     std::array<float, 5> slots{};

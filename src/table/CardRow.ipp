@@ -5,8 +5,10 @@
 #include "cards/Card_Controller.hpp"
 #include "cards/TableLayout.hpp"
 #include "engine/BoxCollider2D.hpp"
+#include "engine/Clock.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SpriteRenderer.hpp"
+#include "engine/Tweens.hpp"
 #include "table/CardRow.hpp"
 
 #include <algorithm>
@@ -41,15 +43,20 @@ template <class Table> void CardRow<Table>::addCardsToPlace(CardList placeCards)
     }
     const float h =
         cardOf(*cards[0]).front->getComponent<platform::SpriteRenderer>()->bounds().size().y;
+    const bool rightEnd = stackTop != stackOtherEnd;
+    const float x = rightEnd ? slots[4] : slots[0];
     if (stackTop) {
-        stack->setPosition({slots[4], y * totalHeight + h + totalWidth / 30, 0.0f});
+        stack->setPosition({x, y * totalHeight + h + totalWidth / 30, 0.0f});
     } else {
-        stack->setPosition({slots[0], y * totalHeight - h - totalWidth / 30, 0.0f});
+        stack->setPosition({x, y * totalHeight - h - totalWidth / 30, 0.0f});
     }
     stack->getComponent<Stack>()->dealFaceDown(CardList(placeCards.begin() + 5, placeCards.end()));
 }
 
 template <class Table> bool CardRow<Table>::stackGotClicked(platform::SceneObject* topCard) {
+    if (isLocked()) {
+        return false;
+    }
     const auto empty = std::find(cards.begin(), cards.end(), nullptr);
     if (empty == cards.end()) {
         return false;
@@ -73,7 +80,14 @@ template <class Table> CardList& CardRow<Table>::getStackCards() const {
 }
 
 template <class Table> bool CardRow<Table>::cardGotClicked(Card_Controller& card_Controller) {
+    if (isLocked()) {
+        return false;
+    }
     if (!game_Controller->cardGotClicked(card_Controller)) {
+        if (carefulPlay) {
+            lockedUntil = this->scene().clock().now() + kCarefulLock;
+            this->startSequence(shake(card_Controller.object(), card_Controller.getIndex()));
+        }
         return false;
     }
     setTappable(card_Controller.object(), false);
@@ -82,6 +96,31 @@ template <class Table> bool CardRow<Table>::cardGotClicked(Card_Controller& card
         game_Controller->finishedGame(isPlayer);
     }
     return true;
+}
+
+template <class Table> bool CardRow<Table>::isLocked() const {
+    return carefulPlay && this->scene().clock().now() < lockedUntil;
+}
+
+template <class Table> bool CardRow<Table>::fitsAPile(const platform::SceneObject& card) const {
+    const platform::SceneObject* left = game_Controller->getLeftCard();
+    const platform::SceneObject* right = game_Controller->getRightCard();
+    const int value = cardOf(card).getValue();
+    return left && right &&
+           (areNeighbours(value, cardOf(*left).getValue()) ||
+            areNeighbours(value, cardOf(*right).getValue()));
+}
+
+template <class Table>
+platform::Sequence CardRow<Table>::shake(platform::SceneObject& card, int slot) {
+    // Three short swings, a tenth of a card to either side, well inside the lock.
+    constexpr float kSwing = 0.05f;
+    const platform::Vec3 home = slotPosition(slot);
+    const float reach = totalWidth / 60;
+    for (const float dx : {reach, -reach, 0.0f}) {
+        this->tweens().move(card, {home.x + dx, home.y, home.z}, kSwing);
+        co_await platform::wait(kSwing);
+    }
 }
 
 template <class Table> int CardRow<Table>::cardsLeft() const {

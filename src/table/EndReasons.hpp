@@ -7,5 +7,7 @@ namespace zarvo {
 inline constexpr const char* kFewerCardsWin = "No moves left: fewer cards wins";
 inline constexpr const char* kLastPlayWinsTie = "No moves left, a tie: last play wins";
 inline constexpr const char* kTieFromTheDeal = "No moves from the deal: a tie";
+// Two people: a table dead from the deal favours no seat.
+inline constexpr const char* kDrawFromTheDeal = "No moves from the deal: a draw";
 
 } // namespace zarvo

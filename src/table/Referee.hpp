@@ -52,6 +52,9 @@ protected:
     virtual void onPlayStarted() = 0;
     // Ends the match as won by this row.
     virtual void rowWon(const Row& row) = 0;
+    // A table dead from the deal with the seats even: true when the table ends it as a draw
+    // (two people, neither favoured); otherwise it goes to the near seat.
+    virtual bool drawFromTheDeal() { return false; }
 
     // The move rule: a neighbour of the left top goes left, else of the right top goes right.
     bool judge(Card_Controller& card_Controller);
@@ -61,14 +64,18 @@ protected:
     // The match is over: no more taps on cards or on the given stacks, and the result screen's
     // win or loss presentation for the winning row starts.
     void endMatch(const Row& winningRow, std::initializer_list<platform::SceneObject*> stacks);
+    // The match is over without a winner: no more taps, and the draw presentation starts.
+    void endDrawn(std::initializer_list<platform::SceneObject*> stacks);
 
 private:
+    void stopTaps(std::initializer_list<platform::SceneObject*> stacks);
     // No card in any row fits any card the centre holds, on its piles or in its side stacks,
     // and no row can draw: renewals and reshuffles only stir the centre, so nobody will ever
     // move again.
     bool tableIsDead() const;
     // A dead table goes to the side with fewer cards left, row and stack; a tie to the side
-    // that played the last card (the near seat when none was played).
+    // that played the last card (with none played, the near seat, or a draw at a table that
+    // draws).
     void endDeadTable();
 
     platform::SceneObject* leftCard = nullptr;

@@ -54,6 +54,9 @@ template <class Table> bool Referee<Table>::tableIsDead() const {
 template <class Table> void Referee<Table>::endDeadTable() {
     const int near = player->cardsLeft();
     const int far = computer->cardsLeft();
+    if (near == far && !lastToPlay && drawFromTheDeal()) {
+        return;
+    }
     const Row* winningRow = near < far ? player : computer;
     if (near == far) {
         winningRow = lastToPlay == computer ? computer : player;
@@ -122,8 +125,21 @@ template <class Table> platform::Sequence Referee<Table>::startGame() {
 template <class Table>
 void Referee<Table>::endMatch(const Row& winningRow,
                               std::initializer_list<platform::SceneObject*> stacks) {
-    gameRunning = false;
     winner = &winningRow;
+    stopTaps(stacks);
+    this->startSequence(winningRow.isPlayer ? resultScreen->PlayerWon()
+                                            : resultScreen->PlayerLost());
+}
+
+template <class Table>
+void Referee<Table>::endDrawn(std::initializer_list<platform::SceneObject*> stacks) {
+    stopTaps(stacks);
+    this->startSequence(resultScreen->Drawn());
+}
+
+template <class Table>
+void Referee<Table>::stopTaps(std::initializer_list<platform::SceneObject*> stacks) {
+    gameRunning = false;
     for (platform::SceneObject* card : cardsParent->children()) {
         if (auto* collider = card->getComponent<platform::BoxCollider2D>()) {
             collider->enabled = false;
@@ -134,8 +150,6 @@ void Referee<Table>::endMatch(const Row& winningRow,
             collider->enabled = false;
         }
     }
-    this->startSequence(winningRow.isPlayer ? resultScreen->PlayerWon()
-                                            : resultScreen->PlayerLost());
 }
 
 } // namespace zarvo

@@ -31,6 +31,8 @@ public:
     virtual void faceSeats(bool nearSeatWon) = 0;
     virtual platform::Sequence PlayerWon() = 0;
     virtual platform::Sequence PlayerLost() = 0;
+    // Neither seat won: both are told so.
+    virtual platform::Sequence Drawn() = 0;
     // The presentation has begun and the buttons are on the way.
     virtual bool isShown() const = 0;
 

@@ -1,5 +1,6 @@
 #include "two_player/MultiPlayerGameController.hpp"
 
+#include "table/EndReasons.hpp"
 #include "table/Referee.ipp"
 #include "table/ResultScreen.hpp"
 #include "two_player/MultiPlayerCenterPlaceController.hpp"
@@ -16,6 +17,12 @@ void MultiPlayerGameController::finishedGame(bool /*isPlayer*/) {
 void MultiPlayerGameController::rowWon(const MultiPlayerPlayerPlaceController& row) {
     resultScreen->faceSeats(&row == player);
     endMatch(row, {playerStack, playerStack2});
+}
+
+bool MultiPlayerGameController::drawFromTheDeal() {
+    resultScreen->setEndReason(kDrawFromTheDeal);
+    endDrawn({playerStack, playerStack2});
+    return true;
 }
 
 platform::Sequence MultiPlayerGameController::watch() {

@@ -25,6 +25,8 @@ public:
     void rowWon(const MultiPlayerPlayerPlaceController& row) override;
 
 private:
+    // Two people even from the deal: neither seat is favoured.
+    bool drawFromTheDeal() override;
     // After the countdown the referee keeps watching for a table on which nobody can move.
     void onPlayStarted() override { startSequence(watch()); }
     platform::Sequence watch();

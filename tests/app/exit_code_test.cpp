@@ -256,6 +256,8 @@ TEST_F(AppExit, HelpListsEveryFlag) {
                              "--mode",
                              "--report",
                              "--storm",
+                             "--careful",
+                             "--bot",
                              "--check-invariants",
                              "--record",
                              "--replay",

@@ -29,8 +29,15 @@ using platform::headless::HeadlessGame;
 enum class Event { BackgroundAndBack, FocusLostOnADesktop, FocusLostOnAPhone, Back, WindowClosed };
 
 // Where Back leads from a phase. During a scene change it waits: the change goes on, and the
-// scene it ends on takes the Back.
-enum class BackLeads { Quit, ClosesTheSettings, ToTheMenu, ClosesTheAd, ToTheMenuAfterTheFade };
+// scene it ends on takes the Back. A match under way pauses, and Back again plays on.
+enum class BackLeads {
+    Quit,
+    ClosesTheSettings,
+    ToTheMenu,
+    ClosesTheAd,
+    Pauses,
+    PausesAfterTheFade
+};
 
 class Lifecycle;
 
@@ -206,19 +213,19 @@ bool fullScreenAd(Lifecycle& t) {
 const Phase kPhases[] = {
     {"MenuOpening", zarvo::kMainMenu, 3, menuOpening, BackLeads::Quit},
     {"SettingsOpen", zarvo::kMainMenu, 3, settingsOpen, BackLeads::ClosesTheSettings},
-    {"FadeIntoAMatch", zarvo::kMainMenu, 3, fadeIntoAMatch, BackLeads::ToTheMenuAfterTheFade},
-    {"Countdown", zarvo::kMainMenu, 3, countdown, BackLeads::ToTheMenu},
-    {"Play", zarvo::kMainMenu, 3, play, BackLeads::ToTheMenu},
-    {"Renewal", zarvo::kMainMenu, 3, renewal, BackLeads::ToTheMenu},
-    {"Reshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::ToTheMenu},
+    {"FadeIntoAMatch", zarvo::kMainMenu, 3, fadeIntoAMatch, BackLeads::PausesAfterTheFade},
+    {"Countdown", zarvo::kMainMenu, 3, countdown, BackLeads::Pauses},
+    {"Play", zarvo::kMainMenu, 3, play, BackLeads::Pauses},
+    {"Renewal", zarvo::kMainMenu, 3, renewal, BackLeads::Pauses},
+    {"Reshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::Pauses},
     {"ResultComingIn", zarvo::kMainMenu, 3, resultComingIn, BackLeads::ToTheMenu, true},
     {"ResultShown", zarvo::kMainMenu, 3, resultShown, BackLeads::ToTheMenu},
     // Started in the match (zarvo --scene SinglePlayer), the ad due at its end.
     {"FullScreenAd", zarvo::kSinglePlayer, 0, fullScreenAd, BackLeads::ClosesTheAd},
     // Two people: the referee renews the blocked table itself, and reshuffles without a lock.
-    {"TwoPlayerRenewal", zarvo::kMainMenu, 3, renewal, BackLeads::ToTheMenu, false,
+    {"TwoPlayerRenewal", zarvo::kMainMenu, 3, renewal, BackLeads::Pauses, false,
      zarvo::objects::kMultiPlayerStack, 4},
-    {"TwoPlayerReshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::ToTheMenu, false,
+    {"TwoPlayerReshuffle", zarvo::kMainMenu, 3, reshuffle, BackLeads::Pauses, false,
      zarvo::objects::kMultiPlayerStack, 4},
 };
 
@@ -304,8 +311,9 @@ void back(Lifecycle& t) {
         windowClosed(t); // the app ends as it does when its window closes
         return;
     }
-    // A fade to the menu is over; after a fade into a match, the match's own fade to the menu.
-    t.watchFor(t.phase().back == BackLeads::ToTheMenuAfterTheFade ? 2.2 : 1.2);
+    // A fade to the menu is over; after a fade into a match, that fade, and the Back kept for
+    // its end paused the match.
+    t.watchFor(t.phase().back == BackLeads::PausesAfterTheFade ? 2.2 : 1.2);
     switch (t.phase().back) {
     case BackLeads::ClosesTheSettings:
         EXPECT_TRUE(t.inScene(zarvo::kMainMenu));
@@ -318,11 +326,18 @@ void back(Lifecycle& t) {
         EXPECT_TRUE(t.inScene(zarvo::kSinglePlayer));
         EXPECT_FALSE(t.adShowing());
         break;
-    case BackLeads::ToTheMenuAfterTheFade:
-        EXPECT_TRUE(t.inScene(zarvo::kMainMenu));
-        EXPECT_TRUE(t.game->ads().visibleBanners().empty());
-        EXPECT_EQ(t.engine().sceneManager().loadsDone(), 3);
+    case BackLeads::Pauses:
+    case BackLeads::PausesAfterTheFade: {
+        EXPECT_FALSE(t.inScene(zarvo::kMainMenu));
+        const double pausedAt = t.engine().clock().now();
+        EXPECT_TRUE(t.engine().clock().paused());
+        EXPECT_EQ(t.game->ads().visibleBanners().size(), 1u);
+        t.engine().pushBack(); // plays on
+        t.watchFor(0.5);
+        EXPECT_FALSE(t.engine().clock().paused());
+        EXPECT_GT(t.engine().clock().now(), pausedAt);
         break;
+    }
     case BackLeads::Quit:
         break;
     }

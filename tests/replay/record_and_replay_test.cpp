@@ -52,7 +52,7 @@ constexpr double kSlow = 1.0 / 25.0;
 
 // A person's single-player match on a phone: uneven frames, a card played with one finger and
 // a card drawn with another, a trip to the background, the focus lost to the notification
-// shade, and Back at the end.
+// shade, and Back at the end: the pause, and "Leave match".
 class RecordedRun : public testing::Test {
 protected:
     void SetUp() override {
@@ -105,8 +105,17 @@ protected:
         for (int i = 0; i < 30; ++i) {
             engine.frame(kFast);
         }
-        engine.pushBack();
+        engine.pushBack(); // the pause
         backFrame_ = engine.frameCount() + 1;
+        for (int i = 0; i < 10; ++i) {
+            engine.frame(kFast);
+        }
+        const platform::Vec3 leave =
+            engine.scene()->find(zarvo::objects::kLeaveMatchButton)->position();
+        const platform::Vec2 leaveAt = engine.worldToScreen({leave.x, leave.y});
+        engine.pushPointer({1, leaveAt, PointerEvent::Phase::Down});
+        engine.pushPointer({1, leaveAt, PointerEvent::Phase::Up});
+        leaveFrame_ = engine.frameCount() + 1;
         for (int i = 0; i < 90; ++i) {
             engine.frame(kFast); // the fade to the menu, then half a second on it
         }
@@ -138,6 +147,7 @@ protected:
     std::vector<std::uint64_t> tapFrames_;
     std::uint64_t backgroundFrame_ = 0;
     std::uint64_t backFrame_ = 0;
+    std::uint64_t leaveFrame_ = 0;
     std::uint64_t frames_ = 0;
     int hashesMatched_ = 0;
 };
@@ -162,7 +172,7 @@ TEST_F(RecordedRun, KeepsEveryInputWithTheFrameThatHandledIt) {
     EXPECT_EQ(r.frames, frames_);
     // Each tap is a finger down and up, handled in the frame after it came.
     const std::vector<std::uint64_t> taps{tapFrames_[0], tapFrames_[0], tapFrames_[1],
-                                          tapFrames_[1]};
+                                          tapFrames_[1], leaveFrame_,   leaveFrame_};
     EXPECT_EQ(framesOf(r, Kind::Pointer), taps);
     EXPECT_EQ(framesOf(r, Kind::Back), std::vector<std::uint64_t>{backFrame_});
     EXPECT_EQ(framesOf(r, Kind::Background),
@@ -170,8 +180,8 @@ TEST_F(RecordedRun, KeepsEveryInputWithTheFrameThatHandledIt) {
     // The delta is written only when it changes: fast, slow for the taps, fast again.
     const std::vector<std::uint64_t> deltas{1, tapFrames_[0], tapFrames_[1] + 20};
     EXPECT_EQ(framesOf(r, Kind::Delta), deltas);
-    // A hash for each whole second the frames add up to.
-    const double seconds = (frames_ - 40) * kFast + 40 * kSlow;
+    // A hash for each whole second the frames add up to; the paused frames add nothing.
+    const double seconds = (frames_ - 40 - 10) * kFast + 40 * kSlow;
     EXPECT_EQ(framesOf(r, Kind::Hash).size(), static_cast<std::size_t>(seconds));
 }
 

@@ -1,6 +1,8 @@
 #include "RuleWatch.hpp"
 #include "ads/LocalAds.hpp"
 #include "cards/GameNames.hpp"
+#include "engine/Clock.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
 #include "headless/HeadlessGame.hpp"
@@ -10,6 +12,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,9 +24,10 @@ struct BackCase {
 
 class MatchBackTest : public ::testing::TestWithParam<BackCase> {};
 
-// Back in a match leads to the main menu behind the usual fade, banner gone, app still running;
-// a second Back during that fade is kept for the menu, where Back quits.
-TEST_P(MatchBackTest, LeadsToTheMainMenu) {
+// Back in a match pauses it: the clock, the computer and the countdown stand still and the table
+// takes no tap; Back again or "Resume" plays on; "Leave match" leads to the main menu behind the
+// usual fade, banner gone, the match counted for nothing, the app still running.
+TEST_P(MatchBackTest, PausesAndLeavesForTheMainMenuOnlyWhenAsked) {
     const BackCase c = GetParam();
     platform::headless::HeadlessOptions options;
     options.assetDir = ZARVO_ASSET_DIR;
@@ -33,12 +37,52 @@ TEST_P(MatchBackTest, LeadsToTheMainMenu) {
     game.engine().settings().setInt(zarvo::keys::kNextAd, 5);
     game.engine().sceneManager().loadNow(c.scene);
     game.run(c.after);
+    const auto press = [&](const char* button) {
+        const platform::Vec3 p = game.scene().find(button)->position();
+        game.tapWorld({p.x, p.y});
+    };
+    // Where every card lies.
+    const auto table = [&] {
+        std::vector<platform::Vec3> at;
+        for (const platform::SceneObject* c :
+             game.scene().find(zarvo::objects::kCards)->children()) {
+            at.push_back(c->position());
+        }
+        return at;
+    };
+
     game.engine().pushBack();
     game.step();
+    EXPECT_FALSE(game.engine().sceneManager().fading());
+    const double pausedAt = game.engine().clock().now();
+    EXPECT_TRUE(game.engine().clock().paused());
+    const std::vector<platform::Vec3> still = table();
+    // A tap on the near row's first card finds the veil, not the card.
+    const platform::Vec3 card = game.scene().find(zarvo::objects::kCards)->child(0)->position();
+    game.tapWorld({card.x, card.y});
+    game.run(3.0);
+    EXPECT_EQ(game.engine().clock().now(), pausedAt);
+    EXPECT_EQ(table(), still) << "nothing on the table moved";
+    EXPECT_EQ(game.ads().visibleBanners().size(), 1u);
+
+    press(zarvo::objects::kResumeButton);
+    game.run(0.5);
+    EXPECT_GT(game.engine().clock().now(), pausedAt);
+    game.engine().pushBack();
+    game.step();
+    EXPECT_TRUE(game.engine().clock().paused());
+    game.engine().pushBack(); // Back resumes a paused match too
+    game.step();
+    EXPECT_FALSE(game.engine().clock().paused());
+    game.engine().pushBack();
+    game.step();
+
+    press(zarvo::objects::kLeaveMatchButton);
     EXPECT_TRUE(game.engine().sceneManager().fading());
     EXPECT_TRUE(game.ads().visibleBanners().empty());
     game.run(1.2);
     EXPECT_EQ(game.scene().name(), zarvo::kMainMenu);
+    EXPECT_FALSE(game.engine().clock().paused());
     EXPECT_FALSE(game.engine().sceneManager().fading());
     EXPECT_FALSE(game.engine().application().quitRequested());
     EXPECT_TRUE(game.engine().analytics().events().empty()); // no match was finished
@@ -55,8 +99,10 @@ TEST(MatchBack, ASecondBackDuringTheFadeQuitsOnTheMenuOnceTheFadeIsOver) {
     platform::SceneManager& scenes = game.engine().sceneManager();
     scenes.loadNow(zarvo::kSinglePlayer);
     game.run(1.0);
-    game.engine().pushBack();
+    game.engine().pushBack(); // the pause
     game.step();
+    const platform::Vec3 leave = game.scene().find(zarvo::objects::kLeaveMatchButton)->position();
+    game.tapWorld({leave.x, leave.y});
     ASSERT_TRUE(scenes.fading());
     game.engine().pushBack();
     game.step();
@@ -94,7 +140,7 @@ class BackDuringAFadeTest : public ::testing::TestWithParam<FadeCase> {};
 
 // While a scene change is under way Back does nothing yet: no click, no banner lost, no quit,
 // and the change goes through. Once the fade is over the scene it ended on takes the Back: a
-// match leaves for the menu, the menu quits.
+// match pauses (and "Leave match" leaves for the menu), the menu quits.
 TEST_P(BackDuringAFadeTest, ActsOnceTheFadeIsOver) {
     const FadeCase c = GetParam();
     platform::headless::HeadlessOptions options;
@@ -132,6 +178,9 @@ TEST_P(BackDuringAFadeTest, ActsOnceTheFadeIsOver) {
         return;
     }
     EXPECT_FALSE(game.engine().application().quitRequested());
+    EXPECT_TRUE(game.engine().clock().paused());
+    const platform::Vec3 leave = game.scene().find(zarvo::objects::kLeaveMatchButton)->position();
+    game.tapWorld({leave.x, leave.y});
     EXPECT_TRUE(scenes.fading());
     EXPECT_TRUE(game.ads().visibleBanners().empty());
     game.run(1.2);

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The settings overlay's deck row's switch.
+const std::string kDeckButton = std::string(zarvo::objects::kDeckRow) + "Button";
+
 namespace fs = std::filesystem;
 
 class DataFolder {
@@ -59,7 +62,7 @@ struct Game {
         game.tapCanvas({p.x, p.y});
     }
     std::string toggleCaption() {
-        return object(zarvo::objects::kDeckToggle).child(0)->getComponent<platform::Text>()->text;
+        return object(kDeckButton).child(0)->getComponent<platform::Text>()->text;
     }
     // The folders the dealt cards' faces come from.
     std::set<std::string> faceFolders() {
@@ -88,9 +91,9 @@ TEST(DeckColours, OffByDefaultSwitchedInTheSettingsKeptAndDealtByTheNextMatch) {
         g.game.run(3.0);
         g.game.tapWorld({g.object("MenuButton").position().x, g.object("MenuButton").position().y});
         g.game.run(0.6);
-        EXPECT_EQ(g.toggleCaption(), "Off");
-        g.click(zarvo::objects::kDeckToggle);
-        EXPECT_EQ(g.toggleCaption(), "On");
+        EXPECT_EQ(g.toggleCaption(), "Four-colour deck: Off");
+        g.click(kDeckButton);
+        EXPECT_EQ(g.toggleCaption(), "Four-colour deck: On");
         EXPECT_EQ(g.stored(), 1);
     }
     {
@@ -105,8 +108,8 @@ TEST(DeckColours, OffByDefaultSwitchedInTheSettingsKeptAndDealtByTheNextMatch) {
         again.game.tapWorld(
             {again.object("MenuButton").position().x, again.object("MenuButton").position().y});
         again.game.run(0.6);
-        EXPECT_EQ(again.toggleCaption(), "On");
-        again.click(zarvo::objects::kDeckToggle); // and back
+        EXPECT_EQ(again.toggleCaption(), "Four-colour deck: On");
+        again.click(kDeckButton); // and back
         EXPECT_EQ(again.stored(), 0);
         again.game.engine().sceneManager().loadNow("SinglePlayer");
         EXPECT_EQ(again.faceFolders(), std::set<std::string>{"images/cards/"});

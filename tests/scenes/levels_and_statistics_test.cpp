@@ -9,6 +9,7 @@
 #include "headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/FirstMatchHints.hpp"
+#include "screens/MatchRecorder.hpp"
 #include "screens/MatchStatistics.hpp"
 #include "screens/OpponentLevels.hpp"
 #include "sim/Simulation.hpp"
@@ -127,6 +128,68 @@ TEST(Levels, EachStoredLevelReachesTheComputerAndBadValuesPlayNormal) {
     EXPECT_EQ(zarvo::opponentLevel(zarvo::kNormalLevel).overlookPerMille, 0);
 }
 
+// Each option of the settings overlay: its switch, its key, and what the next match does with it.
+struct OptionCase {
+    const char* row;
+    const char* key;
+    const char* name;
+    // Whether the match's near row plays with the option.
+    bool (*inMatch)(const zarvo::Player_Place_Controller& near);
+};
+
+TEST(Options, EachSwitchIsOffByDefaultPersistsAndReachesTheNextMatch) {
+    const OptionCase cases[] = {
+        {zarvo::objects::kCarefulPlayRow, zarvo::keys::kCarefulPlay, "Careful play",
+         [](const zarvo::Player_Place_Controller& near) { return near.carefulPlay; }},
+        // The person's stack under the rightmost slot instead of the leftmost.
+        {zarvo::objects::kLeftHandedRow, zarvo::keys::kLeftHanded, "Left-handed",
+         [](const zarvo::Player_Place_Controller& near) {
+             return near.stack->position().x > near.slotPosition(4).x - 0.01f;
+         }},
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder folder;
+        {
+            Game g(folder);
+            g.game.engine().sceneManager().loadNow("SinglePlayer");
+            EXPECT_FALSE(c.inMatch(g.controller<zarvo::Player_Place_Controller>("PlayerPlace")));
+            g.game.engine().sceneManager().loadNow("MainMenu");
+            g.game.run(3.0);
+            g.game.tapWorld(
+                {g.object("MenuButton").position().x, g.object("MenuButton").position().y});
+            g.game.run(0.6);
+            const std::string button = std::string(c.row) + "Button";
+            const auto caption = [&] {
+                return g.object(button).child(0)->getComponent<platform::Text>()->text;
+            };
+            EXPECT_EQ(caption(), std::string(c.name) + ": Off");
+            g.click(button);
+            EXPECT_EQ(caption(), std::string(c.name) + ": On");
+            EXPECT_EQ(g.game.engine().settings().getInt(c.key), 1);
+        }
+        Game again(folder); // a restart keeps the choice, and the match plays with it
+        again.game.engine().sceneManager().loadNow("SinglePlayer");
+        EXPECT_TRUE(c.inMatch(again.controller<zarvo::Player_Place_Controller>("PlayerPlace")));
+    }
+}
+
+// Careful play keeps a record of its own: its figures do not mix with the others'.
+TEST(Statistics, CarefulPlayCountsInARecordOfItsOwn) {
+    DataFolder folder;
+    Game g(folder);
+    g.game.engine().settings().setInt(zarvo::keys::kCarefulPlay, 1);
+    zarvo::sim::Simulation simulation(g.game.engine(), 2, 3);
+    simulation.begin();
+    while (!simulation.resultShown()) {
+        g.game.step();
+        simulation.afterFrame();
+    }
+    auto& store = g.game.engine().statistics();
+    EXPECT_EQ(zarvo::MatchStatistics(store, true).level(3).played, 2);
+    EXPECT_EQ(zarvo::MatchStatistics(store).level(3).played, 0);
+}
+
 TEST(Statistics, FinishedMatchesCountOnceAndSurviveARestart) {
     DataFolder folder;
     int won = 0;
@@ -178,12 +241,15 @@ TEST(Statistics, TwoPlayerMatchesCountPerSeat) {
     EXPECT_EQ(g.level(3).played, 0); // not a single-player match
 }
 
-TEST(Statistics, AMatchLeftWithBackCountsForNothing) {
+TEST(Statistics, AMatchLeftFromThePauseCountsForNothing) {
     DataFolder folder;
     Game g(folder);
     g.game.engine().sceneManager().loadNow("SinglePlayer");
     g.game.run(8.0);
     g.game.engine().pushBack();
+    g.game.step();
+    g.game.tapWorld({g.object(zarvo::objects::kLeaveMatchButton).position().x,
+                     g.object(zarvo::objects::kLeaveMatchButton).position().y});
     g.game.run(2.0);
     EXPECT_EQ(g.game.scene().name(), "MainMenu");
     EXPECT_EQ(g.level(3).played, 0);
@@ -224,6 +290,40 @@ TEST(Statistics, NewBestsAreNewsOnlyWhenTheyBetterAnEarlierMark) {
     EXPECT_EQ(s.level(4).fastestWinMs, 40000);
     EXPECT_TRUE(s.reset());
     EXPECT_EQ(s.level(4).played, 0);
+}
+
+// The very first single-player win ever, with or without careful play, is news on the result
+// line; later ones, a loss, or a two-player match are not.
+TEST(Statistics, TheFirstWinEverHasABadge) {
+    const struct {
+        const char* name;
+        int level;
+        bool won;
+        int earlierWinLevel; // 0: none
+        bool earlierCareful;
+        bool badge;
+    } cases[] = {{"FirstWin", 3, true, 0, false, true},
+                 {"AfterAWinAtAnotherLevel", 3, true, 5, false, false},
+                 {"AfterACarefulWin", 3, true, 1, true, false},
+                 {"ALoss", 3, false, 0, false, false},
+                 {"TwoPlayers", 0, true, 0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder folder;
+        Game g(folder);
+        if (c.earlierWinLevel > 0) {
+            zarvo::MatchStatistics(g.game.engine().statistics(), c.earlierCareful)
+                .recordSingle(c.earlierWinLevel, true, 50.0, 20);
+        }
+        g.game.engine().sceneManager().loadNow("SinglePlayer");
+        zarvo::MatchRecorder recorder;
+        recorder.level = c.level;
+        recorder.nearSeatWon = [&c] { return c.won; };
+        recorder.start(g.game.scene());
+        const zarvo::ResultLine line = recorder.record(g.game.scene());
+        EXPECT_EQ(line.text.find("First win!") != std::string::npos, c.badge) << line.text;
+        EXPECT_EQ(line.badge, c.badge);
+    }
 }
 
 // Two games open on one folder: every match of each counts, and a Reset in one is not undone by

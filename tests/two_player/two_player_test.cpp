@@ -276,7 +276,7 @@ TEST_F(TwoPlayerTest, PlayAgainStartsAnotherTwoPlayerMatch) {
     referee().finishedGame(true);
     game.run(1.6);
     ASSERT_TRUE(result().isShown());
-    game.tapCanvas(platform::Vec2(result().restartButton->localPosition()));
+    game.tapWorld(platform::Vec2(result().restartButton->position()));
     game.run(1.2);
     EXPECT_EQ(game.scene().name(), zarvo::kMultiPlayer);
     EXPECT_EQ(game.engine().sceneManager().loadsDone(), 2);

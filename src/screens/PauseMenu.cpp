@@ -1,0 +1,91 @@
+#include "screens/PauseMenu.hpp"
+
+#include "cards/GameNames.hpp"
+#include "cards/GameSound.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
+#include "screens/UiKit.hpp"
+#include "screens/WinLoose_Controller.hpp"
+
+namespace zarvo {
+
+namespace {
+
+constexpr platform::Color kVeil{0.02f, 0.05f, 0.04f, 0.7f};
+
+} // namespace
+
+bool PauseMenu::backPressed() {
+    if (paused) {
+        resume();
+        return true;
+    }
+    if (matchRunning()) {
+        pause();
+        return true;
+    }
+    return false;
+}
+
+void PauseMenu::pause() {
+    if (paused) {
+        return;
+    }
+    if (!layer) {
+        build();
+    }
+    paused = true;
+    scene().engine().setScenePaused(true);
+    playEffect(scene(), audio, clickAudio);
+    show(true);
+}
+
+void PauseMenu::resume() {
+    if (!paused) {
+        return;
+    }
+    paused = false;
+    show(false);
+    scene().engine().setScenePaused(false);
+    playEffect(scene(), audio, clickAudio);
+}
+
+void PauseMenu::leave() {
+    // The fade to the menu runs on the clock: it goes on again first.
+    paused = false;
+    scene().engine().setScenePaused(false);
+    resultScreen->leaveForMainMenu();
+}
+
+void PauseMenu::build() {
+    const platform::Vec2 c{canvas->width(), canvas->height()};
+    platform::Scene& s = scene();
+    // The veil is a button that does nothing: it keeps every tap off the table below.
+    layer = &s.createObject(objects::kPauseLayer, &canvas->object());
+    layer->addComponent<platform::RectTransform>().size = c;
+    auto& veil = layer->addComponent<platform::Image>();
+    veil.sprite = &s.assets().sprite("images/veil.png");
+    veil.color = kVeil;
+    layer->addComponent<platform::Button>();
+
+    const platform::Vec2 panelSize{0.8f * c.x, 0.55f * c.x};
+    platform::SceneObject& panel = uiPanel(s, *layer, "PausePanel", {0.0f, 0.0f}, panelSize);
+    const float font = 0.075f * c.x;
+    uiLabel(s, panel, "PauseTitle", kTitle, {0.0f, 0.17f * c.x}, {0.7f * c.x, 1.6f * font}, font,
+            kUiGold);
+    const platform::Vec2 buttonSize{0.55f * c.x, 0.13f * c.x};
+    auto& resumeButton =
+        uiButton(s, panel, objects::kResumeButton, kResume, {0.0f, 0.02f * c.x}, buttonSize);
+    auto& leaveButton =
+        uiButton(s, panel, objects::kLeaveMatchButton, kLeave, {0.0f, -0.16f * c.x}, buttonSize);
+    resumeButton.getComponent<platform::Button>()->addClickHandler(*this, [this] { resume(); });
+    leaveButton.getComponent<platform::Button>()->addClickHandler(*this, [this] { leave(); });
+}
+
+void PauseMenu::show(bool shown) {
+    layer->setActive(shown);
+}
+
+} // namespace zarvo

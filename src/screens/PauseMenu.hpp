@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Audio.hpp"
+#include "engine/Component.hpp"
+
+#include <functional>
+
+namespace platform {
+class RectTransform;
+}
+
+namespace zarvo {
+
+class WinLoose_Controller;
+
+// Back during a match pauses it: the clock stands still, and with it the computer, the cards in
+// flight and the countdown; a veil over the table takes every tap, and a panel offers "Resume"
+// and "Leave match" (Back again resumes). Leaving counts for nothing, as Back always did. Once
+// the match is over Back goes to the result screen as before. Made the first time it is needed.
+class PauseMenu : public platform::Behaviour {
+public:
+    static constexpr const char* kTitle = "Paused";
+    static constexpr const char* kResume = "Resume";
+    static constexpr const char* kLeave = "Leave match";
+
+    WinLoose_Controller* resultScreen = nullptr;
+    // The canvas the pause lies on, over the table and its furniture.
+    platform::RectTransform* canvas = nullptr;
+    std::function<bool()> matchRunning;
+    const platform::AudioClip* clickAudio = nullptr;
+    platform::AudioSource* audio = nullptr;
+
+    // Back: resumes a paused match, pauses one under way (true), or leaves it to the result
+    // screen (false).
+    bool backPressed();
+    bool isPaused() const { return paused; }
+    void pause();
+    void resume();
+    void leave();
+
+private:
+    void build();
+    void show(bool shown);
+
+    platform::SceneObject* layer = nullptr;
+    bool paused = false;
+};
+
+} // namespace zarvo
