@@ -133,6 +133,8 @@ private:
                 return fail("cannot connect", e);
             }
             beast::get_lowest_layer(socket_).expires_never();
+            // A few small messages a second, each wanted at once: no waiting to fill a packet.
+            beast::get_lowest_layer(socket_).socket().set_option(tcp::no_delay(true));
             socket_.set_option(
                 websocket::stream_base::timeout::suggested(beast::role_type::client));
             socket_.read_message_max(kMaxMessage);
