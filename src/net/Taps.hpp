@@ -16,15 +16,16 @@ inline constexpr int kDrawStackKey = 5;
 inline constexpr int kMinDelay = 3;
 inline constexpr int kMaxDelay = 15;
 
-// The delay for a measured round trip: half of it in frames, rounded up, and two frames more for
-// the jitter.
+// The delay for a measured round trip between the devices: all of it in frames, rounded up (the
+// tap's way, and time for TCP to resend a lost packet), and three frames more; the relay's rule.
 constexpr int delayForRoundTrip(double roundTripMs) {
-    const double frames = roundTripMs / 2 / (1000.0 / kStepsPerSecond);
+    // A round trip: the tap's way there, and as long again for TCP to resend a lost packet.
+    const double frames = roundTripMs / (1000.0 / kStepsPerSecond);
     int whole = static_cast<int>(frames);
     if (whole < frames) {
         ++whole;
     }
-    const int delay = whole + 2;
+    const int delay = whole + 3; // and the session's packing
     return delay < kMinDelay ? kMinDelay : delay > kMaxDelay ? kMaxDelay : delay;
 }
 

@@ -53,8 +53,10 @@ std::string lowerCase(std::string text) {
 } // namespace
 
 int inputDelayFrames(double roundTripMs0, double roundTripMs1) {
+    // A tap's way between the devices is half the sum; as long again lets TCP resend a lost
+    // packet in time, and three frames cover the session's packing.
     const double oneWayMs = (roundTripMs0 + roundTripMs1) / 2.0;
-    const int frames = static_cast<int>(std::ceil(oneWayMs / frameMs)) + 2;
+    const int frames = static_cast<int>(std::ceil(2.0 * oneWayMs / frameMs)) + 3;
     return std::clamp(frames, 3, 15);
 }
 

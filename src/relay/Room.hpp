@@ -29,7 +29,8 @@ struct RoomLimits {
 };
 
 // The input delay for two seats' round trips to the relay: a tap travels one leg up and the other
-// down, so the time between the devices is half the sum; that in frames, and two more.
+// down, so the time between the devices is half the sum; twice that in frames (time for TCP to
+// resend a lost packet), and three more.
 int inputDelayFrames(double roundTripMs0, double roundTripMs1);
 
 class Room {

@@ -57,8 +57,9 @@ TEST_F(RoomsTest, CodeAsAPersonTypesItFindsTheRoom) {
 
 TEST_F(RoomsTest, DelayFromBothRoundTripsOrTheDeadline) {
     auto match = seatMatch(relay.port());
-    // 30 ms and 80 ms to the relay: 55 ms from device to device, four frames, and two more.
-    EXPECT_EQ(match.agreeDelay(30, 80), 6);
+    // 30 ms and 80 ms to the relay: 55 ms from device to device, twice that is seven frames,
+    // and three more.
+    EXPECT_EQ(match.agreeDelay(30, 80), 10);
     // Only one seat measured: the other counts as 200 ms once the countdown's deadline passes
     // (the relay's own grace for a silent seat is longer than that countdown).
     RelayServer patient(redis.address());
@@ -66,7 +67,7 @@ TEST_F(RoomsTest, DelayFromBothRoundTripsOrTheDeadline) {
     quiet.send(0, {{"t", "rtt"}, {"ms", 10}});
     const auto delay = quiet.seat[0]->expect("delay");
     ASSERT_TRUE(delay);
-    EXPECT_EQ((*delay)["frames"], 9);
+    EXPECT_EQ((*delay)["frames"], 15); // 210 ms: thirteen frames and three, at most fifteen
 }
 
 TEST_F(RoomsTest, InputsAreStampedAndForwardedToTheOtherSeatOnly) {

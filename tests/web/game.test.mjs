@@ -169,16 +169,21 @@ describe('the page', () => {
     await page.close();
   });
 
-  test('Back leaves a match for the menu, and on the menu leaves the page', async () => {
+  test('Back pauses a match, "Leave match" goes to the menu, and Back there leaves the page', async () => {
     const page = await phonePage(chromium.browser);
     await page.goto(chromium.base + '?scene=SinglePlayer');
     await waitForStatus(page, (s) => s.scene === 'SinglePlayer' && s.clock > 0.5, 'a match');
     await page.touchscreen.tap(206, 450); // a person touches the page before Back
     await sleep(200);
     await page.goBack();
+    await waitForStatus(page, (s) => s.scene === 'SinglePlayer' && s.paused, 'the pause after Back');
+    // "Leave match" sits 0.16 of the table's width below the middle of the pause's panel; the
+    // phone's table fills its width.
+    const { width, height } = page.viewport();
+    await page.touchscreen.tap(width / 2, height / 2 + 0.16 * width);
     // A Back while the menu fades in would wait for the fade and then leave the page: let the
     // menu stand, so that the Escape below is the only Back it gets.
-    await waitForStatus(page, (s) => s.scene === 'MainMenu' && !s.fading, 'the menu after Back');
+    await waitForStatus(page, (s) => s.scene === 'MainMenu' && !s.fading, 'the menu after leaving');
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => window.location.href === 'about:blank', { timeout: 10000 });
     await page.close();
