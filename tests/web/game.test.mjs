@@ -143,12 +143,11 @@ describe('the page', () => {
     await sleep(2000);
     await page.bringToFront();
     const back = (await status(page)).clock;
-    await sleep(200);
-    const later = (await status(page)).clock;
-    await other.close();
     // A frame or two at most, not the two seconds away (nor the clock's 1/3 s catch-up).
     assert.ok(back - before < 0.2, `the clock went from ${before} to ${back} while the page was hidden`);
-    assert.ok(later > back, 'the clock goes on once the page shows again');
+    // And it goes on once the page shows again, however long the browser takes to resume it.
+    await waitForStatus(page, (s) => s.clock > back, 'the clock going on once the page shows again');
+    await other.close();
     await page.close();
   });
 
