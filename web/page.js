@@ -1,4 +1,4 @@
-// The page around the game: the canvas laid out in portrait inside the screen's safe area, the
+// The page around the game: the canvas laid out over the screen's safe area, the
 // game's files downloaded with a bar of bytes (a failed or stalled download says so and tries
 // again), the page's address as the game's command line, notices, and the service worker that
 // keeps the game for offline play.
@@ -29,14 +29,13 @@
     };
   }
 
-  // The largest portrait rectangle between 9:21 and 9:16 that fits the safe area, centred in
-  // it: no tap area of the game goes under a notch. The game lays out for the shape it starts
-  // with; later changes are letterboxed inside it.
+  // The whole safe area, whatever its shape: no tap area of the game goes under a notch. The
+  // game lays itself out for the shape, and again when it changes (a phone turned, a window
+  // resized).
   function layout() {
     var area = safeArea();
-    var shape = Math.min(Math.max(area.width / area.height, 9 / 21), 9 / 16);
-    var w = Math.floor(Math.min(area.width, area.height * shape));
-    var h = Math.floor(w / shape);
+    var w = Math.floor(area.width);
+    var h = Math.floor(area.height);
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
     canvas.style.left = Math.floor(area.left + (area.width - w) / 2) + 'px';

@@ -172,12 +172,7 @@ std::vector<std::string> LocalAds::visibleBanners() const {
 }
 
 Rect LocalAds::bannerRect(const Screen& screen) {
-    // Smart banners are 32, 50 or 90 dp high by the screen's height in dp; a phone is about
-    // 360 dp wide, which gives the pixel density.
-    const float density = std::max(1.0f, static_cast<float>(screen.width) / 360.0f);
-    const float heightDp = static_cast<float>(screen.height) / density;
-    const float bannerDp = heightDp <= 400.0f ? 32.0f : (heightDp <= 720.0f ? 50.0f : 90.0f);
-    const float h = bannerDp * density;
+    const float h = smartBannerHeight(screen);
     return Rect{0.0f, static_cast<float>(screen.height) - h, static_cast<float>(screen.width), h};
 }
 

@@ -88,8 +88,7 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     cli.add_option("--window", window,
                    "Window size in pixels, WIDTHxHEIGHT (default 540x960, portrait)")
         ->excludes(headless);
-    cli.add_flag("--fullscreen", o.fullscreen,
-                 "Fill the screen, the picture keeping the window size's shape (letterboxed)")
+    cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen, the table laid out for its shape")
         ->excludes(headless);
     auto* framesOpt = cli.add_option("--frames", frames, "Stop by itself after N frames")
                           ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 40));

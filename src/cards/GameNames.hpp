@@ -20,6 +20,7 @@ namespace objects {
 // Every scene.
 inline constexpr const char* kCamera = "Main Camera";
 inline constexpr const char* kBackground = "Background";
+inline constexpr const char* kViewCover = "ViewCover";
 
 // Both tables.
 inline constexpr const char* kReferee = "Game";

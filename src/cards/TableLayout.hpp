@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Math.hpp"
+
 #include <array>
+#include <optional>
 
 namespace zarvo {
 
@@ -26,5 +29,59 @@ inline std::array<float, 4> centreSlots(float totalWidth) {
     }
     return slots;
 }
+
+// A table of cards on a screen wider than a phone's: each row along its edge of the screen with
+// its draw stack beside it in the same line, the piles with their side stacks in the band
+// between, the cards as large as the height (or the width) allows.
+
+// The view the table lies in, in world units.
+struct ViewRect {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+struct WideTableInput {
+    ViewRect view;
+    // The banner's height at the bottom of the view, world units.
+    float bannerHeight = 0.0f;
+    // A card's width on the portrait table (a sixth of the frame's width): the wide table is
+    // only worth having with larger cards.
+    float portraitCardWidth = 0.0f;
+    // A card's height per width.
+    float cardShape = 1.4f;
+    // How far a stack's thickness shows under it, world units.
+    float stackEdgeDrop = 0.0f;
+    // Whether each row's stack lies at its right end (as the screen shows it).
+    bool nearStackRight = false;
+    bool farStackRight = true;
+};
+
+// One row's places: the five slots left to right, the line, and the draw stack.
+struct RowLine {
+    std::array<float, 5> x{};
+    float y = 0.0f;
+    platform::Vec3 stack{0.0f};
+};
+
+struct WideTable {
+    float cardWidth = 0.0f;
+    RowLine nearRow;
+    RowLine farRow;
+    // Left side stack, left pile, right pile, right side stack.
+    std::array<float, 4> centreX{};
+    float centreY = 0.0f;
+    // The felt between the near row and the centre line, and between the centre line and the far
+    // row, where the seats' names and the captions go: bottom and top of each.
+    float nearBandBottom = 0.0f;
+    float nearBandTop = 0.0f;
+    float farBandBottom = 0.0f;
+    float farBandTop = 0.0f;
+};
+
+// The wide table for the view, or none when its cards would be no larger than the portrait
+// table's (a view not much wider than a phone's).
+std::optional<WideTable> wideTable(const WideTableInput& in);
 
 } // namespace zarvo

@@ -1,6 +1,18 @@
 #include "engine/Ads.hpp"
 
+#include "engine/Camera.hpp"
+
+#include <algorithm>
+
 namespace platform {
+
+float smartBannerHeight(const Screen& screen) {
+    const float across = static_cast<float>(std::min(screen.width, screen.height));
+    const float density = std::max(1.0f, across / 360.0f);
+    const float heightDp = static_cast<float>(screen.height) / density;
+    const float bannerDp = heightDp <= 400.0f ? 32.0f : (heightDp <= 720.0f ? 50.0f : 90.0f);
+    return bannerDp * density;
+}
 
 BannerView::BannerView(Ads& ads, const std::string& adUnitId, AdSize size, AdPosition position)
     : ads_(ads), id_(ads.createBanner(adUnitId, size, position)) {}

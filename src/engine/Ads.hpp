@@ -8,8 +8,15 @@ namespace platform {
 
 class OverlayHost;
 
+struct Screen;
+
 enum class AdSize { SmartBanner };
 enum class AdPosition { Bottom };
+
+// A smart banner's height in pixels on a screen: 32, 50 or 90 dp by the screen's height in dp,
+// the density taken from the screen's shorter side (a phone is about 360 dp across). Scenes keep
+// their tap areas clear of it.
+float smartBannerHeight(const Screen& screen);
 // A default ad request carries no options.
 struct AdRequest {};
 

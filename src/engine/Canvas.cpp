@@ -17,7 +17,7 @@ bool RectTransform::containsWorldPoint(Vec2 world) const {
 void Canvas::onAttach() {
     scene().addCanvas(this);
     if (Camera* camera = scene().mainCamera()) {
-        fitToView(*camera, scene().engine().screen());
+        fitToView(*camera, scene().frame());
     }
 }
 

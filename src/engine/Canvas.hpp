@@ -31,8 +31,9 @@ class Canvas : public Component {
 public:
     explicit Canvas(float referenceHeight = 1920.0f) : referenceHeight_(referenceHeight) {}
 
-    // Sizes the canvas to the screen's aspect and centres it on the camera.
-    void fitToView(const Camera& camera, const Screen& screen);
+    // Sizes the canvas to the scene's frame (a screen of its shape) and centres it on the camera:
+    // panels and buttons keep the frame's shape whatever the window's.
+    void fitToView(const Camera& camera, const Screen& frame);
 
 protected:
     void onAttach() override;

@@ -46,6 +46,9 @@ public:
 
     // Called once in the scene's first frame, for every behaviour in creation order.
     virtual void onSceneStart() {}
+    // Called, in creation order, when the window takes another size or shape after the scene
+    // started: the camera's view already has its new extent (the frame stays as it was).
+    virtual void onScreenChanged() {}
 
     // Runs the sequence's first step now; the rest follows in later frames. The sequence belongs
     // to this behaviour and dies with it or with its object; the handle can end it sooner.

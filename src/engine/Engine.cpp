@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 
 #include "engine/Canvas.hpp"
+#include "engine/PlayArea.hpp"
 #include "engine/Scene.hpp"
 
 #include <algorithm>
@@ -110,6 +111,27 @@ bool Engine::storesWaiting() const {
     return settings_.waiting() || statistics_.waiting() || analytics_.waiting();
 }
 
+void Engine::setScreen(Screen screen) {
+    if (screen.width <= 0 || screen.height <= 0 ||
+        (screen.width == screen_.width && screen.height == screen_.height)) {
+        return;
+    }
+    screen_ = screen;
+    screenChanged_ = true;
+}
+
+float Engine::viewHalfHeight(const Camera& camera) const {
+    const Scene* scene = scenes_.current();
+    const float scale = scene ? viewScaleFor(scene->frame(), screen_) : 1.0f;
+    return camera.orthographicSize * scale;
+}
+
+Vec2 Engine::viewSize(const Camera& camera) const {
+    const float height = 2.0f * viewHalfHeight(camera);
+    return {height * static_cast<float>(screen_.width) / static_cast<float>(screen_.height),
+            height};
+}
+
 void Engine::setScenePaused(bool paused) {
     pause(Clock::PauseReason::Scene, paused);
 }
@@ -157,13 +179,17 @@ Engine::SceneStep Engine::runScene(double delta, double allowance, bool adEvent)
     }
     const double applied = clock_.advance(delta, Clock::kMaxDelta + allowance);
     Scene* scene = scenes_.current();
+    const bool resized = std::exchange(screenChanged_, false);
     if (scene) {
         scene->sequences().beginFrame(frame_);
+        if (resized) {
+            scene->screenChanged();
+        }
         fitCanvases();
     }
     step.back = dispatchInput(step.handled);
     scene = scenes_.current();
-    step.stepped = adEvent || !step.handled.empty() || step.back || scenes_.fading();
+    step.stepped = adEvent || resized || !step.handled.empty() || step.back || scenes_.fading();
     if (scene) {
         step.stepped = step.stepped || scene->tweens().running() > 0;
         scene->tweens().advance(applied);
@@ -181,7 +207,7 @@ void Engine::fitCanvases() {
         return;
     }
     for (Canvas* canvas : scene->canvases()) {
-        canvas->fitToView(*camera, screen_);
+        canvas->fitToView(*camera, scene->frame());
     }
 }
 
@@ -234,8 +260,7 @@ Vec2 Engine::screenToWorld(Vec2 p) const {
     if (!camera) {
         return p;
     }
-    const float unitsPerPixel =
-        2.0f * camera->orthographicSize / static_cast<float>(screen_.height);
+    const float unitsPerPixel = 2.0f * viewHalfHeight(*camera) / static_cast<float>(screen_.height);
     const Vec3 c = camera->object().position();
     return {c.x + (p.x - screen_.width * 0.5f) * unitsPerPixel,
             c.y + (screen_.height * 0.5f - p.y) * unitsPerPixel};
@@ -248,7 +273,7 @@ Vec2 Engine::worldToScreen(Vec2 w) const {
         return w;
     }
     const float pixelsPerUnit =
-        static_cast<float>(screen_.height) / (2.0f * camera->orthographicSize);
+        static_cast<float>(screen_.height) / (2.0f * viewHalfHeight(*camera));
     const Vec3 c = camera->object().position();
     return {screen_.width * 0.5f + (w.x - c.x) * pixelsPerUnit,
             screen_.height * 0.5f - (w.y - c.y) * pixelsPerUnit};

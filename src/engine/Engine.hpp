@@ -64,7 +64,11 @@ public:
     SortingLayers& sortingLayers() { return sortingLayers_; }
     AssetLoader& assets() { return assets_; }
     AudioOutput& audio() { return audio_; }
+    // The window in pixels, as it is now.
     const Screen& screen() const { return screen_; }
+    // The window took another size or shape: the current scene hears of it (onScreenChanged) at
+    // the start of the next frame, and the camera's view follows it from then on.
+    void setScreen(Screen screen);
     Scene* scene() const { return scenes_.current(); }
 
     // Input arrives between frames and is handled at the start of the next one.
@@ -73,7 +77,9 @@ public:
     // Back waits for the next frame.
     bool backPending() const { return backPending_; }
     // Input waits for the next frame, or a Back pressed during a scene change for its end.
-    bool inputPending() const { return !pointers_.empty() || backPending_ || backAfterFade_; }
+    bool inputPending() const {
+        return !pointers_.empty() || backPending_ || backAfterFade_ || screenChanged_;
+    }
 
     // Overlays over every scene. While a modal one is up, taps and Back go to the one raised
     // last; the clock and the sound stand still in every frame that begins with one up (the
@@ -110,6 +116,12 @@ public:
 
     // Told of every input and frame from now on; null stops it. The observer outlives its use.
     void setObserver(EngineObserver* observer) { observer_ = observer; }
+
+    // Half the height of the camera's view in world units: the camera's orthographic size, which
+    // spans the scene's frame, widened where the window is narrower than the frame's shape.
+    float viewHalfHeight(const Camera& camera) const;
+    // The camera's view in world units, width and height.
+    Vec2 viewSize(const Camera& camera) const;
 
     // Screen pixels to world units through the current scene's main camera.
     Vec2 screenToWorld(Vec2 screenPoint) const;
@@ -150,6 +162,7 @@ private:
     double stillAllowance();
 
     Screen screen_;
+    bool screenChanged_ = false;
     AssetLoader& assets_;
     AudioOutput& audio_;
     Clock clock_;

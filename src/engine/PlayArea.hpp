@@ -4,10 +4,11 @@
 
 namespace platform {
 
-// The table is a portrait picture: its laid-out places fit screens from 9:16 to 9:21. On any
-// other shape (a tablet, a landscape window, an unusually tall phone) the game lays out for
-// the largest picture of the nearest allowed shape that fits, and the backend centres it with
-// felt round it.
+// Every scene lays its pictures and panels out in a portrait frame: screens from 9:16 to 9:21
+// are their own frame. On any other shape (a tablet, a landscape window, an unusually tall
+// phone) the frame is the largest picture of the nearest allowed shape that fits, centred; the
+// camera's view is the whole window round it, which the scenes fill with felt or backdrop and
+// a table of cards may use.
 inline constexpr float kWidestPortrait = 9.0f / 16.0f;
 inline constexpr float kNarrowestPortrait = 9.0f / 21.0f;
 
@@ -24,6 +25,17 @@ inline Screen portraitPicture(Screen window) {
             static_cast<int>(static_cast<float>(window.width) / kNarrowestPortrait + 0.5f);
     }
     return window;
+}
+
+// How much larger than the frame's the view's height is, for a frame of `frame`'s shape shown
+// whole in `window`: 1 when the window is as tall as the frame's shape or wider.
+inline float viewScaleFor(Screen frame, Screen window) {
+    if (frame.width <= 0 || frame.height <= 0 || window.width <= 0 || window.height <= 0) {
+        return 1.0f;
+    }
+    const float frameAspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
+    const float windowAspect = static_cast<float>(window.width) / static_cast<float>(window.height);
+    return frameAspect > windowAspect ? frameAspect / windowAspect : 1.0f;
 }
 
 } // namespace platform

@@ -108,7 +108,7 @@ RenderList buildRenderList(Engine& engine) {
     if (scene) {
         if (const Camera* camera = scene->mainCamera()) {
             const Vec3 p = camera->object().position();
-            list.view = {{p.x, p.y}, camera->orthographicSize, camera->backgroundColor};
+            list.view = {{p.x, p.y}, engine.viewHalfHeight(*camera), camera->backgroundColor};
         }
         std::vector<const SpriteRenderer*> renderers;
         for (const auto& o : scene->objects()) {

@@ -3,13 +3,15 @@
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
+#include "engine/PlayArea.hpp"
 
 #include <algorithm>
 
 namespace platform {
 
 Scene::Scene(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), sequences_(engine.clock()) {}
+    : engine_(&engine), name_(std::move(name)), frame_(portraitPicture(engine.screen())),
+      sequences_(engine.clock()) {}
 
 Scene::~Scene() {
     // Sequences first: their frames may point at objects.
@@ -124,6 +126,25 @@ void Scene::start() {
         return;
     }
     started_ = true;
+    for (Behaviour* b : behaviours()) {
+        if (!b->isDestroyed() && !b->object().isDestroyed()) {
+            b->onSceneStart();
+        }
+    }
+}
+
+void Scene::screenChanged() {
+    if (!started_) {
+        return; // the start lays out for the screen as it is then
+    }
+    for (Behaviour* b : behaviours()) {
+        if (!b->isDestroyed() && !b->object().isDestroyed()) {
+            b->onScreenChanged();
+        }
+    }
+}
+
+std::vector<Behaviour*> Scene::behaviours() const {
     std::vector<Behaviour*> behaviours;
     for (const auto& o : objects_) {
         for (const auto& c : o->components()) {
@@ -136,11 +157,7 @@ void Scene::start() {
                      [](const Behaviour* a, const Behaviour* b) {
                          return a->creationIndex() < b->creationIndex();
                      });
-    for (Behaviour* b : behaviours) {
-        if (!b->isDestroyed() && !b->object().isDestroyed()) {
-            b->onSceneStart();
-        }
-    }
+    return behaviours;
 }
 
 void Scene::flushDestroyed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Camera.hpp"
 #include "engine/Math.hpp"
 #include "engine/Prefab.hpp"
 #include "engine/SceneObject.hpp"
@@ -103,6 +104,11 @@ public:
 
     // Calls onSceneStart of every behaviour present, in creation order.
     void start();
+    // Calls onScreenChanged of every behaviour present, in creation order, once started.
+    void screenChanged();
+    // The portrait frame the scene lays its pictures and panels out in, in pixels of the screen
+    // the scene was made for; the view holds it whole, on the window's shape then and later.
+    const Screen& frame() const { return frame_; }
     bool started() const { return started_; }
     // Applies queued destruction.
     void flushDestroyed();
@@ -114,8 +120,12 @@ private:
     void releaseDestroyed();
     void registerComponent(Component& component);
 
+    // The behaviours present, in creation order.
+    std::vector<Behaviour*> behaviours() const;
+
     Engine* engine_;
     std::string name_;
+    Screen frame_;
     std::uint64_t nextCreationIndex_ = 0;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     Camera* mainCamera_ = nullptr;

@@ -36,6 +36,42 @@ void Tweens::move(SceneObject& object, Vec3 worldPosition, float duration, Ease 
     add(&object, Property::Position, duration, e, [&object, from, worldPosition](float p) {
         object.setPosition(lerpTo(from, worldPosition, p));
     });
+    if (Tween* t = find(&object, Property::Position)) {
+        t->to = worldPosition;
+    }
+}
+
+Tweens::Tween* Tweens::find(Target target, Property property) {
+    const auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
+        return t.target == target && t.property == property;
+    });
+    return it == tweens_.end() ? nullptr : &*it;
+}
+
+std::optional<Vec3> Tweens::moveTarget(const SceneObject& object) const {
+    const Target target(&object);
+    for (const Tween& t : tweens_) {
+        if (t.target == target && t.property == Property::Position) {
+            return t.to;
+        }
+    }
+    return std::nullopt;
+}
+
+void Tweens::redirect(SceneObject& object, Vec3 worldPosition) {
+    Tween* t = find(&object, Property::Position);
+    if (!t) {
+        return;
+    }
+    // The rest of the curve, from here to the new end: the same timing, a new way.
+    const float done = ease(t->ease, static_cast<float>(t->elapsed / t->duration));
+    const Vec3 from = object.position();
+    t->to = worldPosition;
+    t->apply = [&object, from, worldPosition, done](float p) {
+        const float rest = 1.0f - done;
+        object.setPosition(rest <= 0.0f ? worldPosition
+                                        : lerpTo(from, worldPosition, (p - done) / rest));
+    };
 }
 
 void Tweens::rotate(SceneObject& object, Vec3 eulerDegrees, float duration, Ease e) {

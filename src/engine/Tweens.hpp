@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -30,6 +31,12 @@ public:
     void fade(Image& image, float alpha, float duration, Ease e = Ease::OutQuad);
     void fade(Text& text, float alpha, float duration, Ease e = Ease::OutQuad);
 
+    // Where the object's running move ends, if it is moving.
+    std::optional<Vec3> moveTarget(const SceneObject& object) const;
+    // The object's running move ends at `worldPosition` instead, at the time it was to end:
+    // it goes on from where it stands now. No effect on an object not moving.
+    void redirect(SceneObject& object, Vec3 worldPosition);
+
     void advance(double delta);
     // Drops every tween on this target.
     void kill(const SceneObject& target);
@@ -54,7 +61,9 @@ private:
         double elapsed;
         Ease ease;
         std::function<void(float)> apply; // eased progress -> property
+        Vec3 to{0.0f};                    // a move's end
     };
+    Tween* find(Target target, Property property);
     void add(Target target, Property property, float duration, Ease e,
              std::function<void(float)> apply);
     void fadeColor(Target target, Color& color, float alpha, float duration, Ease e);

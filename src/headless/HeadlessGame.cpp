@@ -1,7 +1,6 @@
 #include "headless/HeadlessGame.hpp"
 
 #include "engine/Canvas.hpp"
-#include "engine/PlayArea.hpp"
 #include "engine/Scene.hpp"
 
 #include <cmath>
@@ -27,7 +26,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       dataDir_(options_.dataDir.empty() ? makeTempFolder() : options_.dataDir),
       ownsDataDir_(options_.dataDir.empty()), assets_(options_.assetDir) {
     EngineConfig config;
-    config.screen = portraitPicture(options_.screen);
+    config.screen = options_.screen;
     config.dataDir = dataDir_;
     // A folder of its own goes with the game: nobody needs it to survive a crash.
     config.dataSync = ownsDataDir_ ? Sync::none : Sync::durable;
@@ -51,6 +50,10 @@ Scene& HeadlessGame::scene() {
         throw std::logic_error("no scene is loaded");
     }
     return *s;
+}
+
+void HeadlessGame::resize(Screen screen) {
+    engine_->setScreen(screen);
 }
 
 void HeadlessGame::step(int frames) {

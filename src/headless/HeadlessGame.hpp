@@ -40,6 +40,8 @@ public:
     double stepSeconds() const { return options_.step; }
 
     void step(int frames = 1);
+    // The window takes another size: the scene follows from the next step on.
+    void resize(Screen screen);
     // Called after every frame the harness runs (tests check the table's rules there).
     std::function<void()> afterFrame;
     // Runs whole frames until `seconds` of frame time have passed (rounded to the nearest frame).

@@ -73,9 +73,9 @@ platform::Text& overlayText(platform::Scene& scene, SceneObject& canvas, const s
     return t;
 }
 
-// The width of the camera's view in world units: the table's width once the menu fits it.
+// The width of the scene's frame in world units: the table's width once the menu fits it.
 float viewWidth(const platform::Scene& scene, float orthographicSize) {
-    const platform::Screen& screen = scene.engine().screen();
+    const platform::Screen& screen = scene.frame();
     return 2.0f * orthographicSize * static_cast<float>(screen.width) /
            static_cast<float>(screen.height);
 }
@@ -224,7 +224,7 @@ void buildMainMenu(platform::Scene& scene) {
 
     SceneObject& camera = kit.camera(kBackdropRim);
     const float orthographicSize = scene.mainCamera()->orthographicSize;
-    SceneObject& background = kit.background(backdropFor(scene.engine().screen()));
+    SceneObject& background = kit.background(backdropFor(scene.frame()));
 
     const float tableWidth = viewWidth(scene, orthographicSize);
     const float cardWidth = tableWidth / 7.0f;

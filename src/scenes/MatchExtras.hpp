@@ -2,6 +2,8 @@
 
 #include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
+#include "cards/GameNames.hpp"
+#include "cards/WorldFit.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "scenes/MatchScene.hpp"
@@ -61,20 +63,37 @@ template <class Table> void teachFirstMatch(MatchScene<Table>& match, typename T
     hints.matchRunning = [&referee] { return referee.isGameRunning(); };
     hints.personMustDraw = [&referee, &near] { return mustDraw(referee, near); };
     // Under the person's row beside its stack, above the banner's height: the countdown in the
-    // middle and every card stay in sight.
+    // middle and every card stay in sight. On a wide table, whose rows lie at the screen's edges,
+    // in the felt between the person's row and the piles, on the side away from the stack.
     const platform::SceneObject& canvas = *hints.canvas;
-    hints.room = [&canvas, &near] {
+    const auto* centre = referee.center_Place_Controller;
+    hints.room = [&canvas, &near, centre] {
         const float k = canvas.localScale().y;
         const platform::Vec3 middle = canvas.position();
         const platform::Vec2 c = canvasSize(canvas);
-        const platform::Vec3 card = platform::renderedSize(*cardOf(*near.getCards()[0]).front);
+        const platform::SceneObject& anyCard = *canvas.scene().find(objects::kCards)->child(0);
+        const platform::Vec3 card = platform::renderedSize(*cardOf(anyCard).front);
         const float margin = 0.02f * c.x;
-        // Beside the stack, on the side away from it.
         const float stack = (near.stack->position().x - middle.x) / k;
+        const float row = near.slotPosition(0).y;
+        if (near.stack->position().y == row) {
+            const platform::Scene& scene = canvas.scene();
+            const float half =
+                0.5f * viewOf(scene.mainCamera()->object(), scene.engine()).width / k;
+            // No wider than the table's frame: a line of words, not a banner.
+            const float width = std::min(half - 2.0f * margin, 0.8f * c.x);
+            const float left = stack < 0.0f ? 0.5f * (half - width) : -0.5f * (half + width);
+            const float right = left + width;
+            const float bottom = (row + 0.5f * card.y - middle.y) / k + margin;
+            const float top = (centre->position(1).y - 0.5f * card.y - middle.y) / k - margin;
+            return FirstMatchHints::Room{{0.5f * (left + right), 0.5f * (top + bottom)},
+                                         {right - left, std::min(top - bottom, 0.2f * c.x)}};
+        }
+        // Beside the stack, on the side away from it.
         const float half = 0.5f * card.x / k;
         const float left = stack < 0.0f ? stack + half + margin : -0.5f * c.x + margin;
         const float right = stack < 0.0f ? 0.5f * c.x - margin : stack - half - margin;
-        const float top = (near.slotPosition(0).y - 0.5f * card.y - middle.y) / k - margin;
+        const float top = (row - 0.5f * card.y - middle.y) / k - margin;
         const float bottom = -0.5f * c.y + kBannerShare * c.y + margin;
         return FirstMatchHints::Room{{0.5f * (left + right), 0.5f * (top + bottom)},
                                      {right - left, std::min(top - bottom, 0.2f * c.x)}};

@@ -121,6 +121,7 @@ public:
         init.center = referee_.center_Place_Controller;
         init.resultScreen = &result;
         init.bannerAdUnitId = ads_.banner;
+        init.stackEdgeHeights = StackEdges::kStepHeights * StackEdges::kMost;
 
         // Made after the set-up, so that it lays itself out on the dealt table.
         auto& furniture =
@@ -136,6 +137,7 @@ public:
         furniture.placeOutline = &scene_.assets().sprite("images/cards/place.png");
         furniture.cardBack = &scene_.assets().sprite("images/cards/back.png");
         furniture.seating = seating;
+        furniture.setUp = &init;
 
         // Back during a match pauses it. The pause is made the first time, on the result
         // screen's object and canvas: a match never paused has the scene it was built with.

@@ -17,6 +17,7 @@ public:
     SeatPlate(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name,
               platform::Vec2 at, float width, float height, bool turned) {
         auto& plate = scene.createObject(objects::kSeatPlate, &canvas);
+        plate_ = &plate;
         plate.addComponent<platform::RectTransform>().size = {width, height};
         plate.setLocalPosition({at, 0.0f});
         if (turned) {
@@ -27,6 +28,9 @@ public:
         count_ = &line(scene, plate, "", {width, 0.45f * height}, -0.27f * height, 0.32f * height,
                        kCountColour);
     }
+
+    // `at` in canvas units from the canvas centre.
+    void moveTo(platform::Vec2 at) { plate_->setLocalPosition({at, 0.0f}); }
 
     void show(int cardsLeft) {
         if (cardsLeft != shown_) {
@@ -62,6 +66,7 @@ private:
         return t;
     }
 
+    platform::SceneObject* plate_ = nullptr;
     platform::Text* name_ = nullptr;
     platform::Text* count_ = nullptr;
     int shown_ = -1;

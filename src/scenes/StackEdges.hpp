@@ -16,6 +16,8 @@ namespace zarvo {
 class StackEdges {
 public:
     static constexpr int kMost = 3;
+    // Each edge lies this fraction of the table's height below the one above it.
+    static constexpr float kStepHeights = 0.004f;
 
     // Under the stack at `at`, each edge `step` lower than the one above it.
     StackEdges(platform::Scene& scene, const platform::Sprite& back, platform::Vec3 cardScale,
@@ -31,6 +33,15 @@ public:
             r.sortingOrder = kMost - static_cast<int>(i);
             r.color = kEdgeTint;
             edges_[i] = &r;
+        }
+    }
+
+    // Under the stack at `at` again, for cards of `cardScale`.
+    void moveTo(platform::Vec3 at, float step, platform::Vec3 cardScale) {
+        for (std::size_t i = 0; i < edges_.size(); ++i) {
+            platform::SceneObject& o = edges_[i]->object();
+            o.setLocalScale(cardScale);
+            o.setPosition(at - platform::Vec3{0.0f, step * static_cast<float>(i + 1), 0.0f});
         }
     }
 

@@ -32,6 +32,11 @@ public:
         lines_.push_back(&t);
     }
 
+    // Line `i` (in the order added) moves to `at`, canvas units from the canvas centre.
+    void moveTo(std::size_t i, platform::Vec2 at) {
+        lines_.at(i)->object().setLocalPosition({at, 0.0f});
+    }
+
     // Shows `words` until `until` on the game clock (or until told otherwise).
     void say(platform::Tweens& tweens, const std::string& words, double until) {
         until_ = until;

@@ -3,6 +3,8 @@
 #include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
+#include "cards/TableLayout.hpp"
+#include "cards/WorldFit.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Component.hpp"
@@ -14,6 +16,7 @@
 #include "scenes/StackEdges.hpp"
 #include "scenes/TableCaption.hpp"
 #include "scenes/TableSeats.hpp"
+#include "table/TableSetUp.hpp"
 
 #include <algorithm>
 #include <array>
@@ -48,20 +51,24 @@ public:
     const platform::Sprite* placeOutline = nullptr;
     const platform::Sprite* cardBack = nullptr;
     Seating seating{};
+    // Whether the table is laid out wide, and how.
+    const TableSetUp<Table>* setUp = nullptr;
 
     static constexpr const char* kRenewal = "No moves \u2014 new cards";
     static constexpr const char* kReshuffle = "Shuffling\u2026";
 
     void onSceneStart() override {
         lay();
+        place();
         startSequence(follow());
     }
+
+    void onScreenChanged() override { place(); }
 
     const TableCaption& caption() const { return caption_; }
 
 private:
     static constexpr float kOutlineAlpha = 0.16f;
-    static constexpr float kEdgeStepHeights = 0.004f;
     static constexpr double kRenewalSeconds = 1.6;
     // The reshuffle's words stay a moment after its new top cards count.
     static constexpr double kReshuffleLinger = 0.3;
@@ -87,21 +94,57 @@ private:
     };
 
     void lay() {
-        const platform::Vec3 table = platform::renderedSize(*background);
-        const Card_Controller& anyCard = cardOf(*cards->child(0));
         const platform::Vec3 cardScale = cards->child(0)->localScale();
-        const platform::Vec3 face = platform::renderedSize(*anyCard.front);
+        const platform::Vec3 table = platform::renderedSize(*background);
         auto& scene = this->scene();
-
-        const auto outline = [&](platform::Vec3 at) {
+        for (int i = 0; i < 12; ++i) {
             auto& o = scene.createObject(objects::kPlaceOutline);
-            o.setLocalScale(cardScale);
-            o.setPosition(at);
             auto& r = o.template addComponent<platform::SpriteRenderer>();
             r.sprite = placeOutline;
             r.setSortingLayerName("Background");
             r.sortingOrder = 1;
             r.color = {1.0f, 1.0f, 1.0f, kOutlineAlpha};
+            outlines_.push_back(&o);
+        }
+        const float step = StackEdges::kStepHeights * table.y;
+        for (platform::SceneObject* stack :
+             {near->stack, far->stack, center->leftStack, center->rightStack}) {
+            watched_.push_back({stack->template getComponent<Stack>(),
+                                StackEdges(scene, *cardBack, cardScale, stack->position(), step)});
+        }
+        const float k = canvas->localScale().y;
+        const float plateWidth = 0.3f * table.x / k;
+        const float plateHeight = 0.055f * table.y / k;
+        nearPlate_.emplace(scene, *canvas, seating.nearName, platform::Vec2{0.0f}, plateWidth,
+                           plateHeight, false);
+        farPlate_.emplace(scene, *canvas, seating.farName, platform::Vec2{0.0f}, plateWidth,
+                          plateHeight, seating.faceToFace);
+        const float captionFont = 0.028f * table.y / k;
+        caption_.add(scene, *canvas, platform::Vec2{0.0f}, 0.9f * table.x / k, captionFont, false);
+        if (seating.faceToFace) {
+            caption_.add(scene, *canvas, platform::Vec2{0.0f}, 0.9f * table.x / k, captionFont,
+                         true);
+            makeCountdownCopy();
+        }
+        leftStackCards_ = center->leftStack->template getComponent<Stack>()->getCards().size();
+        piles_ = {referee->getLeftCard(), referee->getRightCard()};
+        rememberRows();
+    }
+
+    // Puts everything where the table's places are now: at the start, and again whenever the
+    // window takes another shape.
+    void place() {
+        const platform::Vec3 table = platform::renderedSize(*background);
+        const Card_Controller& anyCard = cardOf(*cards->child(0));
+        const platform::Vec3 cardScale = cards->child(0)->localScale();
+        const platform::Vec3 face = platform::renderedSize(*anyCard.front);
+        cardScale_ = cardScale;
+
+        std::size_t next = 0;
+        const auto outline = [&](platform::Vec3 at) {
+            platform::SceneObject& o = *outlines_.at(next++);
+            o.setLocalScale(cardScale);
+            o.setPosition(at);
         };
         for (const Row* row : {near, far}) {
             for (int i = 0; i < 5; ++i) {
@@ -111,11 +154,9 @@ private:
         outline(center->position(1));
         outline(center->position(2));
 
-        const float step = kEdgeStepHeights * table.y;
-        for (platform::SceneObject* stack :
-             {near->stack, far->stack, center->leftStack, center->rightStack}) {
-            watched_.push_back({stack->template getComponent<Stack>(),
-                                StackEdges(scene, *cardBack, cardScale, stack->position(), step)});
+        const float step = StackEdges::kStepHeights * table.y;
+        for (Watched& w : watched_) {
+            w.edges.moveTo(w.stack->object().position(), step, cardScale);
         }
 
         // Canvas units from the canvas centre, which is the table's.
@@ -124,9 +165,11 @@ private:
         const auto toCanvas = [&](float x, float y) {
             return platform::Vec2{(x - middle.x) / k, (y - middle.y) / k};
         };
+        if (const auto& wide = setUp->wideLayout()) {
+            placeOnWideTable(*wide, table, face, toCanvas);
+            return;
+        }
         // Beside each draw stack, towards the middle of the table.
-        const float plateWidth = 0.3f * table.x / k;
-        const float plateHeight = 0.055f * table.y / k;
         const float beside = 0.5f * face.x + 0.17f * table.x;
         const platform::Vec3 nearStack = near->stack->position();
         const platform::Vec3 farStack = far->stack->position();
@@ -134,29 +177,85 @@ private:
         const auto inward = [&](platform::Vec3 stack) {
             return stack.x < middle.x ? stack.x + beside : stack.x - beside;
         };
-        nearPlate_.emplace(scene, *canvas, seating.nearName,
-                           toCanvas(inward(nearStack), nearStack.y), plateWidth, plateHeight,
-                           false);
-        farPlate_.emplace(scene, *canvas, seating.farName, toCanvas(inward(farStack), farStack.y),
-                          plateWidth, plateHeight, seating.faceToFace);
+        nearPlate_->moveTo(toCanvas(inward(nearStack), nearStack.y));
+        farPlate_->moveTo(toCanvas(inward(farStack), farStack.y));
 
         // In the felt between the near row and the piles, and at a table for two also between
         // the piles and the far row.
         const float centreY = center->position(1).y;
         const float nearGap = 0.5f * (near->slotPosition(0).y + centreY);
-        const float captionFont = 0.028f * table.y / k;
-        caption_.add(scene, *canvas, toCanvas(middle.x, nearGap), 0.9f * table.x / k, captionFont,
-                     false);
+        caption_.moveTo(0, toCanvas(middle.x, nearGap));
         if (seating.faceToFace) {
             const float farGap = 0.5f * (far->slotPosition(0).y + centreY);
-            caption_.add(scene, *canvas, toCanvas(middle.x, farGap), 0.9f * table.x / k,
-                         captionFont, true);
-            layCountdownCopy(table, face);
+            caption_.moveTo(1, toCanvas(middle.x, farGap));
+            placeCountdownCopy(table, face);
         }
-        leftStackCards_ = center->leftStack->template getComponent<Stack>()->getCards().size();
-        cardScale_ = cardScale;
-        piles_ = {referee->getLeftCard(), referee->getRightCard()};
-        rememberRows();
+    }
+
+    // On a wide table each seat's name lies in the felt between its row and the piles, by its
+    // stack; the captions in the middle of that felt.
+    template <class ToCanvas>
+    void placeOnWideTable(const WideTable& wide, platform::Vec3 table, platform::Vec3 face,
+                          const ToCanvas& toCanvas) {
+        const ViewRect view = viewOf(this->scene().mainCamera()->object(), this->scene().engine());
+        const float plateWidth = 0.3f * table.x;
+        const float plateHeight = 0.055f * table.y;
+        const float gap = 0.012f * view.height;
+        const auto across = [&](float x) {
+            return std::clamp(x, view.left + 0.5f * plateWidth + gap,
+                              view.left + view.width - 0.5f * plateWidth - gap);
+        };
+        nearPlate_->moveTo(
+            toCanvas(across(wide.nearRow.stack.x), wide.nearBandBottom + gap + 0.5f * plateHeight));
+        farPlate_->moveTo(
+            toCanvas(across(wide.farRow.stack.x), wide.farBandTop - gap - 0.5f * plateHeight));
+        const float middle = view.left + 0.5f * view.width;
+        caption_.moveTo(0, toCanvas(middle, 0.5f * (wide.nearBandBottom + wide.nearBandTop)));
+        if (seating.faceToFace) {
+            caption_.moveTo(1, toCanvas(middle, 0.5f * (wide.farBandBottom + wide.farBandTop)));
+            placeWideCountdownCopy(wide, view, face);
+        }
+    }
+
+    // The countdown copy on a wide table: in the felt beside the far row, away from its stack,
+    // or where that is narrow (a tablet) in the felt under the far row on that side, whichever
+    // takes the larger coin.
+    void placeWideCountdownCopy(const WideTable& wide, const ViewRect& view, platform::Vec3 face) {
+        if (!countdownCopy_) {
+            return;
+        }
+        const float margin = kCountdownMargin * view.width;
+        const bool stackRight = wide.farRow.stack.x > wide.farRow.x[0];
+        const float rowLeft = std::min(wide.farRow.x[0], wide.farRow.stack.x) - 0.5f * face.x;
+        const float rowRight = std::max(wide.farRow.x[4], wide.farRow.stack.x) + 0.5f * face.x;
+        const float viewRight = view.left + view.width;
+        const float viewTop = view.bottom + view.height;
+        // Beside the row: from the screen's edge to the row's end.
+        const float besideFrom = stackRight ? view.left : rowRight;
+        const float besideTo = stackRight ? rowLeft : viewRight;
+        const float besideCoin =
+            std::min(besideTo - besideFrom - 2.0f * margin, viewTop - wide.farBandTop - margin);
+        // Under the row: the half of the felt away from the far seat's name.
+        const float underFrom = stackRight ? view.left : view.left + 0.5f * view.width;
+        const float underCoin = std::min(0.5f * view.width - 2.0f * margin,
+                                         wide.farBandTop - wide.farBandBottom - 2.0f * margin);
+        const float largest =
+            kCountdownWidths * kCountdownCoin * platform::renderedSize(*background).x;
+        platform::Vec3 at{0.5f * (besideFrom + besideTo), wide.farRow.y, 0.0f};
+        float coin = besideCoin;
+        if (underCoin > besideCoin) {
+            coin = underCoin;
+            at = {underFrom + 0.25f * view.width, 0.5f * (wide.farBandBottom + wide.farBandTop),
+                  0.0f};
+        }
+        sizeCountdownCopy(std::min(coin, largest), at);
+    }
+
+    void sizeCountdownCopy(float coin, platform::Vec3 at) {
+        const float width = countdownCopy_->sprite->bounds().size().x;
+        const float s = coin / kCountdownCoin / width;
+        countdownCopy_->object().setLocalScale({s, s, 1.0f});
+        countdownCopy_->object().setPosition(at);
     }
 
     // The rows' cards as the last look saw them: a new pile top from among them was played.
@@ -221,11 +320,8 @@ private:
         this->tweens().fade(r, 0.0f, kRingSeconds);
     }
 
-    // The countdown picture turned to the far seat, as large as the one in the middle, in the
-    // felt between the far row and the table's edge beside the far stack, clear of every card.
-    // Where that felt is lower than the coin (screens wider than about 9:19), the coin is the
-    // largest that fits.
-    void layCountdownCopy(platform::Vec3 table, platform::Vec3 face) {
+    // The countdown picture turned to the far seat, as large as the one in the middle.
+    void makeCountdownCopy() {
         const auto* icon =
             this->scene().template findComponent<platform::SpriteRenderer>(countdownIcon);
         if (!icon) {
@@ -233,7 +329,22 @@ private:
         }
         const platform::SpriteRenderer& original = *icon;
         auto& o = this->scene().createObject(objects::kFarCountdownIcon);
-        const float width = original.sprite->bounds().size().x;
+        o.setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
+        auto& r = o.template addComponent<platform::SpriteRenderer>();
+        r.setSortingLayerName(original.sortingLayerName());
+        r.sortingOrder = original.sortingOrder;
+        r.sprite = original.sprite;
+        r.enabled = false;
+        countdownCopy_ = &r;
+    }
+
+    // On the portrait table: in the felt between the far row and the table's edge beside the
+    // far stack, clear of every card. Where that felt is lower than the coin (screens wider than
+    // about 9:19), the coin is the largest that fits.
+    void placeCountdownCopy(platform::Vec3 table, platform::Vec3 face) {
+        if (!countdownCopy_) {
+            return;
+        }
         const float rowTop = far->slotPosition(0).y + 0.5f * face.y;
         // The felt beside the far stack, on the side away from it.
         const float stackX = far->stack->position().x;
@@ -244,16 +355,7 @@ private:
         const float height = table.y - rowTop - 2.0f * margin;
         const float across = to - from - 2.0f * margin;
         const float coin = std::min({kCountdownWidths * kCountdownCoin * table.x, height, across});
-        const float s = coin / kCountdownCoin / width;
-        o.setLocalScale({s, s, 1.0f});
-        o.setPosition({0.5f * (from + to), rowTop + 0.5f * (table.y - rowTop), 0.0f});
-        o.setLocalRotation(platform::quatFromEuler({0.0f, 0.0f, 180.0f}));
-        auto& r = o.template addComponent<platform::SpriteRenderer>();
-        r.setSortingLayerName(original.sortingLayerName());
-        r.sortingOrder = original.sortingOrder;
-        r.sprite = original.sprite;
-        r.enabled = false;
-        countdownCopy_ = &r;
+        sizeCountdownCopy(coin, {0.5f * (from + to), rowTop + 0.5f * (table.y - rowTop), 0.0f});
     }
 
     platform::Sequence follow() {
@@ -322,6 +424,7 @@ private:
         countdownCopy_->enabled = original->enabled;
     }
 
+    std::vector<platform::SceneObject*> outlines_;
     std::vector<Watched> watched_;
     std::optional<SeatPlate> nearPlate_;
     std::optional<SeatPlate> farPlate_;

@@ -61,8 +61,16 @@ platform::Sequence FirstMatchHints::waitForFirstDraw() {
     }
 }
 
+void FirstMatchHints::onScreenChanged() {
+    if (hint) {
+        room_ = room();
+        show(std::string(hintText));
+    }
+}
+
 void FirstMatchHints::show(const std::string& text) {
     hide();
+    hintText = text;
     const std::vector<std::string> lines = hintLines(text);
     // As large as the room allows: the longest line across its width (a glyph is a little
     // over half the font size wide), the lines with their spacing within its height.

@@ -34,6 +34,8 @@ public:
     std::function<bool()> personMustDraw;
 
     void onSceneStart() override;
+    // A hint shown moves to the room the table leaves it now.
+    void onScreenChanged() override;
 
     // The hint on screen now, or null.
     const platform::SceneObject* shownHint() const { return hint; }
@@ -47,6 +49,7 @@ private:
     bool hidden = false;
 
     platform::SceneObject* hint = nullptr;
+    std::string hintText;
     platform::SequenceHandle watching;
 };
 

@@ -127,8 +127,13 @@ void MainMenu_Controller::setTexts() {
 
 void MainMenu_Controller::setUpWorld() {
     // The match tables' layout, and the canvas centred on the view with them.
-    canvas->object().setPosition(
-        fitBackgroundToView(*background, *camera, scene().engine().screen()));
+    canvas->object().setPosition(fitBackgroundToView(*background, *camera, scene().frame()));
+    coverViewWithBackground(*background, *camera, true);
+}
+
+void MainMenu_Controller::onScreenChanged() {
+    // The menu keeps its frame in the middle; the backdrop goes on to the window's edges.
+    coverViewWithBackground(*background, *camera, true);
 }
 
 void MainMenu_Controller::initNextAd() {

@@ -40,6 +40,7 @@ public:
     void setMenuButton();
     void setTexts();
     void setUpWorld();
+    void onScreenChanged() override;
 
 private:
     platform::Sequence openingSequence();

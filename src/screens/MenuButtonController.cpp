@@ -2,6 +2,7 @@
 
 #include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
+#include "cards/WorldFit.hpp"
 #include "engine/BoxCollider2D.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -44,6 +45,13 @@ void MenuButtonController::setGreyOverlay() {
     const platform::Vec3 veil = platform::renderedSize(*greyOverlay);
     greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 0.0f});
     greyOverlay->setPosition(background->position());
+    veilTheView(*greyOverlay, *background);
+}
+
+void MenuButtonController::onScreenChanged() {
+    if (background) {
+        setGreyOverlay();
+    }
 }
 
 bool MenuButtonController::onTap() {

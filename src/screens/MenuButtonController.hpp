@@ -49,6 +49,8 @@ public:
 private:
     void setGreyOverlay();
     bool onTap() override;
+    // The veil follows the view.
+    void onScreenChanged() override;
     platform::Sequence showMenu();
     void closeButtonClicked();
     void setCloseButton();

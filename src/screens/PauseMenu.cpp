@@ -2,12 +2,15 @@
 
 #include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
+#include "cards/WorldFit.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
 #include "screens/UiKit.hpp"
 #include "screens/WinLoose_Controller.hpp"
+
+#include <algorithm>
 
 namespace zarvo {
 
@@ -59,12 +62,31 @@ void PauseMenu::leave() {
     resultScreen->leaveForMainMenu();
 }
 
+platform::Vec2 PauseMenu::veilSize() const {
+    const platform::Vec2 c{canvas->width(), canvas->height()};
+    const platform::Scene& s = scene();
+    const platform::Camera* camera = s.mainCamera();
+    const auto* background = s.find(objects::kBackground);
+    if (!camera || !background || !viewExceeds(*background, camera->object(), s.engine())) {
+        return c;
+    }
+    const ViewRect view = viewOf(camera->object(), s.engine());
+    const float k = canvas->object().localScale().y;
+    return {std::max(c.x, view.width / k), std::max(c.y, view.height / k)};
+}
+
+void PauseMenu::onScreenChanged() {
+    if (layer) {
+        layer->getComponent<platform::RectTransform>()->size = veilSize();
+    }
+}
+
 void PauseMenu::build() {
     const platform::Vec2 c{canvas->width(), canvas->height()};
     platform::Scene& s = scene();
     // The veil is a button that does nothing: it keeps every tap off the table below.
     layer = &s.createObject(objects::kPauseLayer, &canvas->object());
-    layer->addComponent<platform::RectTransform>().size = c;
+    layer->addComponent<platform::RectTransform>().size = veilSize();
     auto& veil = layer->addComponent<platform::Image>();
     veil.sprite = &s.assets().sprite("images/veil.png");
     veil.color = kVeil;

@@ -2,6 +2,7 @@
 
 #include "engine/Audio.hpp"
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
 
 #include <functional>
 
@@ -37,9 +38,13 @@ public:
     void pause();
     void resume();
     void leave();
+    // The veil follows the view.
+    void onScreenChanged() override;
 
 private:
     void build();
+    // The veil's size in canvas units: the canvas, or the whole view where it shows more.
+    platform::Vec2 veilSize() const;
     void show(bool shown);
 
     platform::SceneObject* layer = nullptr;

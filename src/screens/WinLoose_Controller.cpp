@@ -2,6 +2,7 @@
 
 #include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
+#include "cards/WorldFit.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
@@ -55,6 +56,13 @@ void WinLoose_Controller::setGreyOverlay() {
     greyOverlay->setPosition(background->position());
     const platform::Vec3 veil = platform::renderedSize(*greyOverlay);
     greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 1.0f});
+    veilTheView(*greyOverlay, *background);
+}
+
+void WinLoose_Controller::onScreenChanged() {
+    if (background) {
+        setGreyOverlay();
+    }
 }
 
 void WinLoose_Controller::setTitlePosition() {

@@ -63,6 +63,8 @@ public:
 
     void setBackground(platform::SceneObject* newBackground) override;
     void onSceneStart() override;
+    // The veil follows the view.
+    void onScreenChanged() override;
     void restartButtonClicked();
     void mainMenuButtonClicked();
     // Back during a match: like the main-menu button, but without waiting for a result; a

@@ -104,6 +104,21 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent*, void* arg
     return EM_FALSE;
 }
 
+// The page laid its canvas out again (a phone turned, a window resized): the game's window
+// takes the canvas's new size, and the game lays itself out for it in its next frame.
+EM_BOOL pageResized(int, const EmscriptenUiEvent*, void* arg) {
+    auto& run = *static_cast<BrowserRun*>(arg);
+    double width = 0.0;
+    double height = 0.0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    if (width >= 1.0 && height >= 1.0) {
+        SDL_SetWindowSize(run.game.video().window(), static_cast<int>(std::lround(width)),
+                          static_cast<int>(std::lround(height)));
+        wake(run);
+    }
+    return EM_FALSE;
+}
+
 BrowserRun* theRun = nullptr;
 
 } // namespace
@@ -119,6 +134,8 @@ void runInBrowser(SdlGame& game) {
     run->history.onBack([run] { wake(*run); });
     SDL_AddEventWatch(onEvent, run);
     emscripten_set_visibilitychange_callback(run, EM_FALSE, visibilityChanged);
+    // After the page's own handler, which lays the canvas out.
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, run, EM_FALSE, pageResized);
     emscripten_set_main_loop_arg(frame, run, 0, EM_FALSE);
 }
 

@@ -50,6 +50,8 @@ public:
     Strategy strategy() const { return strategy_; }
 
     void draw(const RenderList& list);
+    // The game's pixels took another size (the window's).
+    void setScreen(Screen screen) { screen_ = screen; }
 
     // What the last frame drew, for tests and benchmarks.
     struct Tally {

@@ -117,6 +117,11 @@ bool SdlGame::frame() {
     if (events_->closeRequested()) {
         return false;
     }
+    if (video_.followWindow()) {
+        // The window or the page took another shape: the game lays itself out again.
+        painter_.setScreen(video_.screen());
+        engine_->setScreen(video_.screen());
+    }
     if (events_->takeReturnFromBackground()) {
         // The time spent away (Android holds the whole loop meanwhile, a browser stops calling)
         // is not the game's.

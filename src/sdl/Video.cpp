@@ -1,6 +1,5 @@
 #include "sdl/Video.hpp"
 
-#include "engine/PlayArea.hpp"
 #include "sdl/RendererChoice.hpp"
 #include "sdl/Runtime.hpp"
 #include "system/OutputFile.hpp"
@@ -64,21 +63,27 @@ Video::Video(const VideoOptions& options) {
         SDL_DestroyWindow(window_);
         throw std::runtime_error("cannot create a renderer: " + why);
     }
-    // A window gets the size it asked for, except where the system decides (a phone's screen).
-    // Full screen on a desktop keeps the asked-for portrait picture and letterboxes it.
-    // A window of another shape than a phone's shows the portrait table in its middle.
-    SDL_GetRendererOutputSize(renderer_, &screen_.width, &screen_.height);
-    if (options.fullscreen) {
-        screen_ = options.window;
-    }
-    screen_ = portraitPicture(screen_);
-    SDL_RenderSetLogicalSize(renderer_, screen_.width, screen_.height);
+    // A window gets the size it asked for, except where the system decides (a phone's screen, a
+    // desktop's full screen). The game draws at the window's own pixels, whatever its shape.
+    followWindow();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Video::~Video() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
+}
+
+bool Video::followWindow() {
+    Screen now;
+    SDL_GetRendererOutputSize(renderer_, &now.width, &now.height);
+    if (now.width <= 0 || now.height <= 0 ||
+        (now.width == screen_.width && now.height == screen_.height)) {
+        return false;
+    }
+    screen_ = now;
+    SDL_RenderSetLogicalSize(renderer_, screen_.width, screen_.height);
+    return true;
 }
 
 int Video::refreshRate() const {

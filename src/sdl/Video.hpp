@@ -33,9 +33,8 @@ struct Picture {
     }
 };
 
-// The window and its renderer. The logical resolution is the window's size when it opens (the
-// asked-for size in full screen on a desktop); when the window changes later the picture is
-// letterboxed, so a layout made at scene start stays right.
+// The window and its renderer. The logical resolution is the window's own size in pixels, and
+// follows it when the window changes (followWindow): no bars, no scaled-up picture.
 class Video {
 public:
     explicit Video(const VideoOptions& options);
@@ -47,6 +46,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // The logical resolution the game lays out for.
     const Screen& screen() const { return screen_; }
+    // Takes the window's size now as the logical resolution; true when it changed.
+    bool followWindow();
 
     // The display's refresh rate in frames per second (60 when it does not say).
     int refreshRate() const;
@@ -60,7 +61,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    Screen screen_;
+    Screen screen_{0, 0};
     bool vsync_ = false;
 };
 

@@ -16,6 +16,7 @@ void Init_Controller::onSceneStart() {
     createCards();
     shuffleCardsArray();
     distributeCards();
+    layOutForView();
     startSequence(gameController->startGame());
     resultScreen->setBackground(background);
     showAd();

@@ -2,6 +2,7 @@
 
 #include "cards/CardTypes.hpp"
 #include "cards/Place_Controller_Interface.hpp"
+#include "cards/TableLayout.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Sequence.hpp"
@@ -47,6 +48,13 @@ public:
     bool cardGotClicked(Card_Controller& card_Controller) override;
 
     platform::Vec3 slotPosition(int i) const;
+    // Whether the stack lies at the row's right end, as the screen shows it.
+    bool stackAtRightEnd() const { return stackTop != stackOtherEnd; }
+    // A wide table's places for this row: its slots, its line and its stack (the stack object
+    // moves there at once). setBackgroundSize and placeStack lay the portrait row out again.
+    void layOut(const RowLine& line, float cardWidth);
+    // Puts the stack object at its place above or below the row, for the portrait table.
+    void placeStack();
     // Careful play: the row is locked after a refused card.
     bool isLocked() const;
     // Whether the card would go onto a pile now; the careful computer looks before it taps.
@@ -67,6 +75,11 @@ private:
     float totalWidth = 0.0f;
     float totalHeight = 0.0f;
     std::array<float, 5> slots{};
+    float lineY = 0.0f;
+    // A slot card's height, as dealt: the portrait stack lies that far and a gap off the row.
+    float cardHeight = 0.0f;
+    // How far a refused card swings: a tenth of a card.
+    float shakeReach = 0.0f;
 };
 
 } // namespace zarvo

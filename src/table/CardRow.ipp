@@ -25,10 +25,28 @@ template <class Table> void CardRow<Table>::setBackgroundSize(float width, float
     totalWidth = width;
     totalHeight = height;
     slots = rowSlots(totalWidth);
+    lineY = y * totalHeight;
+    shakeReach = totalWidth / 60;
+}
+
+template <class Table> void CardRow<Table>::layOut(const RowLine& line, float cardWidth) {
+    slots = line.x;
+    lineY = line.y;
+    shakeReach = cardWidth / 10;
+    stack->setPosition(line.stack);
 }
 
 template <class Table> platform::Vec3 CardRow<Table>::slotPosition(int i) const {
-    return {slots.at(static_cast<std::size_t>(i)), y * totalHeight, 0.0f};
+    return {slots.at(static_cast<std::size_t>(i)), lineY, 0.0f};
+}
+
+template <class Table> void CardRow<Table>::placeStack() {
+    const float x = stackAtRightEnd() ? slots[4] : slots[0];
+    if (stackTop) {
+        stack->setPosition({x, lineY + cardHeight + totalWidth / 30, 0.0f});
+    } else {
+        stack->setPosition({x, lineY - cardHeight - totalWidth / 30, 0.0f});
+    }
 }
 
 template <class Table> void CardRow<Table>::addCardsToPlace(CardList placeCards) {
@@ -41,15 +59,9 @@ template <class Table> void CardRow<Table>::addCardsToPlace(CardList placeCards)
         cardOf(*card).setIndex(i);
         cards[static_cast<std::size_t>(i)] = card;
     }
-    const float h =
+    cardHeight =
         cardOf(*cards[0]).front->getComponent<platform::SpriteRenderer>()->bounds().size().y;
-    const bool rightEnd = stackTop != stackOtherEnd;
-    const float x = rightEnd ? slots[4] : slots[0];
-    if (stackTop) {
-        stack->setPosition({x, y * totalHeight + h + totalWidth / 30, 0.0f});
-    } else {
-        stack->setPosition({x, y * totalHeight - h - totalWidth / 30, 0.0f});
-    }
+    placeStack();
     stack->getComponent<Stack>()->dealFaceDown(CardList(placeCards.begin() + 5, placeCards.end()));
 }
 
@@ -113,12 +125,12 @@ template <class Table> bool CardRow<Table>::fitsAPile(const platform::SceneObjec
 
 template <class Table>
 platform::Sequence CardRow<Table>::shake(platform::SceneObject& card, int slot) {
-    // Three short swings, a tenth of a card to either side, well inside the lock.
+    // Three short swings, a tenth of a card to either side, well inside the lock. The slot is
+    // asked for at each swing: the table may be laid out again meanwhile.
     constexpr float kSwing = 0.05f;
-    const platform::Vec3 home = slotPosition(slot);
-    const float reach = totalWidth / 60;
-    for (const float dx : {reach, -reach, 0.0f}) {
-        this->tweens().move(card, {home.x + dx, home.y, home.z}, kSwing);
+    for (const float side : {1.0f, -1.0f, 0.0f}) {
+        const platform::Vec3 home = slotPosition(slot);
+        this->tweens().move(card, {home.x + side * shakeReach, home.y, home.z}, kSwing);
         co_await platform::wait(kSwing);
     }
 }

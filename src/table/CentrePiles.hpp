@@ -32,6 +32,9 @@ public:
     const platform::AudioClip* shuffleAudio = nullptr;
 
     void setBackgroundSize(float totalWidth, float totalHeight) override;
+    // A wide table's centre: the four places' x and their line (the side stacks move there at
+    // once). setBackgroundSize lays the portrait centre out again.
+    void layOut(const std::array<float, 4>& xs, float line);
     void addCardsToPlace(CardList newCards) override;
     // Centre cards are never played.
     bool cardGotClicked(Card_Controller&) override { return false; }
@@ -66,6 +69,7 @@ private:
     float totalHeight = 0.0f;
     CardList cards;
     std::array<float, 4> slots{};
+    float lineY = 0.0f;
     bool reshuffling = false;
 };
 

@@ -23,12 +23,20 @@ template <class Table> void CentrePiles<Table>::setBackgroundSize(float width, f
     totalWidth = width;
     totalHeight = height;
     slots = centreSlots(totalWidth);
+    lineY = y * totalHeight;
+    leftStack->setPosition(position(0));
+    rightStack->setPosition(position(3));
+}
+
+template <class Table> void CentrePiles<Table>::layOut(const std::array<float, 4>& xs, float line) {
+    slots = xs;
+    lineY = line;
     leftStack->setPosition(position(0));
     rightStack->setPosition(position(3));
 }
 
 template <class Table> platform::Vec3 CentrePiles<Table>::position(int i) const {
-    return {slots.at(static_cast<std::size_t>(i)), y * totalHeight, 0.0f};
+    return {slots.at(static_cast<std::size_t>(i)), lineY, 0.0f};
 }
 
 template <class Table> void CentrePiles<Table>::addCardsToPlace(CardList newCards) {

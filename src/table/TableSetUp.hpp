@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardTypes.hpp"
+#include "cards/TableLayout.hpp"
 #include "engine/Component.hpp"
 #include "engine/Prefab.hpp"
 #include "engine/Sprite.hpp"
@@ -8,7 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class BannerView;
@@ -42,12 +45,24 @@ public:
     Centre* center = nullptr;
     ResultScreen* resultScreen = nullptr;
     std::string bannerAdUnitId;
+    // How far a stack's thickness shows under it, as a fraction of the table's height: a wide
+    // table keeps that much felt under the near stack.
+    float stackEdgeHeights = 0.0f;
 
     void setUpWorld();
     void setGreyOverlay();
     void createCards();
     void shuffleCardsArray();
     void distributeCards();
+
+    // On a screen wider than a phone's, the table is laid out anew for the whole view once the
+    // cards are dealt; a phone's table stays as dealt.
+    void layOutForView();
+    // The window took another shape: every place moves to the table's new layout, cards at rest
+    // with it at once and cards in flight to their new ends, and the veil covers the new view.
+    void onScreenChanged() override;
+    // The wide table the cards lie on, or none on a portrait table.
+    const std::optional<WideTable>& wideLayout() const { return wide; }
 
     const CardList& getCards() const { return cards; }
     // The countdown picture, or null once play has started.
@@ -60,7 +75,20 @@ protected:
     platform::BannerView* bannerView = nullptr;
 
 private:
+    // The rows as the screen shows them: the near one lies lower.
+    Row& nearRow() const { return player->y <= computer->y ? *player : *computer; }
+    Row& farRow() const { return player->y <= computer->y ? *computer : *player; }
+    // Every place a card can be at rest or on its way to: the rows' slots and stacks, the four
+    // centre places, and the middle of the table where a reshuffle gathers the cards.
+    std::vector<platform::Vec3> places() const;
+    // Lays the places out for the view as it is now: wide, or portrait.
+    void layOutPlaces();
+    void coverViewWithVeil();
+    // The felt to the window's edges.
+    void coverViewWithFelt();
+
     CardList cards;
+    std::optional<WideTable> wide;
 };
 
 } // namespace zarvo

@@ -4,17 +4,21 @@
 
 #include "cards/Card_Controller.hpp"
 #include "cards/Deck.hpp"
+#include "cards/TableLayout.hpp"
 #include "cards/WorldFit.hpp"
 #include "engine/Ads.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SpriteRenderer.hpp"
+#include "engine/Tweens.hpp"
 #include "table/TableSetUp.hpp"
 
 namespace zarvo {
 
 template <class Table> void TableSetUp<Table>::setUpWorld() {
-    fitBackgroundToView(*background, *camera, this->scene().engine().screen());
+    fitBackgroundToView(*background, *camera, this->scene().frame());
 }
 
 template <class Table> void TableSetUp<Table>::setGreyOverlay() {
@@ -26,6 +30,100 @@ template <class Table> void TableSetUp<Table>::setGreyOverlay() {
     icon.setPosition(background->position());
     const float k = 1.0f / platform::renderedSize(icon).x * table.x * 0.5f;
     icon.setLocalScale({k, k, 1.0f});
+    coverViewWithVeil();
+}
+
+template <class Table> void TableSetUp<Table>::coverViewWithVeil() {
+    veilTheView(*greyOverlay, *background);
+}
+
+template <class Table> void TableSetUp<Table>::layOutForView() {
+    if (viewExceeds(*background, *camera, this->scene().engine())) {
+        onScreenChanged();
+    }
+}
+
+template <class Table> void TableSetUp<Table>::coverViewWithFelt() {
+    coverViewWithBackground(*background, *camera, false);
+}
+
+template <class Table> std::vector<platform::Vec3> TableSetUp<Table>::places() const {
+    std::vector<platform::Vec3> all;
+    for (const Row* row : {player, computer}) {
+        for (int i = 0; i < 5; ++i) {
+            all.push_back(row->slotPosition(i));
+        }
+        all.push_back(row->stack->position());
+    }
+    for (int i = 0; i < 4; ++i) {
+        all.push_back(center->position(i));
+    }
+    all.push_back(background->position());
+    return all;
+}
+
+template <class Table> void TableSetUp<Table>::layOutPlaces() {
+    platform::Engine& engine = this->scene().engine();
+    const platform::Vec3 table = platform::renderedSize(*background);
+    const platform::Vec3 face = cardsSprites[0]->bounds().size();
+    WideTableInput in;
+    in.view = viewOf(*camera, engine);
+    in.bannerHeight = platform::smartBannerHeight(engine.screen()) * in.view.height /
+                      static_cast<float>(engine.screen().height);
+    in.portraitCardWidth = table.x / 6;
+    in.cardShape = face.y / face.x;
+    in.stackEdgeDrop = stackEdgeHeights * table.y;
+    in.nearStackRight = nearRow().stackAtRightEnd();
+    in.farStackRight = farRow().stackAtRightEnd();
+    wide = wideTable(in);
+    float cardWidth = table.x / 6;
+    if (wide) {
+        cardWidth = wide->cardWidth;
+        nearRow().layOut(wide->nearRow, cardWidth);
+        farRow().layOut(wide->farRow, cardWidth);
+        center->layOut(wide->centreX, wide->centreY);
+    } else {
+        for (Row* row : {player, computer}) {
+            row->setBackgroundSize(table.x, table.y);
+            row->placeStack();
+        }
+        center->setBackgroundSize(table.x, table.y);
+    }
+    const float f = cardWidth * (1 / face.x); // as the deck is made
+    for (platform::SceneObject* card : allCards->children()) {
+        card->setLocalScale({f, f, 1.0f});
+    }
+    for (const Row* row : {player, computer}) {
+        if (auto* area = row->stack->template getComponent<platform::BoxCollider2D>()) {
+            area->size = {cardWidth, cardWidth * in.cardShape};
+        }
+    }
+}
+
+template <class Table> void TableSetUp<Table>::onScreenChanged() {
+    const std::vector<platform::Vec3> before = places();
+    layOutPlaces();
+    const std::vector<platform::Vec3> after = places();
+    // Each card goes to the place it lay at, or was on its way to, in the new layout.
+    platform::Tweens& tw = this->tweens();
+    for (platform::SceneObject* card : allCards->children()) {
+        const std::optional<platform::Vec3> going = tw.moveTarget(*card);
+        const platform::Vec3 at = going ? *going : card->position();
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i < before.size(); ++i) {
+            if (glm::distance(at, before[i]) < glm::distance(at, before[nearest])) {
+                nearest = i;
+            }
+        }
+        const platform::Vec3 moved = at + (after[nearest] - before[nearest]);
+        if (going) {
+            tw.redirect(*card, moved);
+        } else {
+            card->setPosition(moved);
+        }
+    }
+    coverViewWithVeil();
+    coverViewWithFelt();
 }
 
 template <class Table> platform::SceneObject* TableSetUp<Table>::countDownIconObject() const {

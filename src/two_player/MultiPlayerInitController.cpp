@@ -16,6 +16,7 @@ void MultiPlayerInitController::onSceneStart() {
     createCards();
     shuffleCardsArray();
     distributeCards();
+    layOutForView();
     resultScreen->setBackground(background);
     startSequence(gameController->startGame());
     resultScreen->setBannerView(makeBanner());

@@ -143,7 +143,9 @@ TEST_F(AdsTest, SmartBannerHeightFollowsTheScreen) {
         float height;
     };
     for (const Case c : {Case{{1080, 1920}, 150.0f}, Case{{1080, 2520}, 270.0f},
-                         Case{{540, 960}, 75.0f}, Case{{360, 400}, 32.0f}}) {
+                         Case{{540, 960}, 75.0f}, Case{{360, 400}, 32.0f},
+                         // Landscape: the density comes from the shorter side.
+                         Case{{1280, 720}, 64.0f}, Case{{844, 390}, 32.0f * 390.0f / 360.0f}}) {
         EXPECT_FLOAT_EQ(platform::LocalAds::bannerRect(c.screen).h, c.height)
             << c.screen.width << "x" << c.screen.height;
         EXPECT_FLOAT_EQ(platform::LocalAds::bannerRect(c.screen).y + c.height,

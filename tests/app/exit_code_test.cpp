@@ -282,7 +282,7 @@ TEST_F(AppExit, RunsThatStopByThemselvesExitWith0) {
          540, 960},
         {"offscreen, own window size",
          "--offscreen --seconds 0.2 --window 360x720 --screenshot '" + shot + "'" + data, 360, 720},
-        // Full screen on SDL's dummy display (1024 x 768): the portrait picture letterboxed.
+        // Full screen on SDL's dummy display (1024 x 768), drawn at its own size.
         {"offscreen, full screen",
          "--offscreen --frames 3 --fullscreen --screenshot '" + shot + "'" + data, 1024, 768},
         {"headless", "--headless --scene SinglePlayer --seconds 2" + data, 0, 0},

@@ -33,4 +33,19 @@ TEST_P(PlayArea, KeepsAPhonesPortraitShape) {
 INSTANTIATE_TEST_SUITE_P(, PlayArea, testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The view holds the frame whole: as tall as the frame on a wider window, taller on a narrower
+// one (a 9:16 frame on a 9:20 window after a turn, the 9:21 frame of a 9:23 phone).
+TEST(ViewScale, TheViewHoldsTheFrame) {
+    struct Case {
+        platform::Screen frame, window;
+        float scale;
+    };
+    for (const Case& c : {Case{{1080, 1920}, {1080, 1920}, 1.0f},
+                          Case{{405, 720}, {1280, 720}, 1.0f}, Case{{540, 960}, {540, 1200}, 1.25f},
+                          Case{{1080, 2520}, {1080, 2760}, 2760.0f / 2520.0f}}) {
+        EXPECT_FLOAT_EQ(platform::viewScaleFor(c.frame, c.window), c.scale)
+            << c.window.width << "x" << c.window.height;
+    }
+}
+
 } // namespace

@@ -28,7 +28,18 @@ struct LayoutCase {
     const char* name;
     const char* scene;
     int width, height;
+    // How much wider than the portrait table's (a sixth of the frame) the cards must be; 0: a
+    // phone's table, exactly the portrait one.
+    float cardGoal;
 };
+
+// The camera's whole view in the world.
+Bounds viewBounds(platform::headless::HeadlessGame& game) {
+    const platform::Screen& screen = game.engine().screen();
+    const platform::Vec2 a = game.engine().screenToWorld({0.0f, static_cast<float>(screen.height)});
+    const platform::Vec2 b = game.engine().screenToWorld({static_cast<float>(screen.width), 0.0f});
+    return {Vec3{a, 0.0f}, Vec3{b, 0.0f}};
+}
 
 bool overlap(const Bounds& a, const Bounds& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -87,10 +98,7 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
     const platform::Screen& screen = game.engine().screen();
     const float bannerTop =
         game.engine().screenToWorld({0.0f, platform::LocalAds::bannerRect(screen).y}).y;
-    const Vec3 table = scene.find(zarvo::objects::kBackground)
-                           ->getComponent<platform::SpriteRenderer>()
-                           ->bounds()
-                           .size();
+    const Bounds view = viewBounds(game);
     const Bounds face = zarvo::cardOf(*scene.find(zarvo::objects::kCards)->child(0))
                             .front->getComponent<platform::SpriteRenderer>()
                             ->bounds();
@@ -108,12 +116,12 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
                             zarvo::MultiPlayerCenterPlaceController>(
                   scene, zarvo::objects::kTwoPlayerSeats[0].row,
                   zarvo::objects::kTwoPlayerSeats[1].row);
-    const float margin = table.y * 0.005f;
+    const float margin = view.size().y * 0.005f;
     for (const auto& [name, p] : places) {
         const Bounds b = cardAt(p);
-        EXPECT_GE(b.min.x, 0.0f) << name;
-        EXPECT_LE(b.max.x, table.x) << name;
-        EXPECT_LE(b.max.y, table.y - margin) << name;
+        EXPECT_GE(b.min.x, view.min.x) << name;
+        EXPECT_LE(b.max.x, view.max.x) << name;
+        EXPECT_LE(b.max.y, view.max.y - margin) << name;
         EXPECT_GE(b.min.y, bannerTop + margin) << name;
     }
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -123,17 +131,29 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
         }
     }
 
-    // The table keeps a phone's portrait shape on every screen.
-    const float shape = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    // A phone's table is the portrait one; on other shapes the cards are as large as the goal.
+    const platform::Screen& frame = scene.frame();
+    const float shape = static_cast<float>(frame.height) / static_cast<float>(frame.width);
     EXPECT_GE(shape, 16.0f / 9.0f - 0.01f);
     EXPECT_LE(shape, 21.0f / 9.0f + 0.01f);
+    const float pixelsPerUnit = static_cast<float>(screen.height) / view.size().y;
+    const float cardPixels = face.size().x * pixelsPerUnit;
+    const float portraitCard = static_cast<float>(frame.width) / 6.0f;
+    if (c.cardGoal == 0.0f) {
+        EXPECT_EQ(frame.width, screen.width);
+        EXPECT_EQ(frame.height, screen.height);
+        EXPECT_NEAR(cardPixels, portraitCard, 0.01f);
+    } else {
+        EXPECT_GE(cardPixels, c.cardGoal * portraitCard)
+            << "cards " << cardPixels << " px wide against " << portraitCard;
+    }
 
     // What lies round the cards stays in view and clear of the banner, and no seat's name nor
     // caption lies on a place where a card rests.
     const auto inView = [&](const Bounds& b, const std::string& name) {
-        EXPECT_GE(b.min.x, 0.0f) << name;
-        EXPECT_LE(b.max.x, table.x) << name;
-        EXPECT_LE(b.max.y, table.y) << name;
+        EXPECT_GE(b.min.x, view.min.x) << name;
+        EXPECT_LE(b.max.x, view.max.x) << name;
+        EXPECT_LE(b.max.y, view.max.y) << name;
         EXPECT_GE(b.min.y, bannerTop) << name;
     };
     for (const auto& o : scene.objects()) {
@@ -151,30 +171,41 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
 }
 
 std::vector<LayoutCase> cases() {
-    const std::pair<const char*, std::pair<int, int>> screens[] = {
-        {"Hd9x16", {720, 1280}},
-        {"Fhd9x16", {1080, 1920}},
-        {"Tall9x18", {1080, 2160}},
-        {"Tall9x19_5", {1080, 2340}},
-        {"Tall9x20", {1440, 3200}},
-        {"Tall9x21", {1080, 2520}},
-        // Other shapes: a tablet, a landscape window, a phone taller than any yet.
-        {"Tablet3x4", {1536, 2048}},
-        {"Landscape", {1920, 1080}},
-        {"Taller9x23", {1080, 2760}}};
+    struct Shape {
+        const char* name;
+        int width, height;
+        float cardGoal;
+    };
+    const Shape screens[] = {
+        {"Hd9x16", 720, 1280, 0.0f},
+        {"Fhd9x16", 1080, 1920, 0.0f},
+        {"Tall9x18", 1080, 2160, 0.0f},
+        {"Tall9x19_5", 1080, 2340, 0.0f},
+        {"Tall9x20", 1440, 3200, 0.0f},
+        {"Tall9x21", 1080, 2520, 0.0f},
+        // Landscape: a laptop's window and full screen, a phone turned in its browser.
+        {"Landscape1280x720", 1280, 720, 1.6f},
+        {"Landscape1920x1080", 1920, 1080, 1.6f},
+        {"PhoneTurned844x390", 844, 390, 1.6f},
+        // Tablets either way, a square window: the width is used, the cards no smaller.
+        {"Tablet3x4", 1536, 2048, 0.999f},
+        {"Tablet4x3", 2048, 1536, 0.999f},
+        {"Square", 1000, 1000, 0.999f},
+        // A phone taller than any yet keeps the 9:21 table, felt above and below.
+        {"Taller9x23", 1080, 2760, 0.999f}};
     std::vector<LayoutCase> all;
     static std::vector<std::string> names;
-    names.reserve(18);
+    names.reserve(2 * std::size(screens));
     for (const char* scene : {zarvo::kSinglePlayer, zarvo::kMultiPlayer}) {
-        for (const auto& [name, size] : screens) {
-            names.push_back(std::string(scene) + "_" + name);
-            all.push_back({names.back().c_str(), scene, size.first, size.second});
+        for (const Shape& shape : screens) {
+            names.push_back(std::string(scene) + "_" + shape.name);
+            all.push_back({names.back().c_str(), scene, shape.width, shape.height, shape.cardGoal});
         }
     }
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Portrait, LayoutTest, ::testing::ValuesIn(cases()),
+INSTANTIATE_TEST_SUITE_P(Shapes, LayoutTest, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -182,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(Portrait, LayoutTest, ::testing::ValuesIn(cases()),
 namespace {
 
 // The menu's tap areas, once its opening is over, all on screen on every shape: the gear's
-// thumb-sized one in its corner, the stacks' with their captions.
+// thumb-sized one in its corner, the stacks' with their captions; and its backdrop covers the
+// whole window, no bars.
 class MenuLayoutTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(MenuLayoutTest, EveryTapAreaIsOnScreen) {
@@ -194,8 +226,25 @@ TEST_P(MenuLayoutTest, EveryTapAreaIsOnScreen) {
     game.engine().sceneManager().loadNow(zarvo::kMainMenu);
     game.run(3.0);
     platform::Scene& scene = game.scene();
-    const Vec3 table =
-        scene.find("Background")->getComponent<platform::SpriteRenderer>()->bounds().size();
+    const Bounds view = viewBounds(game);
+    int covers = 0;
+    for (const char* name : {zarvo::objects::kBackground, zarvo::objects::kViewCover}) {
+        const platform::SceneObject* o = scene.find(name);
+        if (!o) {
+            continue; // a phone's menu needs no cover
+        }
+        const auto& backdrop = *o->getComponent<platform::SpriteRenderer>();
+        if (!backdrop.enabled) {
+            continue;
+        }
+        ++covers;
+        const Bounds b = backdrop.bounds();
+        EXPECT_LE(b.min.x, view.min.x + 1e-4f) << name;
+        EXPECT_LE(b.min.y, view.min.y + 1e-4f) << name;
+        EXPECT_GE(b.max.x, view.max.x - 1e-4f) << name;
+        EXPECT_GE(b.max.y, view.max.y - 1e-4f) << name;
+    }
+    EXPECT_EQ(covers, 1) << "one backdrop, over the whole window";
     for (const char* name : {"MenuButton", "SinglePlayerStack", "MultiPlayerStack"}) {
         const platform::SceneObject& o = *scene.find(name);
         const auto& area = *o.getComponent<platform::BoxCollider2D>();
@@ -203,21 +252,21 @@ TEST_P(MenuLayoutTest, EveryTapAreaIsOnScreen) {
         const platform::Vec2 half = area.effectiveSize() * 0.5f;
         for (const platform::Vec2 c : {area.offset + half, area.offset - half}) {
             const Vec3 w = Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
-            EXPECT_GE(w.x, 0.0f) << name;
-            EXPECT_LE(w.x, table.x) << name;
-            EXPECT_GE(w.y, 0.0f) << name;
-            EXPECT_LE(w.y, table.y) << name;
+            EXPECT_GE(w.x, view.min.x) << name;
+            EXPECT_LE(w.x, view.max.x) << name;
+            EXPECT_GE(w.y, view.min.y) << name;
+            EXPECT_LE(w.y, view.max.y) << name;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayoutTest,
-                         ::testing::Values(std::pair{1080, 1920}, std::pair{1440, 3200},
-                                           std::pair{1080, 2520}, std::pair{1536, 2048},
-                                           std::pair{1920, 1080}, std::pair{277, 492}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, MenuLayoutTest,
+    ::testing::Values(std::pair{1080, 1920}, std::pair{1440, 3200}, std::pair{1080, 2520},
+                      std::pair{1536, 2048}, std::pair{1920, 1080}, std::pair{1280, 720},
+                      std::pair{844, 390}, std::pair{1080, 2760}, std::pair{277, 492}),
+    [](const auto& info) {
+        return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+    });
 
 } // namespace

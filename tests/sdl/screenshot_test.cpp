@@ -197,8 +197,13 @@ const Screen kScreens[] = {
      0,
      "Shuffling\u2026"},
     // Other shapes than a phone's: the portrait table in the middle, felt round it.
+    // Shapes other than a phone's: the table laid out for the width, the backdrop to the edges.
     {"single_match_3x4", 768, 1024, nullptr, zarvo::sim::Mode::Single, 900},
+    {"multi_match_3x4", 768, 1024, nullptr, zarvo::sim::Mode::Multi, 840},
+    {"single_match_landscape", 1280, 720, nullptr, zarvo::sim::Mode::Single, 900},
     {"multi_match_landscape", 1280, 720, nullptr, zarvo::sim::Mode::Multi, 840},
+    {"menu_landscape", 1280, 720, zarvo::kMainMenu, std::nullopt, 200},
+    {"menu_3x4", 768, 1024, zarvo::kMainMenu, std::nullopt, 200},
 };
 
 // Frames drawn before the picture is taken: what the painter keeps from frame to frame is in
