@@ -118,6 +118,9 @@ void Engine::setScreen(Screen screen) {
     }
     screen_ = screen;
     screenChanged_ = true;
+    if (observer_) {
+        observer_->screenChanged(frame_ + 1, screen);
+    }
 }
 
 float Engine::viewHalfHeight(const Camera& camera) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Camera.hpp"
 #include "engine/Input.hpp"
 
 #include <cstdint>
@@ -19,6 +20,8 @@ public:
     // Likewise when losing (or getting back) the focus stops (or restarts) the game, as on a
     // phone; on the desktop focus changes nothing and nobody is told.
     virtual void focusChanged(std::uint64_t nextFrame, bool focused) = 0;
+    // The window took another size, which the game lays itself out for from frame `nextFrame`.
+    virtual void screenChanged(std::uint64_t nextFrame, Screen screen) = 0;
     // Frame `frame` has run with `delta` and handled these taps and, when `back`, a Back.
     virtual void frameHandled(std::uint64_t frame, double delta,
                               const std::vector<PointerEvent>& pointers, bool back) = 0;

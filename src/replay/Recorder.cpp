@@ -61,6 +61,14 @@ void Recorder::focusChanged(std::uint64_t nextFrame, bool focused) {
     pauseChanged(e);
 }
 
+void Recorder::screenChanged(std::uint64_t nextFrame, platform::Screen screen) {
+    ReplayEvent e;
+    e.kind = ReplayEvent::Kind::Screen;
+    e.frame = nextFrame;
+    e.screen = screen;
+    screens_.push_back(e);
+}
+
 void Recorder::pauseChanged(const ReplayEvent& e) {
     if (background_.empty()) {
         stateBeforeBackground_ =
@@ -77,6 +85,10 @@ void Recorder::frameHandled(std::uint64_t frame, double delta,
         writer_.write(b);
     }
     background_.clear();
+    for (const ReplayEvent& s : screens_) {
+        writer_.write(s);
+    }
+    screens_.clear();
     if (delta != delta_) {
         delta_ = delta;
         e.kind = ReplayEvent::Kind::Delta;

@@ -36,6 +36,7 @@ public:
 
     void backgroundChanged(std::uint64_t nextFrame, bool inBackground) override;
     void focusChanged(std::uint64_t nextFrame, bool focused) override;
+    void screenChanged(std::uint64_t nextFrame, platform::Screen screen) override;
     void frameHandled(std::uint64_t frame, double delta,
                       const std::vector<platform::PointerEvent>& pointers, bool back) override;
 
@@ -49,6 +50,8 @@ private:
     // Written with the frame they come before: a change after the last frame is not part of
     // the run.
     std::vector<ReplayEvent> background_;
+    // The window's changes of size, written with the frame that lays out for them.
+    std::vector<ReplayEvent> screens_;
     // The state after the last frame, taken before a change of background altered it.
     std::uint64_t stateBeforeBackground_ = 0;
     double delta_ = -1.0;

@@ -51,6 +51,9 @@ bool ReplayDriver::step() {
         case ReplayEvent::Kind::Focus:
             engine_.setFocused(e.focused);
             break;
+        case ReplayEvent::Kind::Screen:
+            engine_.setScreen(e.screen);
+            break;
         case ReplayEvent::Kind::Pointer:
             engine_.pushPointer(e.pointer);
             break;

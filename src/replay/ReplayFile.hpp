@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Camera.hpp"
 #include "engine/Input.hpp"
 #include "system/OutputFile.hpp"
 
@@ -27,6 +28,7 @@ struct ReplayEvent {
         Delta,      // from this frame on, each frame's delta is `delta`
         Background, // just before this frame the app went to (or left) the background
         Focus,      // just before this frame the game lost (or got back) the focus, and stopped
+        Screen,     // just before this frame the window took the size `screen`
         Pointer,    // a finger went down or up
         Back,       // Back was pressed
         Hash,       // after this frame, `second` seconds into the run, the state hashed to `hash`
@@ -36,6 +38,7 @@ struct ReplayEvent {
     double delta = 0.0;
     bool inBackground = false;
     bool focused = true;
+    platform::Screen screen;
     platform::PointerEvent pointer;
     std::uint64_t second = 0;
     std::uint64_t hash = 0;

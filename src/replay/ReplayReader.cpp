@@ -151,6 +151,11 @@ ReplayEvent readEvent(LineReader& r, std::size_t count) {
             r.fail("focus is 'lost' or 'back'");
         }
         e.focused = r.word(2) == "back";
+    } else if (what == "screen") {
+        r.expectWords(4, "FRAME screen WIDTH HEIGHT");
+        e.kind = ReplayEvent::Kind::Screen;
+        e.screen = {r.integer(2, 1, kMaxScreen, "a screen width in pixels"),
+                    r.integer(3, 1, kMaxScreen, "a screen height in pixels")};
     } else if (what == "down" || what == "up") {
         r.expectWords(5, "FRAME down|up FINGER X Y");
         e.kind = ReplayEvent::Kind::Pointer;

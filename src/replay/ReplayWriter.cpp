@@ -23,6 +23,9 @@ std::string eventLine(const ReplayEvent& e) {
         return line + "background " + (e.inBackground ? "on" : "off");
     case ReplayEvent::Kind::Focus:
         return line + "focus " + (e.focused ? "back" : "lost");
+    case ReplayEvent::Kind::Screen:
+        return line + "screen " + std::to_string(e.screen.width) + ' ' +
+               std::to_string(e.screen.height);
     case ReplayEvent::Kind::Pointer:
         return line + (e.pointer.phase == platform::PointerEvent::Phase::Down ? "down " : "up ") +
                std::to_string(e.pointer.finger) + ' ' + format(e.pointer.screenPoint.x) + ' ' +

@@ -52,7 +52,7 @@ constexpr double kSlow = 1.0 / 25.0;
 
 // A person's single-player match on a phone: uneven frames, a card played with one finger and
 // a card drawn with another, a trip to the background, the focus lost to the notification
-// shade, and Back at the end: the pause, and "Leave match".
+// shade, the phone turned to landscape and back, and Back at the end: the pause, and "Leave match".
 class RecordedRun : public testing::Test {
 protected:
     void SetUp() override {
@@ -105,6 +105,15 @@ protected:
         for (int i = 0; i < 30; ++i) {
             engine.frame(kFast);
         }
+        engine.setScreen({960, 540}); // the phone turned, and back
+        screenFrame_ = engine.frameCount() + 1;
+        for (int i = 0; i < 30; ++i) {
+            engine.frame(kFast);
+        }
+        engine.setScreen({540, 960});
+        for (int i = 0; i < 30; ++i) {
+            engine.frame(kFast);
+        }
         engine.pushBack(); // the pause
         backFrame_ = engine.frameCount() + 1;
         for (int i = 0; i < 10; ++i) {
@@ -146,6 +155,7 @@ protected:
     fs::path file_;
     std::vector<std::uint64_t> tapFrames_;
     std::uint64_t backgroundFrame_ = 0;
+    std::uint64_t screenFrame_ = 0;
     std::uint64_t backFrame_ = 0;
     std::uint64_t leaveFrame_ = 0;
     std::uint64_t frames_ = 0;
@@ -177,6 +187,9 @@ TEST_F(RecordedRun, KeepsEveryInputWithTheFrameThatHandledIt) {
     EXPECT_EQ(framesOf(r, Kind::Back), std::vector<std::uint64_t>{backFrame_});
     EXPECT_EQ(framesOf(r, Kind::Background),
               (std::vector<std::uint64_t>{backgroundFrame_, backgroundFrame_ + 30}));
+    // The window's turns, with the frame that laid the table out for them.
+    EXPECT_EQ(framesOf(r, Kind::Screen),
+              (std::vector<std::uint64_t>{screenFrame_, screenFrame_ + 30}));
     // The delta is written only when it changes: fast, slow for the taps, fast again.
     const std::vector<std::uint64_t> deltas{1, tapFrames_[0], tapFrames_[1] + 20};
     EXPECT_EQ(framesOf(r, Kind::Delta), deltas);
@@ -215,6 +228,11 @@ TEST_F(RecordedRun, AGameThatGoesAnotherWayIsStoppedAtTheFirstDifference) {
         {"the focus never lost",
          [](Recording& r) {
              std::erase_if(r.events, [](const ReplayEvent& e) { return e.kind == Kind::Focus; });
+         },
+         "the game went another way by second [0-9]+ \\(frame [0-9]+\\).*"},
+        {"the phone never turned",
+         [](Recording& r) {
+             std::erase_if(r.events, [](const ReplayEvent& e) { return e.kind == Kind::Screen; });
          },
          "the game went another way by second [0-9]+ \\(frame [0-9]+\\).*"},
         {"another seed", [](Recording& r) { r.seed = 100; }, ".*second 1 \\(frame [0-9]+\\).*"},

@@ -65,6 +65,9 @@ TEST_F(ReplayFile, WhatIsWrittenReadsBackExactly) {
     auto focus = event(Kind::Focus, 2);
     focus.focused = false;
     events.push_back(focus);
+    auto turned = event(Kind::Screen, 2);
+    turned.screen = {1920, 1080};
+    events.push_back(turned);
     auto down = event(Kind::Pointer, 2);
     down.pointer = {3, {1.0f / 3.0f, -2.5e-7f}, platform::PointerEvent::Phase::Down};
     events.push_back(down);
@@ -106,6 +109,8 @@ TEST_F(ReplayFile, WhatIsWrittenReadsBackExactly) {
         EXPECT_EQ(a.delta, b.delta);
         EXPECT_EQ(a.inBackground, b.inBackground);
         EXPECT_EQ(a.focused, b.focused);
+        EXPECT_EQ(a.screen.width, b.screen.width);
+        EXPECT_EQ(a.screen.height, b.screen.height);
         EXPECT_EQ(a.pointer.finger, b.pointer.finger);
         EXPECT_EQ(a.pointer.phase, b.pointer.phase);
         EXPECT_EQ(a.pointer.screenPoint.x, b.pointer.screenPoint.x);
@@ -151,6 +156,8 @@ TEST_F(ReplayFile, BrokenFilesAreRefusedNamingTheFault) {
          ".*line 6: frame 3 comes after frame 4"},
         {"a frame number alone", head + "4\n" + end, ".*line 5: a frame number alone"},
         {"unknown event", head + "4 jump\n" + end, ".*line 5: unknown event 'jump'"},
+        {"a window of no width", head + "4 screen 0 540\n" + end,
+         ".*line 5: '0' is not a screen width in pixels.*"},
         {"negative delta", head + "1 delta -0.1\n" + end,
          ".*line 5: '-0.1' is not a frame's delta.*"},
         {"delta not a number", head + "1 delta nan\n" + end,

@@ -78,6 +78,35 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('a phone turned mid-match: the table lays itself out for landscape and back, the match going on', async () => {
+    const page = await phonePage(chromium.browser);
+    await page.goto(chromium.base + '?scene=SinglePlayer&seed=4');
+    await waitForStatus(page, (s) => s.scene === 'SinglePlayer' && s.clock > 3.5 &&
+      target(s, 'Card', 'PlayerPlace'), 'a match under way');
+    const cardWidth = (s) => target(s, 'Card', 'PlayerPlace').rect[2];
+    const portrait = cardWidth(await status(page));
+    await page.setViewport({ width: 915, height: 412, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const turned = await waitForStatus(page, (s) => s.screen[0] === 1830 && s.screen[1] === 824 &&
+      target(s, 'Card', 'PlayerPlace'), 'the landscape table');
+    assert.equal(turned.scene, 'SinglePlayer', 'the match goes on, no reload');
+    // The page draws at the new size: no picture scaled up, no bars.
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return [r.width, r.height];
+    });
+    assert.deepEqual(box, [915, 412]);
+    // The landscape table's cards, in CSS pixels, are larger than a portrait column would give.
+    const column = 412 * 9 / 16 / 6;
+    assert.ok(cardWidth(turned) / 2 >= 1.6 * column,
+      `cards ${cardWidth(turned) / 2} CSS px wide, a portrait column's ${column}`);
+    await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const back = await waitForStatus(page, (s) => s.screen[0] === 824 && s.screen[1] === 1830 &&
+      target(s, 'Card', 'PlayerPlace'), 'the portrait table again');
+    assert.equal(back.scene, 'SinglePlayer');
+    assert.equal(cardWidth(back), portrait, 'the portrait cards again');
+    await page.close();
+  });
+
   test('the sound switch and "nextAd" survive reloads, also one in the middle of a write', async () => {
     // In a fresh profile each seed draws its own first "nextAd"; find a seed that draws another
     // value than seed 1, so that a value drawn again cannot pass for one kept.
