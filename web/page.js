@@ -38,6 +38,9 @@
     var h = Math.floor(area.height);
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
+    // The game takes its window's size from here: SDL sets the canvas's own style as it pleases.
+    canvas.dataset.width = w;
+    canvas.dataset.height = h;
     canvas.style.left = Math.floor(area.left + (area.width - w) / 2) + 'px';
     canvas.style.top = Math.floor(area.top + (area.height - h) / 2) + 'px';
     notice.style.top = Math.floor(area.top + 12) + 'px';

@@ -105,15 +105,17 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent*, void* arg
 }
 
 // The page laid its canvas out again (a phone turned, a window resized): the game's window
-// takes the canvas's new size, and the game lays itself out for it in its next frame.
+// takes the size the page gave the canvas (in CSS pixels, kept on the canvas by the page, as
+// SDL's own handler may have set the canvas's style back meanwhile), and the game lays itself
+// out for it in its next frame.
 EM_BOOL pageResized(int, const EmscriptenUiEvent*, void* arg) {
     auto& run = *static_cast<BrowserRun*>(arg);
-    double width = 0.0;
-    double height = 0.0;
-    emscripten_get_element_css_size("#canvas", &width, &height);
-    if (width >= 1.0 && height >= 1.0) {
-        SDL_SetWindowSize(run.game.video().window(), static_cast<int>(std::lround(width)),
-                          static_cast<int>(std::lround(height)));
+    const int width =
+        emscripten_run_script_int("Number(document.getElementById('canvas').dataset.width) || 0");
+    const int height =
+        emscripten_run_script_int("Number(document.getElementById('canvas').dataset.height) || 0");
+    if (width >= 1 && height >= 1) {
+        SDL_SetWindowSize(run.game.video().window(), width, height);
         wake(run);
     }
     return EM_FALSE;
