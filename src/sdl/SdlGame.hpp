@@ -59,6 +59,7 @@ public:
     Engine& engine() { return *engine_; }
     const Video& video() const { return video_; }
     EventPump& events() { return *events_; }
+    SdlAssets& assets() { return assets_; }
 
     // Runs until the game quits, the window closes or a limit of the options is reached.
     void run();
@@ -66,7 +67,9 @@ public:
     // signal's pipe) wakes it too, for a frame in which afterFrame can see why.
     void wakeWhenReadable(int fd) { wake_ = std::make_unique<ReadableWake>(fd); }
     // One frame: the waiting events, the engine's frame and the picture. False when the run is
-    // over: the game quit, the window closed or a limit of the options was reached.
+    // over: the game quit, the window closed or a limit of the options was reached. Where the
+    // pictures are drawn in steps (SdlAssets::drawFor) and the frame asked for some, its picture
+    // waits: the next call, once they are drawn, shows it without running the engine again.
     bool frame();
     // What the end of a run leaves: the screenshot and the timing line the options ask for.
     void finish();
@@ -93,6 +96,7 @@ public:
     std::function<void(double delta)> runEngine;
 
     std::int64_t framesRun() const { return frames_; }
+    std::int64_t framesDrawn() const { return drawn_; }
 
 private:
     // Lets the sound use the device once the first frame is on screen, so that starting a sound
@@ -106,6 +110,8 @@ private:
     // event or the run's time limit, whichever comes first.
     void waitForNextFrame();
     bool limitReached(std::int64_t frames, double seconds) const;
+    // The waiting events and the engine's frame; false when the run is over.
+    bool runEngineFrame();
 
     SdlGameOptions options_;
     Runtime runtime_;
@@ -124,6 +130,7 @@ private:
     FramePacer::Clock::time_point start_;
     std::uint64_t shown_ = 0;
     bool drewLast_ = false; // whether the latest frame changed the picture
+    bool showDue_ = false;  // the engine's latest frame waits for its pictures to be shown
     bool toldSilent_ = false;
     Presses presses_;
     std::int64_t frames_ = 0;
