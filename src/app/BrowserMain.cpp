@@ -86,8 +86,10 @@ int start(const Options& options) {
     o.seed = options.seed;
     o.timing = options.timing;
     o.localAds = options.ads == "local";
+    o.soundAfterFirstFrame = false; // the page's loop starts it (BrowserLoop.hpp)
     game = new BrowserGame(std::move(o));
     platform::Engine& engine = game->sdl.engine();
+    std::string firstScene;
     // The page's storage takes this game's changes from the stores' journals, from the first
     // one on: the level of the address, the menu's first "nextAd" (BrowserStorage.hpp).
     engine.settings().keepJournal();
@@ -117,7 +119,9 @@ int start(const Options& options) {
         if (!sceneExists(engine, options.scene)) {
             return 2;
         }
-        engine.sceneManager().loadNow(options.scene);
+        // Built in a task of its own, the browser's first frame: the start-up is two shorter
+        // tasks instead of one long one.
+        firstScene = options.scene;
     }
     if (options.checkInvariants) {
         game->watch.emplace(engine, game->table);
@@ -133,7 +137,11 @@ int start(const Options& options) {
             }
         }
     };
-    platform::sdl::runInBrowser(game->sdl);
+    platform::sdl::runInBrowser(game->sdl, [firstScene] {
+        if (!firstScene.empty()) {
+            game->sdl.engine().sceneManager().loadNow(firstScene);
+        }
+    });
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <utility>
 
 namespace platform::sdl {
 
@@ -27,9 +28,10 @@ struct BrowserRun {
     bool asleep = false;
     long timer = 0; // the timed wake-up of a sleep, 0 when none
     unsigned frames = 0;
-    bool sliceDue = false;         // a slice of drawing is posted
-    bool waitsForPictures = false; // frames stopped until a scene's pictures are drawn
-    bool shown = false;            // the first frame is on screen
+    bool sliceDue = false;                // a slice of drawing is posted
+    bool waitsForPictures = false;        // frames stopped until a scene's pictures are drawn
+    bool shown = false;                   // the first frame is on screen
+    std::function<void()> firstTask = {}; // run in the first display frame instead of a frame
 };
 
 BrowserRun* theRun = nullptr;
@@ -131,6 +133,10 @@ void sleepIfStill(BrowserRun& run) {
 
 void frame(void* arg) {
     auto& run = *static_cast<BrowserRun*>(arg);
+    if (run.firstTask) {
+        std::exchange(run.firstTask, {})();
+        return;
+    }
     ++run.frames;
     Engine& engine = run.game.engine();
     const bool browserBack = run.history.takeBack();
@@ -157,6 +163,9 @@ void frame(void* arg) {
     if (run.game.framesDrawn() == 1 && !run.shown) {
         run.shown = true;
         zarvoTellShown();
+        // The sound's audio context, made in a task of its own after the first frame.
+        emscripten_async_call([](void* game) { static_cast<SdlGame*>(game)->startSound(); },
+                              &run.game, 0);
     }
     if (run.game.assets().picturesPending()) {
         emscripten_pause_main_loop();
@@ -188,9 +197,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_frames_run() {
     return theRun ? theRun->frames : 0;
 }
 
-void runInBrowser(SdlGame& game) {
+void runInBrowser(SdlGame& game, std::function<void()> firstTask) {
     // Lives as long as the page: the browser keeps calling into it.
     auto* run = theRun = new BrowserRun{game, {}, BrowserStorage(game.engine())};
+    run->firstTask = std::move(firstTask);
     run->history.onBack([run] { wake(*run); });
     SDL_AddEventWatch(onEvent, run);
     emscripten_set_visibilitychange_callback(run, EM_FALSE, visibilityChanged);

@@ -172,7 +172,9 @@ bool SdlGame::frame() {
                     FramePacer::Clock::now().time_since_epoch());
                 std::cerr << "zarvo: first frame presented at " << ns.count() << " ns" << std::endl;
             }
-            startSound();
+            if (options_.soundAfterFirstFrame) {
+                startSound();
+            }
         }
     }
     tellIfSilent();

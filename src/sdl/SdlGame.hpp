@@ -41,6 +41,9 @@ struct SdlGameOptions {
     // The local stand-in ads (banners and a full-screen panel drawn by the game) instead of the
     // shipped SDK, which has no fill: for trying the ad flow by hand.
     bool localAds = false;
+    // Whether the first frame on screen starts the sound (startSound); a page starts it in a
+    // task of its own, as making a browser's audio context takes a while.
+    bool soundAfterFirstFrame = true;
 };
 
 // The game in an SDL window: events in, a frame of the engine, the picture out, then sleep to
@@ -97,11 +100,12 @@ public:
 
     std::int64_t framesRun() const { return frames_; }
     std::int64_t framesDrawn() const { return drawn_; }
+    // Lets the sound use the device, which it does by itself once the first frame is on screen
+    // (so that starting a sound server does not compete with the picture), unless the options
+    // leave it to the caller (soundAfterFirstFrame false). What played meanwhile starts then.
+    void startSound();
 
 private:
-    // Lets the sound use the device once the first frame is on screen, so that starting a sound
-    // server does not compete with the picture; what played meanwhile starts then.
-    void startSound();
     // Says once, in one line, that there is no sound device, when the sound has found out.
     void tellIfSilent();
     double frameRate(bool inBackground) const;
