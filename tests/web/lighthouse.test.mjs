@@ -11,9 +11,9 @@ import { openBrowser } from './browser.mjs';
 // slices of a few milliseconds, the WebGL context, the first scene and the sound each in a task
 // of their own), but headless Chromium without a GPU composites in software and reads every
 // new WebGL frame back on the page's thread (20-100 ms a frame at 4x, with the machine's load),
-// so the menu's opening frames still count as long tasks and the score follows the load: 0.87
-// to 0.88 at a load of 15, 0.70 to 0.82 at 17-18. The blocking time is printed, not held to
-// its goal of 200 ms.
+// so the menu's opening frames still count as long tasks and the score follows the load: 0.78
+// to 0.88 at a load of 14-17, 0.70 at 18. The blocking time is printed, not held to its goal
+// of 200 ms.
 const FLOORS = { performance: 0.65, accessibility: 0.95, 'best-practices': 1, seo: 1 };
 
 let chromium;
