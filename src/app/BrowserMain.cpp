@@ -73,6 +73,19 @@ std::string pageLink() {
 
 BrowserGame* game = nullptr;
 
+// Says on the page and in the console why the game cannot go on; the exit code it means.
+int tellFailure(const std::exception& e) {
+    if (dynamic_cast<const platform::AssetError*>(&e)) {
+        const std::string message = std::string("cannot load asset ") + e.what();
+        std::cerr << "zarvo: " << message << '\n';
+        showFailure(message.c_str());
+        return 2;
+    }
+    std::cerr << "zarvo: " << e.what() << '\n';
+    showFailure(e.what());
+    return 1;
+}
+
 int start(const Options& options) {
     platform::sdl::SdlGameOptions o;
     double width = 0.0;
@@ -138,8 +151,14 @@ int start(const Options& options) {
         }
     };
     platform::sdl::runInBrowser(game->sdl, [firstScene] {
-        if (!firstScene.empty()) {
+        if (firstScene.empty()) {
+            return;
+        }
+        try {
             game->sdl.engine().sceneManager().loadNow(firstScene);
+        } catch (const std::exception& e) {
+            tellFailure(e);
+            emscripten_cancel_main_loop(); // nothing to show
         }
     });
     return 0;
@@ -172,14 +191,7 @@ int main(int argc, char* argv[]) {
     }
     try {
         return start(options);
-    } catch (const platform::AssetError& e) {
-        const std::string message = std::string("cannot load asset ") + e.what();
-        std::cerr << "zarvo: " << message << '\n';
-        showFailure(message.c_str());
-        return 2;
     } catch (const std::exception& e) {
-        std::cerr << "zarvo: " << e.what() << '\n';
-        showFailure(e.what());
-        return 1;
+        return tellFailure(e);
     }
 }
