@@ -80,7 +80,7 @@ test-fuzz: build-fuzz
 test-package: package
 
 test-web: web-dist
-	ctest --preset web
+	ctest --preset web -j $(JOBS)
 
 assets: configure-game
 	cmake --build --preset release -j $(JOBS) --target zarvo_assetgen
