@@ -7,6 +7,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "scenes/MatchScene.hpp"
+#include "scenes/SeatPlate.hpp"
 #include "screens/FirstMatchHints.hpp"
 #include "screens/MatchRecorder.hpp"
 #include "screens/UiKit.hpp"
@@ -62,19 +63,21 @@ template <class Table> void teachFirstMatch(MatchScene<Table>& match, typename T
     hints.canvas = &dynamic_cast<WinLoose_Controller&>(*referee.resultScreen).canvas->object();
     hints.matchRunning = [&referee] { return referee.isGameRunning(); };
     hints.personMustDraw = [&referee, &near] { return mustDraw(referee, near); };
-    // Under the person's row beside its stack, above the banner's height: the countdown in the
-    // middle and every card stay in sight. On a wide table, whose rows lie at the screen's edges,
-    // in the felt between the person's row and the piles, on the side away from the stack.
+    // Under the person's row, beside the plate with their name and count on the side away from
+    // their stack, above the banner's height: the countdown in the middle, every card and the
+    // plate stay in sight. On a wide table, whose rows lie at the screen's edges, in the felt
+    // between the person's row and the piles, on the side away from the stack.
     const platform::SceneObject& canvas = *hints.canvas;
+    const platform::SceneObject& background = match.background();
     const auto* centre = referee.center_Place_Controller;
-    hints.room = [&canvas, &near, centre] {
+    hints.room = [&canvas, &near, &background, centre] {
         const float k = canvas.localScale().y;
         const platform::Vec3 middle = canvas.position();
         const platform::Vec2 c = canvasSize(canvas);
         const platform::SceneObject& anyCard = *canvas.scene().find(objects::kCards)->child(0);
         const platform::Vec3 card = platform::renderedSize(*cardOf(anyCard).front);
         const float margin = 0.02f * c.x;
-        const float stack = (near.stack->position().x - middle.x) / k;
+        const float stack = near.stack->position().x;
         const float row = near.slotPosition(0).y;
         if (near.stack->position().y == row) {
             const platform::Scene& scene = canvas.scene();
@@ -82,17 +85,19 @@ template <class Table> void teachFirstMatch(MatchScene<Table>& match, typename T
                 0.5f * viewOf(scene.mainCamera()->object(), scene.engine()).width / k;
             // No wider than the table's frame: a line of words, not a banner.
             const float width = std::min(half - 2.0f * margin, 0.8f * c.x);
-            const float left = stack < 0.0f ? 0.5f * (half - width) : -0.5f * (half + width);
+            const float left = stack < middle.x ? 0.5f * (half - width) : -0.5f * (half + width);
             const float right = left + width;
             const float bottom = (row + 0.5f * card.y - middle.y) / k + margin;
             const float top = (centre->position(1).y - 0.5f * card.y - middle.y) / k - margin;
             return FirstMatchHints::Room{{0.5f * (left + right), 0.5f * (top + bottom)},
                                          {right - left, std::min(top - bottom, 0.2f * c.x)}};
         }
-        // Beside the stack, on the side away from it.
-        const float half = 0.5f * card.x / k;
-        const float left = stack < 0.0f ? stack + half + margin : -0.5f * c.x + margin;
-        const float right = stack < 0.0f ? 0.5f * c.x - margin : stack - half - margin;
+        const float table = platform::renderedSize(background).x;
+        const float plate = (SeatPlate::besideStack(stack, card.x, table, middle.x) - middle.x) / k;
+        const float plateHalf = 0.5f * SeatPlate::kWidthShare * table / k;
+        const bool stackLeft = stack < middle.x;
+        const float left = stackLeft ? plate + plateHalf + margin : -0.5f * c.x + margin;
+        const float right = stackLeft ? 0.5f * c.x - margin : plate - plateHalf - margin;
         const float top = (row - 0.5f * card.y - middle.y) / k - margin;
         const float bottom = -0.5f * c.y + kBannerShare * c.y + margin;
         return FirstMatchHints::Room{{0.5f * (left + right), 0.5f * (top + bottom)},

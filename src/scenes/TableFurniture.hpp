@@ -12,6 +12,7 @@
 #include "engine/Sequence.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Tweens.hpp"
+#include "scenes/CardShadows.hpp"
 #include "scenes/SeatPlate.hpp"
 #include "scenes/StackEdges.hpp"
 #include "scenes/TableCaption.hpp"
@@ -28,10 +29,10 @@
 namespace zarvo {
 
 // What lies on the table besides the cards and tells the players what is happening: the faint
-// outlines of the row places and the piles, the stacks' thickness, each seat's name with the
-// cards it has left, a caption while the game renews or reshuffles the centre and, at a table
-// for two, a copy of the countdown turned to the far seat. It takes no taps. Laid out once
-// the set-up has dealt, it follows the table every frame.
+// outlines of the row places and the piles, the stacks' thickness and their soft shadows, each
+// seat's name with the cards it has left, a caption while the game renews or reshuffles the
+// centre and, at a table for two, a copy of the countdown turned to the far seat. It takes no taps.
+// Laid out once the set-up has dealt, it follows the table every frame.
 template <class Table> class TableFurniture : public platform::Behaviour {
 public:
     using Referee = typename Table::Referee;
@@ -113,7 +114,7 @@ private:
                                 StackEdges(scene, *cardBack, cardScale, stack->position(), step)});
         }
         const float k = canvas->localScale().y;
-        const float plateWidth = 0.3f * table.x / k;
+        const float plateWidth = SeatPlate::kWidthShare * table.x / k;
         const float plateHeight = 0.055f * table.y / k;
         nearPlate_.emplace(scene, *canvas, seating.nearName, platform::Vec2{0.0f}, plateWidth,
                            plateHeight, false);
@@ -127,6 +128,7 @@ private:
             makeCountdownCopy();
         }
         leftStackCards_ = center->leftStack->template getComponent<Stack>()->getCards().size();
+        shadows_.emplace(*cards);
         piles_ = {referee->getLeftCard(), referee->getRightCard()};
         rememberRows();
     }
@@ -170,12 +172,10 @@ private:
             return;
         }
         // Beside each draw stack, towards the middle of the table.
-        const float beside = 0.5f * face.x + 0.17f * table.x;
         const platform::Vec3 nearStack = near->stack->position();
         const platform::Vec3 farStack = far->stack->position();
-        // Towards the middle, whichever end of its row a stack lies at.
         const auto inward = [&](platform::Vec3 stack) {
-            return stack.x < middle.x ? stack.x + beside : stack.x - beside;
+            return SeatPlate::besideStack(stack.x, face.x, table.x, middle.x);
         };
         nearPlate_->moveTo(toCanvas(inward(nearStack), nearStack.y));
         farPlate_->moveTo(toCanvas(inward(farStack), farStack.y));
@@ -198,7 +198,7 @@ private:
     void placeOnWideTable(const WideTable& wide, platform::Vec3 table, platform::Vec3 face,
                           const ToCanvas& toCanvas) {
         const ViewRect view = viewOf(this->scene().mainCamera()->object(), this->scene().engine());
-        const float plateWidth = 0.3f * table.x;
+        const float plateWidth = SeatPlate::kWidthShare * table.x;
         const float plateHeight = 0.055f * table.y;
         const float gap = 0.012f * view.height;
         const auto across = [&](float x) {
@@ -377,6 +377,7 @@ private:
         for (Watched& w : watched_) {
             w.edges.show(w.stack->getCards().size());
         }
+        shadows_->refresh();
         nearPlate_->show(near->cardsLeft());
         farPlate_->show(far->cardsLeft());
         followCountdown();
@@ -426,6 +427,7 @@ private:
 
     std::vector<platform::SceneObject*> outlines_;
     std::vector<Watched> watched_;
+    std::optional<CardShadows> shadows_;
     std::optional<SeatPlate> nearPlate_;
     std::optional<SeatPlate> farPlate_;
     TableCaption caption_;
