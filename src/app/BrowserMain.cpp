@@ -97,13 +97,17 @@ int start(const Options& options) {
         engine.settings().setInt(zarvo::keys::kLevel, *options.level);
     }
     if (!options.online.empty()) {
-        // ?online=ws://HOST:PORT: the relay; with &room=CODE that room is joined at once.
+        // ?online=ws://HOST:PORT: the relay; with &room=CODE that room is joined at once; with
+        // &simulate=1 a simulated person plays this page's seat (the tests of two devices).
         game->online.emplace(engine, zarvo::net::openBrowserLink, options.online, options.room,
                              [] { return emscripten_get_now(); });
         const std::string link = pageLink() + "?online=" + options.online + "&room=";
         game->online->howToJoin = [link](const std::string& room) {
             return "Send your friend the link " + link + room;
         };
+        if (options.simulate > 0) {
+            game->online->playBySimulatedPerson(options.seed);
+        }
         game->sdl.runEngine = [](double delta) { game->online->runFrame(delta); };
         engine.sceneManager().loadNow(zarvo::kOnlineRoom);
     } else if (options.simulate > 0) {
@@ -146,7 +150,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zarvo_status() {
     }
     const auto& presses = game->sdl.lastPresses();
     game->status = gameStatus(game->sdl.engine(), game->table.view(), presses.frame, presses.points,
-                              presses.total);
+                              presses.total, game->online ? game->online->client() : nullptr);
     return game->status.c_str();
 }
 

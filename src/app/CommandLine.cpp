@@ -118,7 +118,8 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     auto* simulate =
         cli.add_option("--simulate", o.simulate,
                        "Play N matches with bots in the people's seats, back to back (see the "
-                       "README)")
+                       "README); with --online in a window or a page, a simulated person plays "
+                       "this device's seat")
             ->check(CLI::Range(1, 1000000));
     // The simulator picks the table by --mode and starts each match itself.
     scene->excludes(simulate);
@@ -204,10 +205,6 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     if (!o.online.empty() && o.headless && (o.simulate == 0 || o.room.empty())) {
         std::cerr << "zarvo: --online with --headless wants a bot: --simulate N and --room CODE "
                      "(or --room new)\n";
-        return 2;
-    }
-    if (!o.online.empty() && !o.headless && o.simulate > 0) {
-        std::cerr << "zarvo: --online --simulate is a bot's: add --headless\n";
         return 2;
     }
     if (levelOpt->count() > 0) {

@@ -25,6 +25,9 @@ int runOnlineWindowed(const Options& options, const std::string& assetDir) {
     play.howToJoin = [address](const std::string& room) {
         return "On the other device: zarvo --online " + address + " --room " + room;
     };
+    if (options.simulate > 0) {
+        play.playBySimulatedPerson(options.seed);
+    }
     sdl.runEngine = [&play](double delta) { play.runFrame(delta); };
     sdl.afterFrame = [&] {
         if (stop.requested()) {

@@ -54,6 +54,7 @@ OnlinePlay::~OnlinePlay() = default;
 void OnlinePlay::open(const std::string& room) {
     client_ = std::make_unique<OnlineClient>(opener_, address_, room, engine_, kOnlineTable);
     client_->onSeat = [this](int seat) { seats_.localSeat = seat; };
+    bot_.reset();
 }
 
 RoomStatus OnlinePlay::status() const {
@@ -81,6 +82,23 @@ std::string OnlinePlay::stopLine() const {
     return client_ && client_->phase() == Phase::Stopped ? client_->line() : std::string();
 }
 
+void OnlinePlay::letTheBotLook() {
+    if (!botSeed_ || client_->phase() != Phase::Playing) {
+        return;
+    }
+    // A new person for every match, as the headless bot has: the same seat, a new seed.
+    if (botsMatch_ != client_->matchNumber() || !bot_) {
+        botsMatch_ = client_->matchNumber();
+        bot_.emplace(client_->seat() == 0 ? Seat::Near : Seat::Far,
+                     *botSeed_ * 2654435761u + static_cast<unsigned>(botsMatch_));
+    }
+    if (const TableView* view = client_->table()->view()) {
+        if (const auto key = bot_->look(*view, client_->table()->frame())) {
+            client_->tap(*key);
+        }
+    }
+}
+
 void OnlinePlay::runFrame(double delta) {
     if (client_ && client_->phase() == Phase::Playing && engine_.backPending()) {
         // Back gives the match up at once, even while the match waits for the other seat.
@@ -88,6 +106,7 @@ void OnlinePlay::runFrame(double delta) {
     }
     if (client_) {
         client_->update(nowMs_(), engine_.clock().paused());
+        letTheBotLook();
     }
     if (client_ && client_->phase() == Phase::Playing) {
         // The match stepped the engine as far as it may; no other frame runs, or the table

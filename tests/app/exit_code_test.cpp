@@ -212,8 +212,6 @@ TEST_F(AppExit, BadCommandLinesSayWhatIsWrongInOneLineAndExitWith2) {
          "zarvo: --online with --headless wants a bot: .*--room.*"},
         {"an online bot without simulate", "", "--headless --online ws://127.0.0.1:9 --room new",
          "zarvo: --online with --headless wants a bot: --simulate.*"},
-        {"an online bot in a window", "", "--online ws://127.0.0.1:9 --simulate 1",
-         "zarvo: --online --simulate is a bot's: add --headless"},
         {"online and a recording", "", "--online ws://127.0.0.1:9 --record r.txt",
          "zarvo: --(online|record) excludes --(online|record).*"},
     };
