@@ -48,7 +48,7 @@ const char* refusedInBrowser(const Options& o) {
         !o.screenshot.empty() || !o.dataDir.empty() || !o.assetDir.empty() || o.fullscreen ||
         o.frames || o.seconds || !o.status.empty()) {
         return "a page takes only scene, seed, level, ads, simulate, mode, storm, "
-               "check-invariants, timing, online and room";
+               "check-invariants, timing, online, room and name";
     }
     return nullptr;
 }
@@ -99,8 +99,9 @@ int start(const Options& options) {
     if (!options.online.empty()) {
         // ?online=ws://HOST:PORT: the relay; with &room=CODE that room is joined at once; with
         // &simulate=1 a simulated person plays this page's seat (the tests of two devices).
-        game->online.emplace(engine, zarvo::net::openBrowserLink, options.online, options.room,
-                             [] { return emscripten_get_now(); });
+        game->online.emplace(
+            engine, zarvo::net::openBrowserLink, options.online, options.room,
+            [] { return emscripten_get_now(); }, options.name);
         const std::string link = pageLink() + "?online=" + options.online + "&room=";
         game->online->howToJoin = [link](const std::string& room) {
             return "Send your friend the link " + link + room;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include "engine/Random.hpp"
+#include "net/PlayerName.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -172,6 +173,10 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
                    "--simulate N a bot takes a seat in room CODE, or makes a room with \"new\" and "
                    "prints its code, and plays N matches there")
         ->needs(online);
+    cli.add_option("--name", o.name,
+                   "With --online: your name as the other device shows it, up to 12 printable "
+                   "characters (without it: \"Opponent\")")
+        ->needs(online);
     cli.add_flag("--timing", o.timing,
                  "Print when the first frame was shown and how many frames were drawn");
 
@@ -201,6 +206,10 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     }
     if (seedOpt->count() == 0) {
         o.seed = platform::freshSeed();
+    }
+    if (!o.name.empty() && !net::validPlayerName(o.name)) {
+        std::cerr << "zarvo: --name wants 1 to 12 printable characters, no space first or last\n";
+        return 2;
     }
     if (!o.online.empty() && o.headless && (o.simulate == 0 || o.room.empty())) {
         std::cerr << "zarvo: --online with --headless wants a bot: --simulate N and --room CODE "

@@ -9,9 +9,9 @@ namespace zarvo::net {
 using Phase = OnlineClient::Phase;
 
 OnlinePlay::OnlinePlay(platform::Engine& engine, LinkOpener opener, std::string address,
-                       std::string knownRoom, std::function<double()> nowMs)
+                       std::string knownRoom, std::function<double()> nowMs, std::string playerName)
     : engine_(engine), opener_(std::move(opener)), address_(std::move(address)),
-      nowMs_(std::move(nowMs)) {
+      nowMs_(std::move(nowMs)), playerName_(std::move(playerName)) {
     entry_.knownRoom = wire::validRoomCode(knownRoom) ? knownRoom : "";
     entry_.create = [this] { open(""); };
     entry_.join = [this](const std::string& room) { open(room); };
@@ -52,8 +52,12 @@ OnlinePlay::OnlinePlay(platform::Engine& engine, LinkOpener opener, std::string 
 OnlinePlay::~OnlinePlay() = default;
 
 void OnlinePlay::open(const std::string& room) {
-    client_ = std::make_unique<OnlineClient>(opener_, address_, room, engine_, kOnlineTable);
+    client_ =
+        std::make_unique<OnlineClient>(opener_, address_, room, engine_, kOnlineTable, playerName_);
     client_->onSeat = [this](int seat) { seats_.localSeat = seat; };
+    client_->onStart = [this](const std::string& opponent) {
+        seats_.opponentName = opponent.empty() ? kOpponentName : opponent;
+    };
     bot_.reset();
 }
 

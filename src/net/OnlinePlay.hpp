@@ -25,8 +25,9 @@ class OnlinePlay {
 public:
     // `address` is the relay's; `knownRoom` a room to join at once (or empty); `nowMs` a steady
     // clock in milliseconds. Registers the room screen, the table and the menu's button.
+    // `playerName` is what the opponent's device shows for this one (empty: "Opponent").
     OnlinePlay(platform::Engine& engine, LinkOpener opener, std::string address,
-               std::string knownRoom, std::function<double()> nowMs);
+               std::string knownRoom, std::function<double()> nowMs, std::string playerName = {});
     OnlinePlay(const OnlinePlay&) = delete;
     OnlinePlay& operator=(const OnlinePlay&) = delete;
     ~OnlinePlay();
@@ -56,6 +57,7 @@ private:
     LinkOpener opener_;
     std::string address_;
     std::function<double()> nowMs_;
+    std::string playerName_;
     OnlineEntry entry_;
     OnlineSeats seats_;
     std::unique_ptr<OnlineClient> client_;

@@ -212,6 +212,9 @@ TEST_F(AppExit, BadCommandLinesSayWhatIsWrongInOneLineAndExitWith2) {
          "zarvo: --online with --headless wants a bot: .*--room.*"},
         {"an online bot without simulate", "", "--headless --online ws://127.0.0.1:9 --room new",
          "zarvo: --online with --headless wants a bot: --simulate.*"},
+        {"a name too long to show", "", "--online ws://127.0.0.1:9 --name Abcdefghijklm",
+         "zarvo: --name wants 1 to 12 printable characters, no space first or last"},
+        {"a name without online", "", "--name Ann", "zarvo: --name requires --online.*"},
         {"online and a recording", "", "--online ws://127.0.0.1:9 --record r.txt",
          "zarvo: --(online|record) excludes --(online|record).*"},
     };

@@ -51,7 +51,7 @@ describe('an online match', () => {
 
   test('two pages play one match through the relay and end as the witness computed', { timeout: matchMs + 60000 }, async () => {
     const [one, two] = await Promise.all(devices.map((d) => phonePage(d.browser)));
-    await one.goto(`${devices[0].base}?online=${relay.url}&simulate=1&seed=3`);
+    await one.goto(`${devices[0].base}?online=${relay.url}&simulate=1&seed=3&name=Ann`);
     let s = await waitForStatus(one, (x) => x.scene === 'OnlineRoom' &&
       x.buttons.some((b) => b.name === 'OnlineCreate'), 'the room screen');
     await tapButton(one, s, 'OnlineCreate');
@@ -60,9 +60,13 @@ describe('an online match', () => {
     assert.match(room, /^[0-9A-HJKMNP-TV-Z]{10}$/);
     assert.ok(s.drawn.texts.includes(room), 'the room screen shows the code');
 
-    await two.goto(`${devices[1].base}?online=${relay.url}&room=${room}&simulate=1&seed=4`);
-    const playing = await waitForStatus(two, (x) => x.scene === 'OnlineTable', 'the second page at the table');
-    assert.ok(playing.drawn.texts.includes('You'), `texts: ${playing.drawn.texts}`);
+    await two.goto(`${devices[1].base}?online=${relay.url}&room=${room}&simulate=1&seed=4&name=Zo%C3%AB`);
+    // Each page heads the other's row with the name that page gave.
+    for (const [page, other] of [[one, 'Zoë'], [two, 'Ann']]) {
+      const playing = await waitForStatus(page, (x) => x.scene === 'OnlineTable' && x.drawn.texts.includes('You'),
+        'the table');
+      assert.ok(playing.drawn.texts.includes(other), `texts: ${playing.drawn.texts}`);
+    }
 
     const [a, b] = await Promise.all([finished(one, 'the first page\'s end'), finished(two, 'the second page\'s end')]);
     assert.deepEqual([a.online.seat, b.online.seat], [0, 1]);
@@ -77,11 +81,15 @@ describe('an online match', () => {
 
   test('the desktop\'s bot plays a page through the relay and both end as the witness computed', { timeout: matchMs + 60000 }, async () => {
     const bot = startProcess(gameExe, ['--headless', '--online', relay.url, '--room', 'new', '--simulate', '1',
-      '--seed', '5'], { SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' });
+      '--seed', '5', '--name', 'Desk top'], { SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' });
     try {
       const room = (await bot.waitForLine(/^room \S+$/, 30000)).split(' ')[1];
       const page = await phonePage(devices[0].browser);
       await page.goto(`${devices[0].base}?online=${relay.url}&room=${room}&simulate=1&seed=6`);
+      const playing = await waitForStatus(page, (x) => x.scene === 'OnlineTable' && x.drawn.texts.includes('You'),
+        'the table');
+      assert.ok(playing.drawn.texts.includes('Desk top'), `texts: ${playing.drawn.texts}`);
+      assert.ok(!playing.drawn.texts.includes('Opponent'));
       const p = await finished(page, 'the page\'s end');
       const own = await bot.waitForLine(/^winner \d+ hash /, matchMs);
       const witness = await bot.waitForLine(/^witness /, 30000);
