@@ -195,6 +195,62 @@ TEST(OnlinePlay, TheOpponentsRowShowsTheNameItsDeviceGave) {
     }
 }
 
+// A room joined by its code, typed on the screen's keypad with taps and on a keyboard: Join takes
+// no taps until the code is long enough, Delete takes the last character off, a keyboard's I and
+// O count as 1 and 0, and Back leaves the keypad for the choice before it leaves the screen.
+TEST(OnlinePlay, ACodeTypedOnTheKeypadJoinsThatRoom) {
+    using Kind = platform::TypedKey::Kind;
+    Device d;
+    d.game.engine().sceneManager().loadNow(zarvo::kOnlineRoom);
+    d.frames(5);
+    EXPECT_FALSE(d.object("OnlineKeypad").activeInHierarchy());
+    d.click("OnlineEnterCode");
+    d.frames(2);
+    ASSERT_TRUE(d.object("OnlineKeypad").activeInHierarchy());
+    EXPECT_FALSE(d.object("OnlineCreate").activeInHierarchy());
+    EXPECT_EQ(d.text("OnlineHeading"), "··········");
+    for (const char* key : {"OnlineKey7", "OnlineKeyK", "OnlineKeyQ", "OnlineKeyDelete",
+                            "OnlineKey3", "OnlineKeyM"}) {
+        d.click(key);
+    }
+    EXPECT_EQ(d.text("OnlineHeading"), "7K3M······");
+    d.click("OnlineKeyJoin"); // four characters are no code yet
+    d.frames(2);
+    EXPECT_TRUE(d.relay.of("join").empty());
+    EXPECT_TRUE(d.object("OnlineKeypad").activeInHierarchy());
+    for (const platform::TypedKey key : {platform::TypedKey{Kind::Character, 'I'},
+                                         {Kind::Character, 'o'},
+                                         {Kind::Character, 'U'}, // not in a code
+                                         {Kind::Character, 'X'},
+                                         {Kind::Character, 'Z'},
+                                         {Kind::Character, 'A'},
+                                         {Kind::Character, 'B'}}) {
+        d.game.engine().pushKey(key);
+    }
+    d.frames(2);
+    EXPECT_EQ(d.text("OnlineHeading"), "7K3M10XZAB");
+
+    // Back goes to the choice; the keypad comes back empty.
+    d.game.engine().pushBack();
+    d.frames(2);
+    EXPECT_EQ(d.game.scene().name(), zarvo::kOnlineRoom);
+    EXPECT_FALSE(d.object("OnlineKeypad").activeInHierarchy());
+    EXPECT_TRUE(d.object("OnlineCreate").activeInHierarchy());
+    d.click("OnlineEnterCode");
+    d.frames(2);
+    EXPECT_EQ(d.text("OnlineHeading"), "··········");
+    for (const char c : std::string("7K3M10XZAB")) {
+        d.click(std::string("OnlineKey") + c);
+    }
+    d.game.engine().pushKey({Kind::Enter, 0});
+    d.frames(2);
+    const auto joins = d.relay.of("join");
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0]["room"], "7K3M10XZAB");
+    EXPECT_FALSE(d.object("OnlineKeypad").activeInHierarchy());
+    EXPECT_EQ(d.text("OnlineLine"), "Reaching the room…");
+}
+
 // A phone that loses the focus stops its clock: the match waits, as for the other seat, and goes
 // on where it stood when the focus comes back.
 TEST(OnlinePlay, AMatchWaitsWhileTheClockStandsStill) {

@@ -32,6 +32,38 @@ const originOf = (base) => new URL(base).origin;
 const finished = (page, what) => waitForStatus(page, (s) => s.online && s.online.phase === 'finished' &&
   s.online.witness, what, matchMs);
 
+// The code as the keypad shows it after `typed`: the rest of a 10-character code as dots.
+const shownCode = (typed) => typed + '·'.repeat(Math.max(0, 10 - typed.length));
+
+// Joins `room` from the page's room screen by its keypad: the first characters typed on the
+// keyboard (small letters), the rest by taps on the keys, a wrong key taken back with Delete,
+// and Join.
+async function joinByKeypad(page, room) {
+  let s = await waitForStatus(page, (x) => x.scene === 'OnlineRoom' &&
+    x.buttons.some((b) => b.name === 'OnlineEnterCode'), 'the room screen');
+  assert.ok(!s.buttons.some((b) => b.name.startsWith('OnlineKey')), 'the keypad waits for its button');
+  await tapButton(page, s, 'OnlineEnterCode');
+  s = await waitForStatus(page, (x) => x.buttons.some((b) => b.name === 'OnlineKeyA'), 'the keypad');
+  assert.ok(!s.buttons.some((b) => b.name === 'OnlineKeyJoin'), 'Join waits for a whole code');
+  const byKeyboard = room.slice(0, 3);
+  for (const c of byKeyboard) {
+    await page.keyboard.press(c.toLowerCase());
+  }
+  s = await waitForStatus(page, (x) => x.drawn.texts.includes(shownCode(byKeyboard)), 'the typed characters');
+  for (let i = 3; i < room.length; ++i) {
+    await tapButton(page, s, `OnlineKey${room[i]}`);
+    s = await waitForStatus(page, (x) => x.drawn.texts.includes(shownCode(room.slice(0, i + 1))),
+      `the code's ${i + 1}th character`);
+  }
+  const wrong = room.endsWith('Z') ? 'Y' : 'Z';
+  await tapButton(page, s, `OnlineKey${wrong}`);
+  s = await waitForStatus(page, (x) => x.drawn.texts.includes(room + wrong), 'a wrong key');
+  await tapButton(page, s, 'OnlineKeyDelete');
+  s = await waitForStatus(page, (x) => x.drawn.texts.includes(room) && x.buttons.some((b) => b.name === 'OnlineKeyJoin'),
+    'the whole code');
+  await tapButton(page, s, 'OnlineKeyJoin');
+}
+
 describe('an online match', () => {
   let devices = [];
   let relay;
@@ -79,13 +111,14 @@ describe('an online match', () => {
     await Promise.all([one.close(), two.close()]);
   });
 
-  test('the desktop\'s bot plays a page through the relay and both end as the witness computed', { timeout: matchMs + 60000 }, async () => {
+  test('the desktop\'s bot plays a page that joined by the code typed on its keypad, and both end as the witness computed', { timeout: matchMs + 60000 }, async () => {
     const bot = startProcess(gameExe, ['--headless', '--online', relay.url, '--room', 'new', '--simulate', '1',
       '--seed', '5', '--name', 'Desk top'], { SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' });
     try {
       const room = (await bot.waitForLine(/^room \S+$/, 30000)).split(' ')[1];
       const page = await phonePage(devices[0].browser);
-      await page.goto(`${devices[0].base}?online=${relay.url}&room=${room}&simulate=1&seed=6`);
+      await page.goto(`${devices[0].base}?online=${relay.url}&simulate=1&seed=6`);
+      await joinByKeypad(page, room);
       const playing = await waitForStatus(page, (x) => x.scene === 'OnlineTable' && x.drawn.texts.includes('You'),
         'the table');
       assert.ok(playing.drawn.texts.includes('Desk top'), `texts: ${playing.drawn.texts}`);
