@@ -164,10 +164,13 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
                    "Which ads a window or a page shows: 'network' (the shipped SDK, which has no "
                    "fill: none) or 'local' (the game's own stand-in banners and full-screen ad)")
         ->check(CLI::IsMember({"network", "local"}));
-    auto* online = cli.add_option("--online", o.online,
-                                  "Play online through the relay at ADDRESS (ws://HOST:PORT)")
-                       ->excludes("--replay")
-                       ->excludes("--record");
+    auto* online =
+        cli.add_option(
+               "--online", o.online,
+               "Play online through the relay at ADDRESS (ws://HOST:PORT, or wss://HOST[:PORT] "
+               "over TLS)")
+            ->excludes("--replay")
+            ->excludes("--record");
     cli.add_option("--room", o.room,
                    "With --online: the room to join at once; with --headless "
                    "--simulate N a bot takes a seat in room CODE, or makes a room with \"new\" and "

@@ -111,7 +111,11 @@ void OnlineClient::handle(const wire::FromRelay& message, double nowMs) {
             stopWith(refused->line);
         }
     } else if (const auto* redirect = std::get_if<wire::Redirect>(&message)) {
-        if (phase_ == Phase::Lobby && redirect->url.rfind("ws://", 0) == 0) {
+        // Another relay process holds the room: to it, over TLS, or in the clear only when this
+        // link was in the clear too (a redirect never takes TLS away).
+        const bool secure = redirect->url.rfind("wss://", 0) == 0;
+        const bool plain = redirect->url.rfind("ws://", 0) == 0 && address_.rfind("ws://", 0) == 0;
+        if (phase_ == Phase::Lobby && (secure || plain)) {
             address_ = redirect->url;
             link_ = opener_(address_);
             if (!link_) {
