@@ -86,7 +86,7 @@ test-package: package
 
 # The browser suite runs the native relay and game too (online matches against a page).
 test-web: web-dist build-online-natives
-	ctest --preset web
+	ctest --preset web -j $(JOBS)
 
 assets: configure-game
 	cmake --build --preset release -j $(JOBS) --target zarvo_assetgen

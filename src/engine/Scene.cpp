@@ -20,6 +20,7 @@ Scene::~Scene() {
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextCreationIndex()));
     SceneObject& object = *objects_.back();
+    byName_[object.name()].push_back(&object);
     if (parent) {
         object.setParent(parent, false);
     }
@@ -110,9 +111,13 @@ bool Scene::handleBack() {
 }
 
 SceneObject* Scene::find(std::string_view name) const {
-    for (const auto& o : objects_) {
-        if (!o->isDestroyed() && o->name() == name) {
-            return o.get();
+    const auto named = byName_.find(name);
+    if (named == byName_.end()) {
+        return nullptr;
+    }
+    for (SceneObject* o : named->second) {
+        if (!o->isDestroyed()) {
+            return o;
         }
     }
     return nullptr;
@@ -168,11 +173,20 @@ void Scene::flushDestroyed() {
             if (o->parent() && !o->parent()->isDestroyed()) {
                 o->parent()->detachChild(o.get());
             }
+            forgetName(*o);
             continue;
         }
         o->removeDestroyedComponents();
     }
     std::erase_if(objects_, [](const auto& o) { return o->isDestroyed(); });
+}
+
+void Scene::forgetName(const SceneObject& object) {
+    const auto named = byName_.find(object.name());
+    std::erase(named->second, &object);
+    if (named->second.empty()) {
+        byName_.erase(named);
+    }
 }
 
 void Scene::releaseDestroyed() {

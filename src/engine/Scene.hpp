@@ -118,6 +118,7 @@ private:
     // Ends what hangs on objects and components marked destroyed: sequences, tweens, ids.
     void releaseDestroyed();
     void registerComponent(Component& component);
+    void forgetName(const SceneObject& object);
 
     Engine* engine_;
     std::string name_;
@@ -126,6 +127,15 @@ private:
     Camera* mainCamera_ = nullptr;
     std::vector<Canvas*> canvases_;
     std::unordered_map<std::uint64_t, Component*> componentsById_;
+    // Objects by name, each list in creation order: find() runs every frame for some callers
+    // (the simulator, the tap storm), and a scene holds hundreds of objects.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> byName_;
     std::uint64_t backOwner_ = 0;
     std::function<bool()> backHandler_;
     std::uint64_t keyOwner_ = 0;

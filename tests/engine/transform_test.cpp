@@ -78,3 +78,24 @@ TEST_F(TransformTest, BoundsFollowTheFull3DTransform) {
     auto& scaled = card(&parent);
     expectNear(scaled.bounds().size(), {0.5f, 0.7f, 0.0f});
 }
+
+TEST_F(TransformTest, FindGivesTheEarliestLiveObjectOfAName) {
+    SceneObject& first = scene->createObject("twin");
+    SceneObject& second = scene->createObject("twin");
+    SceneObject& child = scene->createObject("twin child", &first);
+    EXPECT_EQ(scene->find("twin"), &first);
+    EXPECT_EQ(scene->find("twin child"), &child);
+    scene->destroy(first); // marked now, removed at the end of the frame
+    EXPECT_EQ(scene->find("twin"), &second);
+    EXPECT_EQ(scene->find("twin child"), nullptr);
+    scene->flushDestroyed();
+    EXPECT_EQ(scene->find("twin"), &second);
+    SceneObject& third = scene->createObject("twin");
+    scene->destroy(second);
+    scene->flushDestroyed();
+    EXPECT_EQ(scene->find("twin"), &third);
+    scene->destroy(third);
+    scene->flushDestroyed();
+    EXPECT_EQ(scene->find("twin"), nullptr);
+    EXPECT_EQ(scene->find("nobody"), nullptr);
+}
