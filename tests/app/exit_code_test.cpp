@@ -264,7 +264,8 @@ TEST_F(AppExit, HelpListsEveryFlag) {
                              "--replay",
                              "--version",
                              "--online",
-                             "--room"}) {
+                             "--room",
+                             "--name"}) {
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
     }
 }
