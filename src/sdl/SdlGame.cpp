@@ -42,7 +42,6 @@ SdlGame::SdlGame(SdlGameOptions options)
       assets_(video_.renderer(), options_.assetDir), ads_(makeAds(options_.localAds)),
       text_(video_.renderer(), kFontPath, [this] { return assets_.open(kFontPath); }),
       painter_(video_.renderer(), text_, video_.screen()) {
-    SDL_Log("PROBE members %u", SDL_GetTicks()); // PROBE
     EngineConfig config;
     config.screen = video_.screen();
     config.dataDir = options_.dataDir;
@@ -51,7 +50,6 @@ SdlGame::SdlGame(SdlGameOptions options)
     config.pauseWhenUnfocused = onAPhone();
     engine_ = std::make_unique<Engine>(config, assets_, audio_, *ads_);
     events_ = std::make_unique<EventPump>(*engine_);
-    SDL_Log("PROBE engine %u", SDL_GetTicks()); // PROBE
 }
 
 SdlGame::~SdlGame() = default;

@@ -33,7 +33,6 @@ SDL_Renderer* createRenderer(SDL_Window* window, const std::string& driver) {
 } // namespace
 
 Video::Video(const VideoOptions& options) {
-    SDL_Log("PROBE video start %u", SDL_GetTicks()); // PROBE
     const RendererPlan plan = chooseRenderer(gatherGraphicsFacts(), options.software);
     if (plan.plainFramebuffer) {
         // Without this SDL would show the software renderer's picture through a GL texture.
