@@ -90,7 +90,8 @@ describe('an online match', () => {
     s = await waitForStatus(one, (x) => x.online && x.online.phase === 'waiting', 'a room of its own');
     const room = s.online.room;
     assert.match(room, /^[0-9A-HJKMNP-TV-Z]{10}$/);
-    assert.ok(s.drawn.texts.includes(room), 'the room screen shows the code');
+    // The room screen shows the code within a few frames of the relay's answer.
+    await waitForStatus(one, (x) => x.drawn.texts.includes(room), 'the code on the room screen');
 
     await two.goto(`${devices[1].base}?online=${relay.url}&room=${room}&simulate=1&seed=4&name=Zo%C3%AB`);
     // Each page heads the other's row with the name that page gave.
