@@ -297,7 +297,9 @@
     getPreloadedPackage: function() {
       return ready['zarvo.data'];
     },
-    onRuntimeInitialized: function() {
+    // The loading screen stays until the game's first frame is on screen: the game draws its
+    // pictures in short slices before that.
+    zarvoShown: function() {
       loading.style.display = 'none';
     },
     zarvoFailed: fail,
@@ -313,7 +315,31 @@
     storage: function() { return window.Module.zarvoStorage; },
   };
 
+  // The game's WebGL context, made before the game in tasks of its own: a browser may take a
+  // while to make one and to enable its extensions, and the game's start-up is then shorter.
+  // The attributes are the ones SDL's renderer asks for (WebGL 1, no alpha, no antialiasing),
+  // so that the game's request returns this context; the extensions are the ones emscripten
+  // enables (all but the debugging ones and lose_context), a few a task.
+  function prepareContext(then) {
+    var gl = canvas.getContext('webgl', {
+      alpha: false, antialias: false, depth: true, stencil: false, premultipliedAlpha: true,
+      preserveDrawingBuffer: false,
+    });
+    var extensions = ((gl && gl.getSupportedExtensions()) || []).filter(function(name) {
+      return !name.includes('lose_context') && !name.includes('debug');
+    });
+    var enableSome = function() {
+      extensions.splice(0, 8).forEach(function(name) { gl.getExtension(name); });
+      setTimeout(extensions.length ? enableSome : then, 0);
+    };
+    setTimeout(enableSome, 0);
+  }
+
   function start() {
+    prepareContext(startGame);
+  }
+
+  function startGame() {
     var script = document.createElement('script');
     var code = new TextDecoder().decode(ready['zarvo.js']);
     script.src = URL.createObjectURL(new Blob([code], {type: 'text/javascript'}));

@@ -13,7 +13,8 @@ import { openBrowser, consoleOf, waitForStatus } from '../../tests/web/browser.m
 import { serve } from '../../tools/web/serve.mjs';
 
 const RUNS = Number(process.argv[2] || 5);
-const GAME = 'build/web/dist';
+// The page measured: ZARVO_WEB_DIST (as the browser tests take it), or the web preset's build.
+const GAME = process.env.ZARVO_WEB_DIST || 'build/web/dist';
 const BARE = 'build/web/bare-dist';
 const WINDOW_MS = 5000;
 

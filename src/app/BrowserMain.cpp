@@ -73,6 +73,19 @@ std::string pageLink() {
 
 BrowserGame* game = nullptr;
 
+// Says on the page and in the console why the game cannot go on; the exit code it means.
+int tellFailure(const std::exception& e) {
+    if (dynamic_cast<const platform::AssetError*>(&e)) {
+        const std::string message = std::string("cannot load asset ") + e.what();
+        std::cerr << "zarvo: " << message << '\n';
+        showFailure(message.c_str());
+        return 2;
+    }
+    std::cerr << "zarvo: " << e.what() << '\n';
+    showFailure(e.what());
+    return 1;
+}
+
 int start(const Options& options) {
     platform::sdl::SdlGameOptions o;
     double width = 0.0;
@@ -86,8 +99,10 @@ int start(const Options& options) {
     o.seed = options.seed;
     o.timing = options.timing;
     o.localAds = options.ads == "local";
+    o.soundAfterFirstFrame = false; // the page's loop starts it (BrowserLoop.hpp)
     game = new BrowserGame(std::move(o));
     platform::Engine& engine = game->sdl.engine();
+    std::string firstScene;
     // The page's storage takes this game's changes from the stores' journals, from the first
     // one on: the level of the address, the menu's first "nextAd" (BrowserStorage.hpp).
     engine.settings().keepJournal();
@@ -122,7 +137,9 @@ int start(const Options& options) {
         if (!sceneExists(engine, options.scene)) {
             return 2;
         }
-        engine.sceneManager().loadNow(options.scene);
+        // Built in a task of its own, the browser's first frame: the start-up is two shorter
+        // tasks instead of one long one.
+        firstScene = options.scene;
     }
     if (options.checkInvariants) {
         game->watch.emplace(engine, game->table);
@@ -138,7 +155,17 @@ int start(const Options& options) {
             }
         }
     };
-    platform::sdl::runInBrowser(game->sdl);
+    platform::sdl::runInBrowser(game->sdl, [firstScene] {
+        if (firstScene.empty()) {
+            return;
+        }
+        try {
+            game->sdl.engine().sceneManager().loadNow(firstScene);
+        } catch (const std::exception& e) {
+            tellFailure(e);
+            emscripten_cancel_main_loop(); // nothing to show
+        }
+    });
     return 0;
 }
 
@@ -169,14 +196,7 @@ int main(int argc, char* argv[]) {
     }
     try {
         return start(options);
-    } catch (const platform::AssetError& e) {
-        const std::string message = std::string("cannot load asset ") + e.what();
-        std::cerr << "zarvo: " << message << '\n';
-        showFailure(message.c_str());
-        return 2;
     } catch (const std::exception& e) {
-        std::cerr << "zarvo: " << e.what() << '\n';
-        showFailure(e.what());
-        return 1;
+        return tellFailure(e);
     }
 }

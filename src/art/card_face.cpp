@@ -5,6 +5,8 @@
 #include "art/card_shape.hpp"
 #include "art/palette.hpp"
 
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace platform::art {
@@ -12,6 +14,8 @@ namespace platform::art {
 namespace {
 
 constexpr Vec2 kCardCentre{kCardWidth * 0.5f, kCardHeight * 0.5f};
+// Fine rows painted in one step.
+constexpr int kBand = 192;
 
 // Corner index: a big bold rank with a small suit under it.
 constexpr float kIndexX = 31.0f;
@@ -77,51 +81,91 @@ Mask withTurnedCopy(Mask mask) {
 }
 
 // The blank card: cream, a shade darker towards both ends, and its border.
-Canvas drawBlank() {
+// Every face starts from the same blank, drawn once (by whichever face comes first, or by two
+// at once on two threads, to the same blank).
+std::mutex blankLock;
+std::optional<Canvas> blankDrawn;
+
+Steps copyBlank(Canvas& into) {
+    {
+        const std::lock_guard lock(blankLock);
+        if (blankDrawn) {
+            into = *blankDrawn;
+            co_return;
+        }
+    }
     Canvas canvas(kCardWidth, kCardHeight, kCardScale);
-    canvas.paint(canvas.mask(cardShape()), linearGradient({0.0f, 0.0f}, {0.0f, kCardHeight},
-                                                          {{0.0f, palette::cardCreamBottom},
-                                                           {0.5f, palette::cardCreamTop},
-                                                           {1.0f, palette::cardCreamBottom}}));
+    for (Steps s = paintInBands(canvas, canvas.mask(cardShape()),
+                                linearGradient({0.0f, 0.0f}, {0.0f, kCardHeight},
+                                               {{0.0f, palette::cardCreamBottom},
+                                                {0.5f, palette::cardCreamTop},
+                                                {1.0f, palette::cardCreamBottom}}),
+                                kBand);
+         s.step();) {
+        co_yield kPause;
+    }
     canvas.fill(roundedRing(0.0f, 0.0f, kCardWidth, kCardHeight, kCardRadius, 2.0f),
                 palette::cardBorder);
-    return canvas;
+    const std::lock_guard lock(blankLock);
+    if (!blankDrawn) {
+        blankDrawn = std::move(canvas);
+    }
+    into = *blankDrawn;
 }
 
-// Every face starts from the same blank, drawn once.
-const Canvas& blank() {
-    static const Canvas drawn = drawBlank();
-    return drawn;
-}
-
-void drawIndices(Canvas& canvas, TextRenderer& text, int value, Suit suit, const Inks& ink) {
+Steps drawIndices(Canvas& canvas, TextRenderer& text, int value, Suit suit, Inks ink) {
     Mask corner = canvas.emptyMask();
     text.draw(corner, canvas, rankLabel(value), {kIndexX, kIndexTop + kIndexCap * 0.5f}, kIndexCap,
               kIndexMaxWidth);
     const float suitY = kIndexTop + kIndexCap + kIndexGap + kIndexSuitHeight * 0.5f;
     rasterise(corner, suitPath(suit, {kIndexX, suitY}, kIndexSuitHeight),
               static_cast<float>(canvas.scale()));
-    canvas.paint(withTurnedCopy(std::move(corner)), ink.ink);
+    co_yield kPause;
+    corner = withTurnedCopy(std::move(corner));
+    co_yield kPause;
+    canvas.paint(corner, ink.ink);
 }
 
 // A pip above the middle and its turned copy below, with a soft shadow round both and a
 // shade from each one's tip to its foot.
-void drawPips(Canvas& canvas, Suit suit, float offset, float height, const Inks& ink) {
+Steps drawPips(Canvas& canvas, Suit suit, float offset, float height, Inks ink) {
     const Vec2 centre{kCardCentre.x, kCardCentre.y - offset};
-    const Mask pips = withTurnedCopy(canvas.mask(suitPath(suit, centre, height)));
-    canvas.shadow(pips, {0.0f, 0.0f}, height * 0.03f, Color::hex(0x000000, 0.16f));
+    Mask pips = canvas.mask(suitPath(suit, centre, height));
+    co_yield kPause;
+    pips = withTurnedCopy(std::move(pips));
+    co_yield kPause;
+    for (Steps s = shadowInSteps(canvas, pips, {0.0f, 0.0f}, height * 0.03f,
+                                 Color::hex(0x000000, 0.16f), kBand);
+         s.step();) {
+        co_yield kPause;
+    }
     const float top = centre.y - height * 0.5f;
-    canvas.paint(pips,
-                 doubleEnded(verticalGradient(top, top + height, ink.ink.shade(1.08f), ink.deep)));
+    for (Steps s = paintInBands(
+             canvas, std::move(pips),
+             doubleEnded(verticalGradient(top, top + height, ink.ink.shade(1.08f), ink.deep)),
+             kBand);
+         s.step();) {
+        co_yield kPause;
+    }
 }
 
-void drawCourtPanel(Canvas& canvas, TextRenderer& text, int value, Suit suit, const Inks& ink) {
+Steps drawCourtPanel(Canvas& canvas, TextRenderer& text, int value, Suit suit, Inks ink) {
     constexpr float x = 60.0f, y = 24.0f, w = 120.0f, h = kCardHeight - 48.0f, r = 12.0f;
 
     const Mask panel = canvas.mask(roundedRect(x, y, w, h, r));
-    canvas.shadow(panel, {0.0f, 0.0f}, 2.5f, Color::hex(0x000000, 0.18f));
-    canvas.paint(panel, radialGradient(kCardCentre, h * 0.62f,
-                                       {{0.0f, ink.panel}, {1.0f, ink.panelDeep}}, 1.6f));
+    co_yield kPause;
+    for (Steps s =
+             shadowInSteps(canvas, panel, {0.0f, 0.0f}, 2.5f, Color::hex(0x000000, 0.18f), kBand);
+         s.step();) {
+        co_yield kPause;
+    }
+    for (Steps s = paintInBands(canvas, panel,
+                                radialGradient(kCardCentre, h * 0.62f,
+                                               {{0.0f, ink.panel}, {1.0f, ink.panelDeep}}, 1.6f),
+                                kBand);
+         s.step();) {
+        co_yield kPause;
+    }
 
     // Faint diamond lattice inside the panel.
     Path lattice;
@@ -134,6 +178,7 @@ void drawCourtPanel(Canvas& canvas, TextRenderer& text, int value, Suit suit, co
     Mask pattern = canvas.mask(lattice);
     pattern.intersect(panel);
     canvas.paint(pattern, Color::hex(0xFFFFFF, 0.08f));
+    co_yield kPause;
 
     canvas.fill(roundedRing(x, y, w, h, r, 3.5f), palette::gold);
     canvas.fill(roundedRing(x + 7.0f, y + 7.0f, w - 14.0f, h - 14.0f, r - 5.0f, 1.2f),
@@ -141,41 +186,69 @@ void drawCourtPanel(Canvas& canvas, TextRenderer& text, int value, Suit suit, co
     // The fold between the two halves.
     canvas.fill(rect(x + 16.0f, kCardCentre.y - 0.6f, w - 32.0f, 1.2f),
                 palette::goldLight.withAlpha(0.6f));
+    co_yield kPause;
 
     const Mask suits =
         withTurnedCopy(canvas.mask(suitPath(suit, {kCardCentre.x, y + 46.0f}, 34.0f)));
-    canvas.shadow(suits, {0.0f, 0.0f}, 1.5f, Color::hex(0x000000, 0.25f));
+    co_yield kPause;
+    for (Steps s =
+             shadowInSteps(canvas, suits, {0.0f, 0.0f}, 1.5f, Color::hex(0x000000, 0.25f), kBand);
+         s.step();) {
+        co_yield kPause;
+    }
     canvas.paint(suits, palette::goldLight);
+    co_yield kPause;
 
     constexpr float kLetterCap = 60.0f;
     constexpr Vec2 kLetterCentre{kCardCentre.x, kCardCentre.y - 46.0f};
     Mask letter = canvas.emptyMask();
     text.draw(letter, canvas, rankLabel(value), kLetterCentre, kLetterCap);
+    co_yield kPause;
     letter = withTurnedCopy(std::move(letter));
-    canvas.shadow(letter, {0.0f, 0.0f}, 2.5f, Color::hex(0x000000, 0.35f));
+    co_yield kPause;
+    for (Steps s =
+             shadowInSteps(canvas, letter, {0.0f, 0.0f}, 2.5f, Color::hex(0x000000, 0.35f), kBand);
+         s.step();) {
+        co_yield kPause;
+    }
     canvas.paint(letter, doubleEnded(verticalGradient(kLetterCentre.y - kLetterCap * 0.5f,
                                                       kLetterCentre.y + kLetterCap * 0.5f,
                                                       colors::white, Color::hex(0xFFF1D6))));
 }
 
-void drawCentre(Canvas& canvas, TextRenderer& text, int value, Suit suit, const Inks& ink) {
-    if (value >= 11 && value <= 13) {
-        drawCourtPanel(canvas, text, value, suit, ink);
-    } else if (value == 14) {
-        drawPips(canvas, suit, 58.0f, 100.0f, ink);
-    } else {
-        drawPips(canvas, suit, 48.0f, 78.0f, ink);
+Steps drawCentre(Canvas& canvas, TextRenderer& text, int value, Suit suit, Inks ink) {
+    Steps centre = value >= 11 && value <= 13 ? drawCourtPanel(canvas, text, value, suit, ink)
+                   : value == 14              ? drawPips(canvas, suit, 58.0f, 100.0f, ink)
+                                              : drawPips(canvas, suit, 48.0f, 78.0f, ink);
+    while (centre.step()) {
+        co_yield kPause;
     }
 }
 
 } // namespace
 
-Image drawCardFace(TextRenderer& text, int value, Suit suit, SuitColours colours) {
-    Canvas canvas = blank();
+Drawing drawCardFaceInSteps(TextRenderer& text, int value, Suit suit, SuitColours colours) {
+    Canvas canvas(0, 0, kCardScale);
+    for (Steps s = copyBlank(canvas); s.step();) {
+        co_yield kPause;
+    }
+    co_yield kPause;
     const Inks ink = inks(suit, colours);
-    drawIndices(canvas, text, value, suit, ink);
-    drawCentre(canvas, text, value, suit, ink);
-    return canvas.resolve();
+    for (Steps s = drawIndices(canvas, text, value, suit, ink); s.step();) {
+        co_yield kPause;
+    }
+    for (Steps s = drawCentre(canvas, text, value, suit, ink); s.step();) {
+        co_yield kPause;
+    }
+    Image image = canvas.unresolved();
+    for (Steps s = resolveInBands(canvas, image, kBand / kCardScale); s.step();) {
+        co_yield kPause;
+    }
+    co_return image;
+}
+
+Image drawCardFace(TextRenderer& text, int value, Suit suit, SuitColours colours) {
+    return drawCardFaceInSteps(text, value, suit, colours).finish();
 }
 
 } // namespace platform::art

@@ -23,7 +23,10 @@ struct Step {
 
 } // namespace
 
-Image drawCountdown(TextRenderer& text, int number) {
+// Fine rows painted in one step.
+constexpr int kBand = 128;
+
+Drawing drawCountdownInSteps(TextRenderer& text, int number) {
     const Step steps[] = {
         {3, {Color::hex(0xFF7A6B), Color::hex(0xC62E3A)}, Color::hex(0xFF6B5B, 0.70f)},
         {2, {Color::hex(0xFFC85A), Color::hex(0xE07B12)}, Color::hex(0xFFB23F, 0.70f)},
@@ -33,18 +36,44 @@ Image drawCountdown(TextRenderer& text, int number) {
     Canvas canvas(kSize, kSize, 2);
 
     Mask glow = canvas.mask(circle(kCentre, kRadius + 14.0f));
-    canvas.blur(glow, 16.0f);
-    canvas.paint(glow, step.glow);
+    co_yield kPause;
+    for (Steps s = blurInSteps(canvas, glow, 16.0f); s.step();) {
+        co_yield kPause;
+    }
+    for (Steps s = paintInBands(canvas, std::move(glow), solid(step.glow), kBand); s.step();) {
+        co_yield kPause;
+    }
 
-    drawBadge(canvas, kCentre, kRadius, step.style);
+    for (Steps s = drawBadgeInSteps(canvas, kCentre, kRadius, step.style); s.step();) {
+        co_yield kPause;
+    }
     canvas.fill(ring(kCentre, kRadius - 22.0f, 4.0f), Color::hex(0xFFFFFF, 0.35f));
+    co_yield kPause;
 
     Mask numeral = canvas.emptyMask();
     text.draw(numeral, canvas, std::to_string(step.number), kCentre, 210.0f);
-    canvas.shadow(numeral, {0.0f, 9.0f}, 7.0f, Color::hex(0x000000, 0.35f));
-    canvas.paint(numeral, verticalGradient(kCentre.y - 105.0f, kCentre.y + 105.0f, colors::white,
-                                           Color::hex(0xFFF3DC)));
-    return canvas.resolve();
+    co_yield kPause;
+    for (Steps s =
+             shadowInSteps(canvas, numeral, {0.0f, 9.0f}, 7.0f, Color::hex(0x000000, 0.35f), kBand);
+         s.step();) {
+        co_yield kPause;
+    }
+    for (Steps s = paintInBands(canvas, std::move(numeral),
+                                verticalGradient(kCentre.y - 105.0f, kCentre.y + 105.0f,
+                                                 colors::white, Color::hex(0xFFF3DC)),
+                                kBand);
+         s.step();) {
+        co_yield kPause;
+    }
+    Image image = canvas.unresolved();
+    for (Steps s = resolveInBands(canvas, image, kBand / 2); s.step();) {
+        co_yield kPause;
+    }
+    co_return image;
+}
+
+Image drawCountdown(TextRenderer& text, int number) {
+    return drawCountdownInSteps(text, number).finish();
 }
 
 } // namespace platform::art

@@ -30,20 +30,46 @@ Path suitPattern(int height) {
 
 } // namespace
 
-Image drawMenuBackground(int height) {
+Drawing drawMenuBackgroundInSteps(int height) {
+    // Fine rows painted in one step.
+    constexpr int kBand = 96;
     Canvas canvas(kWidth, height, 2);
+    co_yield kPause;
     const Contour screen = rect(0.0f, 0.0f, kWidth, height);
-    canvas.fill(screen, verticalGradient(0.0f, height, Color::hex(0x136473), Color::hex(0x0A2638)));
-    canvas.fill(screen, radialGradient({kWidth * 0.5f, height * 0.30f}, kWidth * 0.95f,
-                                       {{0.0f, Color::hex(0x3FB5B0, 0.42f)},
-                                        {1.0f, Color::hex(0x3FB5B0, 0.0f)}},
-                                       1.2f));
-    canvas.fill(suitPattern(height), Color::hex(0xFFFFFF, 0.055f));
-    canvas.fill(screen, radialGradient({kWidth * 0.5f, height * 0.45f}, height * 0.62f,
-                                       {{0.55f, Color::hex(0x000000, 0.0f)},
-                                        {1.0f, Color::hex(0x000000, 0.38f)}},
-                                       1.25f));
-    return canvas.resolve();
+    const Paint layers[] = {
+        verticalGradient(0.0f, height, Color::hex(0x136473), Color::hex(0x0A2638)),
+        radialGradient({kWidth * 0.5f, height * 0.30f}, kWidth * 0.95f,
+                       {{0.0f, Color::hex(0x3FB5B0, 0.42f)}, {1.0f, Color::hex(0x3FB5B0, 0.0f)}},
+                       1.2f),
+    };
+    for (const Paint& layer : layers) {
+        for (Steps s = fillInBands(canvas, screen, layer, kBand); s.step();) {
+            co_yield kPause;
+        }
+    }
+    for (Steps s =
+             fillInBands(canvas, suitPattern(height), solid(Color::hex(0xFFFFFF, 0.055f)), kBand);
+         s.step();) {
+        co_yield kPause;
+    }
+    for (Steps s = fillInBands(canvas, screen,
+                               radialGradient({kWidth * 0.5f, height * 0.45f}, height * 0.62f,
+                                              {{0.55f, Color::hex(0x000000, 0.0f)},
+                                               {1.0f, Color::hex(0x000000, 0.38f)}},
+                                              1.25f),
+                               kBand);
+         s.step();) {
+        co_yield kPause;
+    }
+    Image image = canvas.unresolved();
+    for (Steps s = resolveInBands(canvas, image, kBand); s.step();) {
+        co_yield kPause;
+    }
+    co_return image;
+}
+
+Image drawMenuBackground(int height) {
+    return drawMenuBackgroundInSteps(height).finish();
 }
 
 } // namespace platform::art

@@ -101,25 +101,32 @@ std::optional<PictureSize> drawnPictureSize(std::string_view path) {
 }
 
 std::optional<Image> drawPicture(std::string_view path, TextRenderer& text) {
+    if (std::optional<Drawing> drawing = startPicture(path, text)) {
+        return drawing->finish();
+    }
+    return std::nullopt;
+}
+
+std::optional<Drawing> startPicture(std::string_view path, TextRenderer& text) {
     int value = 0;
     Suit suit = Suit::Clubs;
     for (auto [folder, colours] :
          {std::pair{kCardsFour, SuitColours::Four}, std::pair{kCardsTwo, SuitColours::Two}}) {
         if (path.starts_with(folder) && parseFace(path.substr(folder.size()), value, suit)) {
-            return drawCardFace(text, value, suit, colours);
+            return drawCardFaceInSteps(text, value, suit, colours);
         }
     }
     if (path == kFelt) {
-        return drawFelt();
+        return drawFeltInSteps();
     }
     for (const Backdrop& b : kBackdrops) {
         if (path == b.path) {
-            return drawMenuBackground(b.height);
+            return drawMenuBackgroundInSteps(b.height);
         }
     }
     for (int number = 1; number <= 3; ++number) {
         if (path == countdownPath(number)) {
-            return drawCountdown(text, number);
+            return drawCountdownInSteps(text, number);
         }
     }
     return std::nullopt;

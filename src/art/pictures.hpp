@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/raster/canvas.hpp"
+#include "art/raster/steps.hpp"
 #include "art/raster/text.hpp"
 
 #include <optional>
@@ -25,5 +26,8 @@ std::optional<PictureSize> drawnPictureSize(std::string_view path);
 
 // The picture at `path`; nothing for a path that is not drawn here.
 std::optional<Image> drawPicture(std::string_view path, TextRenderer& text);
+// The same picture in short steps, for drawing between the frames of a page without threads;
+// `text` must outlive the drawing.
+std::optional<Drawing> startPicture(std::string_view path, TextRenderer& text);
 
 } // namespace platform::art

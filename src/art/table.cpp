@@ -32,10 +32,23 @@ Color feltAt(Vec2 p) {
 
 } // namespace
 
-Image drawFelt() {
+Drawing drawFeltInSteps() {
+    // Each pixel's noise is the cost: a few dozen rows a step.
+    constexpr int kBand = 32;
     Canvas canvas(kWidth, kHeight, 1);
-    canvas.fill(rect(0.0f, 0.0f, kWidth, kHeight), feltAt);
-    return canvas.resolve();
+    for (Steps s = fillInBands(canvas, rect(0.0f, 0.0f, kWidth, kHeight), feltAt, kBand);
+         s.step();) {
+        co_yield kPause;
+    }
+    Image image = canvas.unresolved();
+    for (Steps s = resolveInBands(canvas, image, kBand * 4); s.step();) {
+        co_yield kPause;
+    }
+    co_return image;
+}
+
+Image drawFelt() {
+    return drawFeltInSteps().finish();
 }
 
 } // namespace platform::art

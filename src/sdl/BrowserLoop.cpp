@@ -9,6 +9,7 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <utility>
 
 namespace platform::sdl {
 
@@ -16,6 +17,9 @@ namespace {
 
 // A stillness shorter than this is not worth stopping the browser's frames for.
 constexpr double kShortestSleep = 0.05;
+// The longest the page draws pictures before it lets the browser in again: a tap or a frame
+// waits no longer than this.
+constexpr double kDrawingSlice = 0.004;
 
 struct BrowserRun {
     SdlGame& game;
@@ -24,7 +28,48 @@ struct BrowserRun {
     bool asleep = false;
     long timer = 0; // the timed wake-up of a sleep, 0 when none
     unsigned frames = 0;
+    bool sliceDue = false;                // a slice of drawing is posted
+    bool waitsForPictures = false;        // frames stopped until a scene's pictures are drawn
+    bool shown = false;                   // the first frame is on screen
+    std::function<void()> firstTask = {}; // run in the first display frame instead of a frame
 };
+
+BrowserRun* theRun = nullptr;
+
+// Asks the browser for a slice of drawing as its next task, after the input and frames waiting
+// (a message to ourselves: timers of 0 ms are held back to 4 ms).
+EM_JS(void, zarvoPostDrawingSlice, (), {
+    if (!Module.zarvoSlices) {
+        Module.zarvoSlices = new MessageChannel();
+        Module.zarvoSlices.port1.onmessage = function() {
+            _zarvo_drawing_slice();
+        };
+    }
+    Module.zarvoSlices.port2.postMessage(0);
+});
+
+// The page takes its loading screen away.
+EM_JS(void, zarvoTellShown, (), {
+    if (Module.zarvoShown) {
+        Module.zarvoShown();
+    }
+});
+
+void postSlice(BrowserRun& run) {
+    if (!run.sliceDue) {
+        run.sliceDue = true;
+        zarvoPostDrawingSlice();
+    }
+}
+
+// Pictures are drawn in slices: back to back while a scene waits for them (its frames stopped
+// meanwhile), and the ones expected only while the game sleeps on a still, visible screen, so
+// that the first input or frame stops them.
+bool slicesWanted(BrowserRun& run) {
+    SdlAssets& assets = run.game.assets();
+    return assets.picturesPending() ||
+           (run.asleep && !run.game.events().inBackground() && assets.picturesToDraw());
+}
 
 // Frames start again at the next display frame.
 void wake(BrowserRun& run) {
@@ -37,6 +82,20 @@ void wake(BrowserRun& run) {
         run.timer = 0;
     }
     emscripten_resume_main_loop();
+}
+
+void drawingSlice(BrowserRun& run) {
+    run.sliceDue = false;
+    if (slicesWanted(run)) {
+        run.game.assets().drawFor(kDrawingSlice);
+    }
+    if (slicesWanted(run)) {
+        postSlice(run);
+    } else if (run.waitsForPictures) {
+        // Drawn: the frame that asked for them is shown now.
+        run.waitsForPictures = false;
+        emscripten_resume_main_loop();
+    }
 }
 
 void timedWake(void* arg) {
@@ -67,10 +126,17 @@ void sleepIfStill(BrowserRun& run) {
     if (std::isfinite(still)) {
         run.timer = emscripten_set_timeout(timedWake, still * 1000.0, &run);
     }
+    if (slicesWanted(run)) {
+        postSlice(run); // the pictures expected, drawn ahead while nothing moves
+    }
 }
 
 void frame(void* arg) {
     auto& run = *static_cast<BrowserRun*>(arg);
+    if (run.firstTask) {
+        std::exchange(run.firstTask, {})();
+        return;
+    }
     ++run.frames;
     Engine& engine = run.game.engine();
     const bool browserBack = run.history.takeBack();
@@ -94,6 +160,19 @@ void frame(void* arg) {
         run.game.finish();
         return;
     }
+    if (run.game.framesDrawn() == 1 && !run.shown) {
+        run.shown = true;
+        zarvoTellShown();
+        // The sound's audio context, made in a task of its own after the first frame.
+        emscripten_async_call([](void* game) { static_cast<SdlGame*>(game)->startSound(); },
+                              &run.game, 0);
+    }
+    if (run.game.assets().picturesPending()) {
+        emscripten_pause_main_loop();
+        run.waitsForPictures = true;
+        postSlice(run);
+        return;
+    }
     sleepIfStill(run);
 }
 
@@ -104,18 +183,24 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent*, void* arg
     return EM_FALSE;
 }
 
-BrowserRun* theRun = nullptr;
-
 } // namespace
+
+// The page's slices of drawing come in here (zarvoPostDrawingSlice).
+extern "C" EMSCRIPTEN_KEEPALIVE void zarvo_drawing_slice() {
+    if (theRun) {
+        drawingSlice(*theRun);
+    }
+}
 
 // How many frames the game has run: the page's tests count them on a still screen.
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_frames_run() {
     return theRun ? theRun->frames : 0;
 }
 
-void runInBrowser(SdlGame& game) {
+void runInBrowser(SdlGame& game, std::function<void()> firstTask) {
     // Lives as long as the page: the browser keeps calling into it.
     auto* run = theRun = new BrowserRun{game, {}, BrowserStorage(game.engine())};
+    run->firstTask = std::move(firstTask);
     run->history.onBack([run] { wake(*run); });
     SDL_AddEventWatch(onEvent, run);
     emscripten_set_visibilitychange_callback(run, EM_FALSE, visibilityChanged);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace platform::sdl {
 
 class SdlGame;
@@ -11,7 +13,9 @@ class SdlGame;
 // through to the browser's storage, where this game's changes go onto another tab's (a setting
 // its own key, a statistic a count raised). While nothing moves the browser calls no frame,
 // until an event, Back or the engine's next timed change. The game must stay alive while the
-// page does.
-void runInBrowser(SdlGame& game);
+// page does. `firstTask` runs in the first display frame, before the game's first frame (in the
+// next one): work the start-up leaves to a task of its own. The sound starts in a task of its
+// own after the first frame is on screen (SdlGameOptions::soundAfterFirstFrame false).
+void runInBrowser(SdlGame& game, std::function<void()> firstTask = {});
 
 } // namespace platform::sdl

@@ -186,8 +186,24 @@ void FramePainter::addPicture(Item item, const SpriteTexture& picture) {
                 item.colour = {255, 255, 255, 255};
             }
         }
-    } else {
-        scaled = scaled_.at(picture, item.dst.w, item.dst.h);
+    } else if (item.dst.w != picture.width || item.dst.h != picture.height) {
+        // GL scales for nothing: drawn from the halving it would make a copy from, a size
+        // that changes in every frame costs no copy in every frame.
+        const ScaledTextures::Level level = scaled_.levelFor(picture, item.dst.w, item.dst.h);
+        if (level.texture) {
+            item.texture = level.texture;
+            item.src = {0, 0, level.width, level.height};
+            item.blend = picture.opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (solid) {
+                const std::array<PixelRect, 2> bands = scaledBands(
+                    picture.opaqueBands, picture.width, picture.height, item.dst.w, item.dst.h);
+                for (std::size_t i = 0; i < bands.size(); ++i) {
+                    item.opaque[i] = placed(bands[i], item.dst, item.flip);
+                }
+            }
+            items_.push_back(item);
+            return;
+        }
     }
     std::array<PixelRect, 2> bands = scaled.opaqueBands;
     if (scaled.texture) {

@@ -9,6 +9,8 @@ namespace {
 // Larger than this the copy is not made: a sprite blown up far past the screen is rare, and its
 // copy would hold more memory than the screen.
 constexpr long kMaxCopyPixels = 4096L * 4096L;
+// The turn under which a picture's halvings are kept among its copies: no copy is turned so.
+constexpr int kHalving = -1;
 
 std::uint32_t packed(SDL_Color c) {
     return (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) |
@@ -188,6 +190,37 @@ ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, i
     copy.lastDrawn = frame_;
     // A failed copy is remembered too, so that it is not tried again in every frame.
     return copies_.emplace(key, copy).first->second.scaled;
+}
+
+ScaledTextures::Level ScaledTextures::levelFor(const SpriteTexture& picture, int w, int h) {
+    Level level{picture.texture, picture.width, picture.height};
+    if (lost_) {
+        forgetAll();
+        lost_ = false;
+    }
+    Uint32 format = 0;
+    while (level.texture && level.width >= 2 * w && level.height >= 2 * h) {
+        const int halfW = level.width / 2;
+        const int halfH = level.height / 2;
+        // Kept among the copies, under a look no copy has.
+        const Key key{&picture, halfW, halfH, false, kHalving, 0xffffffffu};
+        auto it = copies_.find(key);
+        if (it == copies_.end()) {
+            Copy copy;
+            if (format != 0 ||
+                SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) == 0) {
+                copy.scaled.texture = target(format, halfW, halfH);
+            }
+            if (copy.scaled.texture && !copyInto(level.texture, copy.scaled.texture, nullptr)) {
+                SDL_DestroyTexture(copy.scaled.texture);
+                copy.scaled.texture = nullptr;
+            }
+            it = copies_.emplace(key, copy).first;
+        }
+        it->second.lastDrawn = frame_;
+        level = {it->second.scaled.texture, halfW, halfH};
+    }
+    return level;
 }
 
 ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, int h,

@@ -55,6 +55,17 @@ public:
     // The picture at w × h pixels in `look`: always turned over as it says, tinted once the tint
     // is steady (see `tinted`).
     Scaled at(const SpriteTexture& picture, int w, int h, const Look& look);
+    // A picture to draw scaled to w × h pixels, for a renderer whose scaling costs nothing (GL):
+    // the picture halved until less than twice as large as w × h (the picture itself when it
+    // is), as the copies at a size start from. Drawn scaled with the linear filter it looks as
+    // the copy made from it, and a size that changes in every frame (a tween) makes no copy in
+    // every frame: each halving is made once. Its texture is nullptr when none could be made.
+    struct Level {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    Level levelFor(const SpriteTexture& picture, int w, int h);
     // Lets go of the copies not drawn in this frame nor the one before.
     void endFrame();
 

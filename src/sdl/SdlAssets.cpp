@@ -64,9 +64,9 @@ int largestPicture(SDL_Renderer* renderer) {
 
 } // namespace
 
-SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root, OwnAssets own)
+SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root, OwnAssets own, bool inSteps)
     : renderer_(renderer), root_(std::move(root)), largestPicture_(largestPicture(renderer)),
-      drawsOwn_(own == OwnAssets::Drawn) {}
+      drawsOwn_(own == OwnAssets::Drawn), inSteps_(inSteps) {}
 
 std::optional<art::PictureSize> SdlAssets::drawnSize(std::string_view path) const {
     return drawsOwn_ ? art::drawnPictureSize(path) : std::nullopt;
@@ -145,6 +145,8 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
             // Expected but not drawn yet: drawn before the next frame, like any picture asked for.
             expected_.erase(e);
             toDraw_.push_back(known);
+        } else if (current_ && current_->sprite == known) {
+            current_->needed = true;
         } else if (ahead_ && known->texture == 0 &&
                    std::find(ahead_->sprites.begin(), ahead_->sprites.end(), known) !=
                        ahead_->sprites.end()) {
@@ -383,9 +385,55 @@ bool SdlAssets::collectAhead() {
     return waits;
 }
 
+void SdlAssets::drawFor(double seconds) {
+    const Uint64 end =
+        SDL_GetPerformanceCounter() +
+        static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    do {
+        if (!current_) {
+            // What a scene asked for first, then what it expects.
+            std::vector<Sprite*>& from = toDraw_.empty() ? expected_ : toDraw_;
+            if (from.empty()) {
+                return;
+            }
+            Sprite* next = from.front();
+            const bool needed = &from == &toDraw_;
+            from.erase(from.begin());
+            if (!text_) {
+                if (!glyphs_) {
+                    glyphs_ = openGlyphs();
+                }
+                text_ = std::make_unique<art::TextRenderer>(*glyphs_);
+            }
+            std::optional<art::Drawing> drawing = art::startPicture(next->name, *text_);
+            if (!drawing) {
+                continue;
+            }
+            current_.emplace(Current{next, std::move(*drawing), needed});
+        }
+        bool more = false;
+        try {
+            more = current_->drawing.step();
+        } catch (const std::exception& e) {
+            const std::string name = current_->sprite->name;
+            current_.reset();
+            throw AssetError(name, std::string("cannot be drawn (") + e.what() + ")");
+        }
+        if (!more) {
+            Sprite& done = *current_->sprite;
+            const art::Image image = current_->drawing.take();
+            current_.reset();
+            makeTexture(done, image);
+        }
+    } while (SDL_GetPerformanceCounter() < end);
+}
+
 bool SdlAssets::finishLoading() {
-    const bool waited = collectAhead() || !toDraw_.empty();
-    drawPictures();
+    // Drawing in steps, the page draws them between its frames (drawFor).
+    const bool waited = !inSteps_ && (collectAhead() || !toDraw_.empty());
+    if (!inSteps_) {
+        drawPictures();
+    }
     if (decoding_.empty()) {
         return waited;
     }

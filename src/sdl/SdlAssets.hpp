@@ -41,7 +41,9 @@ struct SpriteTexture;
 // finishLoading() draws them with the game's font and makes their textures the same way. Sounds
 // are WAVs, read whole when asked for, with or without an audio device; with OwnAssets::Drawn
 // the game's own (art::synthesisedSoundPaths()) are synthesised instead, the same sounds as
-// their files.
+// their files. Where there are no threads (a browser's page) the pictures drawn are drawn in
+// short steps instead, by drawFor() between the page's frames: first the ones a scene asked
+// for, then the ones expected.
 class SdlAssets : public AssetLoader {
 public:
     // The font the drawn pictures' ranks and numerals are set in.
@@ -53,11 +55,14 @@ public:
     enum class OwnAssets { Drawn, Read };
 #ifdef __EMSCRIPTEN__
     static constexpr OwnAssets kOwnAssets = OwnAssets::Drawn;
+    static constexpr bool kDrawsInSteps = true;
 #else
     static constexpr OwnAssets kOwnAssets = OwnAssets::Read;
+    static constexpr bool kDrawsInSteps = false;
 #endif
 
-    SdlAssets(SDL_Renderer* renderer, std::string root, OwnAssets own = kOwnAssets);
+    SdlAssets(SDL_Renderer* renderer, std::string root, OwnAssets own = kOwnAssets,
+              bool inSteps = kDrawsInSteps);
     SdlAssets(const SdlAssets&) = delete;
     SdlAssets& operator=(const SdlAssets&) = delete;
     ~SdlAssets() override;
@@ -76,8 +81,22 @@ public:
     // Pictures expected are still being drawn ahead: the frames should keep coming to collect
     // them.
     bool drawingAhead() const {
-        return (ahead_ && ahead_->thread) || !expected_.empty();
+        return (ahead_ && ahead_->thread) || (!inSteps_ && !expected_.empty());
     }
+
+    // Drawing in steps: a scene waits for pictures still to be drawn, and its frame should not
+    // be shown before drawFor() has drawn them.
+    bool picturesPending() const {
+        return !toDraw_.empty() || (current_ && current_->needed);
+    }
+    // Drawing in steps: pictures asked for or expected are still to be drawn.
+    bool picturesToDraw() const {
+        return current_ || !toDraw_.empty() || !expected_.empty();
+    }
+    // Drawing in steps: draws for about `seconds` (at least one step), the pictures a scene
+    // asked for first, and makes the textures of those done. Throws AssetError for a picture
+    // that cannot be drawn.
+    void drawFor(double seconds);
 
     // Opens a file of the asset folder for reading, for a reader that reads as it goes (a
     // font): its bytes stay in memory as long as the loader. Throws AssetError when the file is
@@ -127,6 +146,12 @@ private:
     // True when it waited for them.
     bool collectAhead();
     std::unique_ptr<FontGlyphs> openGlyphs();
+    // The picture being drawn in steps.
+    struct Current {
+        Sprite* sprite = nullptr;
+        art::Drawing drawing;
+        bool needed = false; // a scene asked for it
+    };
     void makeTexture(Sprite& sprite, const art::Image& image);
 
     // A clip and the samples its handle points at.
@@ -145,10 +170,13 @@ private:
     std::vector<Sprite*> toDraw_;
     std::vector<Sprite*> expected_; // not yet handed to ahead_
     std::unique_ptr<Ahead> ahead_;
-    std::unique_ptr<FontGlyphs> glyphs_; // opened for the first picture drawn
+    std::unique_ptr<FontGlyphs> glyphs_;      // opened for the first picture drawn
+    std::unique_ptr<art::TextRenderer> text_; // on glyphs_, for the drawings in steps
+    std::optional<Current> current_;
     std::map<std::string, std::string, std::less<>> openFiles_;
     int largestPicture_;
     bool drawsOwn_;
+    bool inSteps_;
     // The pictures taken so far, decoded: kept within kPictureBudgetBytes.
     std::uint64_t pictureBytes_ = 0;
 };

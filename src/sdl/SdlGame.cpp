@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 namespace platform::sdl {
 
@@ -107,7 +108,7 @@ bool SdlGame::limitReached(std::int64_t frames, double seconds) const {
            (options_.seconds && seconds >= *options_.seconds);
 }
 
-bool SdlGame::frame() {
+bool SdlGame::runEngineFrame() {
     if (frames_ == 0) {
         // The run's time starts with its first frame, not with the start-up before it.
         pacer_.restart();
@@ -139,8 +140,22 @@ bool SdlGame::frame() {
         return false;
     }
     video_.setVSync(engine_->application().vSyncCount() > 0);
+    return true;
+}
+
+bool SdlGame::frame() {
+    if (!showDue_ && !runEngineFrame()) {
+        return false;
+    }
     if (assets_.finishLoading()) {
         // The time a scene waited for its pictures to be drawn is not the game's either.
+        pacer_.restart();
+    }
+    if (assets_.picturesPending()) {
+        showDue_ = true;
+        return true;
+    }
+    if (std::exchange(showDue_, false)) {
         pacer_.restart();
     }
     const RenderList list = buildRenderList(*engine_);
@@ -157,7 +172,9 @@ bool SdlGame::frame() {
                     FramePacer::Clock::now().time_since_epoch());
                 std::cerr << "zarvo: first frame presented at " << ns.count() << " ns" << std::endl;
             }
-            startSound();
+            if (options_.soundAfterFirstFrame) {
+                startSound();
+            }
         }
     }
     tellIfSilent();

@@ -41,6 +41,9 @@ struct SdlGameOptions {
     // The local stand-in ads (banners and a full-screen panel drawn by the game) instead of the
     // shipped SDK, which has no fill: for trying the ad flow by hand.
     bool localAds = false;
+    // Whether the first frame on screen starts the sound (startSound); a page starts it in a
+    // task of its own, as making a browser's audio context takes a while.
+    bool soundAfterFirstFrame = true;
 };
 
 // The game in an SDL window: events in, a frame of the engine, the picture out, then sleep to
@@ -59,6 +62,7 @@ public:
     Engine& engine() { return *engine_; }
     const Video& video() const { return video_; }
     EventPump& events() { return *events_; }
+    SdlAssets& assets() { return assets_; }
 
     // Runs until the game quits, the window closes or a limit of the options is reached.
     void run();
@@ -66,7 +70,9 @@ public:
     // signal's pipe) wakes it too, for a frame in which afterFrame can see why.
     void wakeWhenReadable(int fd) { wake_ = std::make_unique<ReadableWake>(fd); }
     // One frame: the waiting events, the engine's frame and the picture. False when the run is
-    // over: the game quit, the window closed or a limit of the options was reached.
+    // over: the game quit, the window closed or a limit of the options was reached. Where the
+    // pictures are drawn in steps (SdlAssets::drawFor) and the frame asked for some, its picture
+    // waits: the next call, once they are drawn, shows it without running the engine again.
     bool frame();
     // What the end of a run leaves: the screenshot and the timing line the options ask for.
     void finish();
@@ -93,11 +99,13 @@ public:
     std::function<void(double delta)> runEngine;
 
     std::int64_t framesRun() const { return frames_; }
+    std::int64_t framesDrawn() const { return drawn_; }
+    // Lets the sound use the device, which it does by itself once the first frame is on screen
+    // (so that starting a sound server does not compete with the picture), unless the options
+    // leave it to the caller (soundAfterFirstFrame false). What played meanwhile starts then.
+    void startSound();
 
 private:
-    // Lets the sound use the device once the first frame is on screen, so that starting a sound
-    // server does not compete with the picture; what played meanwhile starts then.
-    void startSound();
     // Says once, in one line, that there is no sound device, when the sound has found out.
     void tellIfSilent();
     double frameRate(bool inBackground) const;
@@ -106,6 +114,8 @@ private:
     // event or the run's time limit, whichever comes first.
     void waitForNextFrame();
     bool limitReached(std::int64_t frames, double seconds) const;
+    // The waiting events and the engine's frame; false when the run is over.
+    bool runEngineFrame();
 
     SdlGameOptions options_;
     Runtime runtime_;
@@ -124,6 +134,7 @@ private:
     FramePacer::Clock::time_point start_;
     std::uint64_t shown_ = 0;
     bool drewLast_ = false; // whether the latest frame changed the picture
+    bool showDue_ = false;  // the engine's latest frame waits for its pictures to be shown
     bool toldSilent_ = false;
     Presses presses_;
     std::int64_t frames_ = 0;

@@ -104,6 +104,50 @@ TEST_F(SdlAssetsFixture, DrawnPicturesAreReadyByTheFrameThatAsksAndExpectedOnesC
     }
 }
 
+// Without threads (a browser's page) the pictures are drawn in steps by drawFor: nothing before
+// it, what a scene asked for before what it expects, an expected picture asked for while it is
+// being drawn holds the frame until it is done, and every one ends with its texture.
+TEST_F(SdlAssetsFixture, DrawnInStepsTheAskedForComeFirstAndHoldTheFrameTillDrawn) {
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR,
+                                    platform::sdl::SdlAssets::OwnAssets::Drawn, true);
+    const char* ahead[] = {"images/cards/card_02_c.png", "images/cards/card_14_s.png"};
+    for (const char* path : ahead) {
+        assets.expect(path);
+    }
+    const platform::Sprite& felt = assets.sprite("images/table.png");
+    EXPECT_FALSE(assets.finishLoading());
+    EXPECT_TRUE(assets.picturesPending());
+    EXPECT_EQ(felt.texture, 0u) << "drawn only by drawFor";
+
+    // One short slice at a time, as the page gives them: the felt takes many.
+    int slices = 0;
+    for (; slices < 10000 && assets.picturesPending(); ++slices) {
+        assets.drawFor(0.0);
+    }
+    EXPECT_GT(slices, 10);
+    EXPECT_NE(felt.texture, 0u);
+    EXPECT_FALSE(assets.picturesPending());
+    EXPECT_TRUE(assets.picturesToDraw()) << "the expected ones are still to come";
+
+    // The first face begun ahead, then asked for: the frame waits for it, and only for it.
+    assets.drawFor(0.0);
+    const platform::Sprite& first = assets.sprite(ahead[0]);
+    EXPECT_TRUE(assets.picturesPending());
+    for (int slice = 0; slice < 10000 && assets.picturesPending(); ++slice) {
+        assets.drawFor(0.0);
+    }
+    EXPECT_NE(first.texture, 0u);
+    EXPECT_EQ(assets.sprite(ahead[1]).texture, 0u);
+    EXPECT_TRUE(assets.picturesPending()) << "asked for now, so the frame waits for it too";
+    for (int slice = 0; slice < 10000 && assets.picturesToDraw(); ++slice) {
+        assets.drawFor(0.0);
+    }
+    EXPECT_FALSE(assets.picturesToDraw());
+    for (const char* path : ahead) {
+        EXPECT_NE(assets.sprite(path).texture, 0u) << path;
+    }
+}
+
 struct BrokenCase {
     const char* name;
     std::function<void(platform::sdl::SdlAssets&)> load;

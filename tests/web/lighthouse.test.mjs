@@ -6,13 +6,15 @@ import assert from 'node:assert/strict';
 import lighthouse from 'lighthouse';
 import { openBrowser } from './browser.mjs';
 
-// The least each category may score. Performance stands where it honestly is on this machine
-// (docs/performance.md): headless Chromium without a GPU composites in software, which reads
-// every new WebGL frame back on the page's thread (about 50 ms a frame at 4x), and the start-up
-// decodes 3.3 MB of pictures in one task, so the total blocking time scores nothing and follows
-// the machine's load (2 to 7 s); it is printed, not held to its goal of 200 ms. The goal of
-// performance is 0.9, for when the first visit is small and the start-up works in slices.
-const FLOORS = { performance: 0.6, accessibility: 0.95, 'best-practices': 1, seo: 1 };
+// The least each category may score. Performance stands where it reliably is on this shared
+// machine (docs/performance.md): the start-up now runs in short tasks (the pictures drawn in
+// slices of a few milliseconds, the WebGL context, the first scene and the sound each in a task
+// of their own), but headless Chromium without a GPU composites in software and reads every
+// new WebGL frame back on the page's thread (20-100 ms a frame at 4x, with the machine's load),
+// so the menu's opening frames still count as long tasks and the score follows the load: 0.78
+// to 0.88 at a load of 14-17, 0.70 at 18. The blocking time is printed, not held to its goal
+// of 200 ms.
+const FLOORS = { performance: 0.65, accessibility: 0.95, 'best-practices': 1, seo: 1 };
 
 let chromium;
 before(async () => {

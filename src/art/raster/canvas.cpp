@@ -29,10 +29,14 @@ Mask Canvas::shifted(const Mask& mask, Vec2 offset) const {
 }
 
 void Canvas::paint(const Mask& mask, const Paint& paint, float opacity) {
+    paintRows(mask, paint, opacity, mask.box().y0, mask.box().y1);
+}
+
+void Canvas::paintRows(const Mask& mask, const Paint& paint, float opacity, int y0, int y1) {
     const int w = mask.width();
     const float inv = 1.0f / static_cast<float>(scale_);
     const CellBox& box = mask.box();
-    for (int y = box.y0; y < box.y1; ++y) {
+    for (int y = std::max(y0, box.y0); y < std::min(y1, box.y1); ++y) {
         for (int x = box.x0; x < box.x1; ++x) {
             const float coverage = mask.at(x, y) * opacity;
             if (coverage <= 0.0f) {
@@ -58,11 +62,25 @@ void Canvas::shadow(const Mask& shape, Vec2 offset, float sigma, Color color) {
 }
 
 Image Canvas::resolve() const {
-    Image image{width_, height_,
-                std::vector<std::uint8_t>(static_cast<size_t>(width_) * height_ * 4)};
+    Image image = unresolved();
+    resolveRows(image, 0, height_);
+    finishResolve(image);
+    return image;
+}
+
+Image Canvas::unresolved() const {
+    return Image{width_, height_,
+                 std::vector<std::uint8_t>(static_cast<size_t>(width_) * height_ * 4)};
+}
+
+void Canvas::finishResolve(Image& image) {
+    bleedIntoTransparent(image);
+}
+
+void Canvas::resolveRows(Image& image, int y0, int y1) const {
     const int fineWidth = width_ * scale_;
     const float norm = 1.0f / static_cast<float>(scale_ * scale_);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = std::max(0, y0); y < std::min(height_, y1); ++y) {
         for (int x = 0; x < width_; ++x) {
             float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
             for (int sy = 0; sy < scale_; ++sy) {
@@ -86,8 +104,6 @@ Image Canvas::resolve() const {
             out[3] = toByte(alpha);
         }
     }
-    bleedIntoTransparent(image);
-    return image;
 }
 
 void bleedIntoTransparent(Image& image) {

@@ -36,6 +36,8 @@ public:
 
     // Composites `paint` through `mask` over what is already drawn.
     void paint(const Mask& mask, const Paint& paint, float opacity = 1.0f);
+    // The same over the fine rows [y0, y1) only.
+    void paintRows(const Mask& mask, const Paint& paint, float opacity, int y0, int y1);
     void paint(const Mask& mask, Color color) { paint(mask, solid(color)); }
     void fill(const Path& path, const Paint& paint) { this->paint(mask(path), paint); }
     void fill(const Path& path, Color color) { paint(mask(path), solid(color)); }
@@ -44,6 +46,11 @@ public:
 
     // Box-filters the fine grid down to output pixels.
     Image resolve() const;
+    // The same in parts: an image of the output size, its rows [y0, y1) filtered down, and at
+    // last the transparent pixels given their neighbours' colour.
+    Image unresolved() const;
+    void resolveRows(Image& image, int y0, int y1) const;
+    static void finishResolve(Image& image);
 
 private:
     int width_;

@@ -151,26 +151,46 @@ Mask& Mask::multiply(float factor) {
     return *this;
 }
 
+namespace {
+
+// Three box passes of width w have variance (w^2 - 1) / 4.
+int blurRadius(float sigma) {
+    return static_cast<int>(std::lround((std::sqrt(4.0f * sigma * sigma + 1.0f) - 1.0f) * 0.5f));
+}
+
+} // namespace
+
 Mask& Mask::blur(float sigma) {
-    // Three box passes of width w have variance (w^2 - 1) / 4.
-    const int radius =
-        static_cast<int>(std::lround((std::sqrt(4.0f * sigma * sigma + 1.0f) - 1.0f) * 0.5f));
-    if (radius < 1 || box_.empty()) {
-        return *this;
+    for (int pass = 0; pass < blurPasses(sigma); ++pass) {
+        blurPass(sigma, pass);
     }
-    // Each pass spreads the shape by `radius`; beyond that every value stays 0.
-    box_ = box_.grown(3 * radius, width_, height_);
+    return *this;
+}
+
+int Mask::blurPasses(float sigma) {
+    return blurRadius(sigma) < 1 ? 0 : 6;
+}
+
+void Mask::blurPass(float sigma, int pass) {
+    const int radius = blurRadius(sigma);
+    if (radius < 1 || box_.empty()) {
+        return;
+    }
+    if (pass == 0) {
+        // Each pass spreads the shape by `radius`; beyond that every value stays 0.
+        box_ = box_.grown(3 * radius, width_, height_);
+    }
     const int w = box_.x1 - box_.x0;
     std::vector<float> scratch;
-    std::vector<float> sums;
-    for (int pass = 0; pass < 3; ++pass) {
+    if (pass % 2 == 0) {
         for (int y = box_.y0; y < box_.y1; ++y) {
             boxPass(&data_[y * width_ + box_.x0], w, 1, radius, scratch);
         }
+    } else {
+        std::vector<float> sums;
         boxPassColumns(data_.data(), width_, box_.x0, box_.x1, box_.y0, box_.y1, radius, sums,
                        scratch);
     }
-    return *this;
 }
 
 Mask Mask::shifted(int dx, int dy) const {

@@ -36,6 +36,10 @@ public:
     Mask& multiply(float factor);
     // Box blur applied three times (close to a Gaussian); `sigma` is in grid pixels.
     Mask& blur(float sigma);
+    // The same blur in six passes, one at a time: blurPasses(sigma) of them, each by
+    // blurPass(sigma, 0), blurPass(sigma, 1), ...
+    static int blurPasses(float sigma);
+    void blurPass(float sigma, int pass);
     Mask shifted(int dx, int dy) const;
     Mask rotated180() const;
 
