@@ -8,26 +8,24 @@
 #include "screens/HowToPlay.hpp"
 #include "screens/UiKit.hpp"
 
-#include <string>
+#include <string_view>
 
 namespace zarvo {
 
 namespace {
 
-// Our card pictures: a value's clubs face, or the back.
-std::string cardPicture(int value) {
-    if (value == 0) {
-        return "images/cards/back.png";
-    }
-    // Two digits, built in place: prepending a short literal to a temporary string makes GCC
-    // see an overlapping copy in the inlined insert (-Wrestrict) where there is none.
-    std::string name = "images/cards/card_";
-    if (value < 10) {
-        name += '0';
-    }
-    name += std::to_string(value);
-    name += "_c.png";
-    return name;
+// In shares of the canvas width: the panel's face; each line a row of a column of pictures
+// (a card, or two overlapping by almost half) and its words, centred on the line.
+constexpr float kPanelWidths = 0.94f;
+constexpr float kFont = 0.0295f;
+constexpr float kCardWidths = 0.075f;
+constexpr float kCardOverlap = 0.55f; // the second card's step, in card widths
+constexpr float kPictureColumnWidths = 0.15f;
+constexpr float kTextWidths = 0.69f;
+constexpr float kPadding = 0.05f;
+
+bool isCard(std::string_view picture) {
+    return picture.starts_with("images/cards/");
 }
 
 } // namespace
@@ -35,33 +33,55 @@ std::string cardPicture(int value) {
 HelpPage buildHelpPage(platform::Scene& scene, platform::SceneObject& canvas) {
     const platform::Vec2 c = canvasSize(canvas);
     platform::SceneObject& page = uiPanel(scene, canvas, objects::kHelpPage, {0.0f, 0.0f}, c);
-    const float font = 0.032f * c.x;
-    const float cardWidth = 0.075f * c.x;
+    page.getComponent<platform::Image>()->color = kUiVeil;
+    const float font = kFont * c.x;
+    const float cardWidth = kCardWidths * c.x;
     const float cardHeight = 1.4f * cardWidth;
     const float lineStep = 1.25f * cardHeight;
-    float y = 0.3f * c.y;
-    uiLabel(scene, page, "HelpHeading", "How to play", {0.0f, y}, {0.9f * c.x, 3.0f * font},
-            2.0f * font, kUiGold);
-    y -= 0.8f * lineStep;
+    const float headingHeight = 3.0f * font;
+    const platform::Vec2 buttonSize{0.45f * c.x, 0.12f * c.x};
+    const float padding = kPadding * c.x;
+    const auto lines = static_cast<float>(kHowToPlay.size());
+    // The heading, the lines, then the button a line and a half under the last.
+    const float height =
+        headingHeight + 0.4f * lineStep + lines * lineStep + 0.8f * lineStep + buttonSize.y;
+    uiFramedPanel(scene, page, "HelpPanel", {0.0f, 0.0f},
+                  {kPanelWidths * c.x, height + 2.0f * padding});
+
+    const float top = 0.5f * height;
+    const float inner = 0.5f * kPanelWidths * c.x - padding;
+    // The pictures' column at the panel's left, the words in the rest.
+    const float pictureX = -inner + 0.5f * kPictureColumnWidths * c.x;
+    const float textX = -inner + kPictureColumnWidths * c.x + 0.5f * kTextWidths * c.x;
+    float y = top - 0.5f * headingHeight;
+    uiLabel(scene, page, "HelpHeading", "How to play", {0.0f, y}, {0.9f * c.x, headingHeight},
+            2.15f * font, kUiGold);
+    // Each line's middle half a step into its own band.
+    y -= 0.5f * headingHeight + 0.4f * lineStep - 0.5f * lineStep;
     for (const RuleLine& rule : kHowToPlay) {
         y -= lineStep;
-        for (std::size_t i = 0; i < rule.cards.size(); ++i) {
-            if (rule.cards[i] < 0) {
-                continue;
-            }
-            auto& picture = scene.createObject("HelpCard", &page);
-            picture.addComponent<platform::RectTransform>().size = {cardWidth, cardHeight};
-            picture.setLocalPosition(
-                {-0.43f * c.x + static_cast<float>(i) * 0.55f * cardWidth, y, 0.0f});
-            picture.addComponent<platform::Image>().sprite =
-                &scene.assets().sprite(cardPicture(rule.cards[i]));
+        const int count = rule.pictures[1] ? 2 : 1;
+        // The group of pictures centred in its column.
+        const float groupWidth = isCard(rule.pictures[0])
+                                     ? cardWidth * (1.0f + kCardOverlap * float(count - 1))
+                                     : cardHeight;
+        for (int i = 0; i < count; ++i) {
+            const char* picture = rule.pictures[static_cast<std::size_t>(i)];
+            const platform::Vec2 size = isCard(picture) ? platform::Vec2{cardWidth, cardHeight}
+                                                        : platform::Vec2{cardHeight, cardHeight};
+            auto& o = scene.createObject("HelpCard", &page);
+            o.addComponent<platform::RectTransform>().size = size;
+            const float x = pictureX - 0.5f * groupWidth + 0.5f * size.x +
+                            static_cast<float>(i) * kCardOverlap * cardWidth;
+            o.setLocalPosition({x, y, 0.0f});
+            o.addComponent<platform::Image>().sprite = &scene.assets().sprite(picture);
         }
-        uiLabel(scene, page, "HelpLine", rule.text, {0.07f * c.x, y}, {0.74f * c.x, lineStep}, font,
+        uiLabel(scene, page, "HelpLine", rule.text, {textX, y}, {kTextWidths * c.x, lineStep}, font,
                 kUiCream);
     }
-    const platform::Vec2 buttonSize{0.45f * c.x, 0.12f * c.x};
+    const float backY = y - 0.5f * lineStep - 0.8f * lineStep - 0.5f * buttonSize.y;
     platform::SceneObject& back =
-        uiButton(scene, page, objects::kHelpBack, "Back", {0.0f, y - 1.3f * lineStep}, buttonSize);
+        uiButton(scene, page, objects::kHelpBack, "Back", {0.0f, backY}, buttonSize);
     return {&page, &back};
 }
 

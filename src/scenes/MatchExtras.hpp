@@ -5,6 +5,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "scenes/MatchScene.hpp"
+#include "scenes/SeatPlate.hpp"
 #include "screens/FirstMatchHints.hpp"
 #include "screens/MatchRecorder.hpp"
 #include "screens/UiKit.hpp"
@@ -60,20 +61,24 @@ template <class Table> void teachFirstMatch(MatchScene<Table>& match, typename T
     hints.canvas = &dynamic_cast<WinLoose_Controller&>(*referee.resultScreen).canvas->object();
     hints.matchRunning = [&referee] { return referee.isGameRunning(); };
     hints.personMustDraw = [&referee, &near] { return mustDraw(referee, near); };
-    // Under the person's row beside its stack, above the banner's height: the countdown in the
-    // middle and every card stay in sight.
+    // Under the person's row, beside the plate with their name and count on the side away from
+    // their stack, above the banner's height: the countdown in the middle, every card and the
+    // plate stay in sight.
     const platform::SceneObject& canvas = *hints.canvas;
-    hints.room = [&canvas, &near] {
+    const platform::SceneObject& background = match.background();
+    hints.room = [&canvas, &near, &background] {
         const float k = canvas.localScale().y;
         const platform::Vec3 middle = canvas.position();
         const platform::Vec2 c = canvasSize(canvas);
         const platform::Vec3 card = platform::renderedSize(*cardOf(*near.getCards()[0]).front);
+        const float table = platform::renderedSize(background).x;
         const float margin = 0.02f * c.x;
-        // Beside the stack, on the side away from it.
-        const float stack = (near.stack->position().x - middle.x) / k;
-        const float half = 0.5f * card.x / k;
-        const float left = stack < 0.0f ? stack + half + margin : -0.5f * c.x + margin;
-        const float right = stack < 0.0f ? 0.5f * c.x - margin : stack - half - margin;
+        const float stack = near.stack->position().x;
+        const float plate = (SeatPlate::besideStack(stack, card.x, table, middle.x) - middle.x) / k;
+        const float plateHalf = 0.5f * SeatPlate::kWidthShare * table / k;
+        const bool stackLeft = stack < middle.x;
+        const float left = stackLeft ? plate + plateHalf + margin : -0.5f * c.x + margin;
+        const float right = stackLeft ? 0.5f * c.x - margin : plate - plateHalf - margin;
         const float top = (near.slotPosition(0).y - 0.5f * card.y - middle.y) / k - margin;
         const float bottom = -0.5f * c.y + kBannerShare * c.y + margin;
         return FirstMatchHints::Room{{0.5f * (left + right), 0.5f * (top + bottom)},

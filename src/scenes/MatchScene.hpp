@@ -39,6 +39,7 @@ public:
 
     CardTable& table() { return table_; }
     Referee& referee() { return referee_; }
+    platform::SceneObject& background() { return background_; }
 
     Stack& stack(const std::string& name) {
         auto& stack = scene_.createObject(name).template addComponent<Stack>();

@@ -63,18 +63,23 @@ void layUnderClose(SceneObject& row, MenuButtonController& overlay, float below)
     layout.panel = overlay.panel;
 }
 
-// A page's button in the menu's top right corner, left of the settings button, which takes a
-// tenth of the width and sits 2 % of the height in from the edges.
+// A page's button in the menu's top right corner, left of the settings button, of the gear's
+// family: the gear is drawn a tenth of the width wide and sits 2 % of the height in from the
+// edges; each button's picture is its tap area, a thumb's (48 dp of a 360 dp phone and a hair
+// more, like the gear's), with the badge in a clear margin at the gear's size. The tap areas
+// lie side by side without overlapping.
+constexpr float kCornerTapWidths = 0.135f;
+constexpr float kCornerStepWidths = 0.14f;
+
 SceneObject& cornerButton(platform::Scene& scene, SceneObject& canvas, const std::string& name,
-                          const std::string& caption, int placeLeftOfGear) {
+                          const std::string& picture, int placeLeftOfGear) {
     const Vec2 c = canvasSize(canvas);
-    const float side = 0.1f * c.x;
-    const float gearX = 0.5f * c.x - 0.5f * side - 0.02f * c.y;
-    const float y = 0.5f * c.y - 0.5f * side - 0.02f * c.x;
-    const float x = gearX - static_cast<float>(placeLeftOfGear) * 1.3f * side;
-    SceneObject& button = uiButton(scene, canvas, name, caption, {x, y}, {side, side});
-    button.child(0)->getComponent<platform::Text>()->fontSize = 0.6f * side;
-    return button;
+    const float gear = 0.1f * c.x;
+    const float gearX = 0.5f * c.x - 0.5f * gear - 0.02f * c.y;
+    const float y = 0.5f * c.y - 0.5f * gear - 0.02f * c.x;
+    const float x = gearX - static_cast<float>(placeLeftOfGear) * kCornerStepWidths * c.x;
+    const float side = kCornerTapWidths * c.x;
+    return uiPictureButton(scene, canvas, name, picture, {x, y}, {side, side});
 }
 
 MenuPage& menuPage(SceneObject& page, SceneObject& openButton, SceneObject& closeButton,
@@ -145,7 +150,8 @@ void addOnlineButton(platform::Scene& scene) {
     const float side = 0.1f * c.x;
     SceneObject& help = *scene.find(objects::kHelpButton);
     const Vec2 size{2.4f * side, side};
-    const float x = help.localPosition().x - 0.5f * side - 0.3f * side - 0.5f * size.x;
+    const float helpHalf = 0.5f * help.getComponent<platform::RectTransform>()->width();
+    const float x = help.localPosition().x - helpHalf - 0.2f * side - 0.5f * size.x;
     SceneObject& button =
         uiButton(scene, canvas, "OnlineButton", "Online", {x, help.localPosition().y}, size);
     button.child(0)->getComponent<platform::Text>()->fontSize = 0.5f * side;
@@ -162,16 +168,28 @@ void addOnlineButton(platform::Scene& scene) {
     addOnlineStatistics(scene);
 }
 
+// The rows under the close button, in shares of the canvas width: the heading "Computer" and the
+// level row with its arrows, then one row per option, each button a thumb's height (48 dp of a
+// 360 dp phone and more) and all of them within the screen at 9:16.
+constexpr float kArrowWidths = 0.125f;
+constexpr float kLevelRowHeights = 1.1f; // the level row's strip, in arrows
+constexpr float kCloseHalfWidths = 0.06f;
+constexpr float kHeadingWidths = 0.075f;
+constexpr float kLevelBelowCloseWidths =
+    kCloseHalfWidths + kHeadingWidths + 0.5f * kLevelRowHeights * kArrowWidths;
+constexpr float kOptionWidths = 0.1f;
+constexpr float kOptionButtonWidths = 0.09f;
+constexpr float kOptionsGapWidths = 0.01f;
+
 void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
                  const platform::AudioClip& click) {
     const Vec2 c = canvasSize(canvas);
-    // Arrows a thumb can hit: as tall as the close button.
-    const float arrow = 0.15f * c.x;
+    const float arrow = kArrowWidths * c.x;
     // On a panel of its own inside the overlay's, under its heading: the computer's speed.
-    SceneObject& row =
-        uiPanel(scene, canvas, objects::kLevelRow, {0.0f, 0.0f}, {0.78f * c.x, 1.15f * arrow});
+    SceneObject& row = uiPanel(scene, canvas, objects::kLevelRow, {0.0f, 0.0f},
+                               {0.78f * c.x, kLevelRowHeights * arrow});
     uiLabel(scene, row, objects::kLevelHeading, "Computer", {0.0f, 0.8f * arrow},
-            {0.6f * c.x, 0.45f * arrow}, 0.32f * arrow, kUiGold);
+            {0.6f * c.x, 0.45f * arrow}, 0.36f * arrow, kUiGold);
     auto& chooser = row.addComponent<LevelChooser>();
     chooser.lowerButton =
         &uiButton(scene, row, objects::kLevelLower, "‹", {-0.29f * c.x, 0.0f}, {arrow, arrow});
@@ -180,37 +198,39 @@ void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControll
     chooser.nameText = &uiLabel(scene, row, objects::kLevelName, "", {0.0f, 0.12f * arrow},
                                 {0.45f * c.x, 0.6f * arrow}, 0.45f * arrow, kUiCream);
     chooser.pipsText = &uiLabel(scene, row, "LevelPips", "", {0.0f, -0.33f * arrow},
-                                {0.45f * c.x, 0.3f * arrow}, 0.24f * arrow, kUiGold);
+                                {0.45f * c.x, 0.3f * arrow}, 0.26f * arrow, kUiGold);
     chooser.clickAudio = &click;
     chooser.audio = &row.addComponent<platform::AudioSource>();
-    layUnderClose(row, overlay, 1.7f * arrow);
+    layUnderClose(row, overlay, kLevelBelowCloseWidths * c.x);
 }
 
 void addOptionRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
                   const platform::AudioClip& click, const OptionRow& option) {
     const Vec2 c = canvasSize(canvas);
-    // Under the level row (as tall as the close button), each option a row of its own.
-    const float arrow = 0.15f * c.x;
-    const float height = 0.62f * arrow;
+    const float height = kOptionWidths * c.x;
     SceneObject& row = uiPanel(scene, canvas, option.object, {0.0f, 0.0f}, {0.78f * c.x, height});
     auto& toggle = row.addComponent<OptionSwitch>();
     toggle.button = &uiButton(scene, row, std::string(option.object) + "Button", "", {0.0f, 0.0f},
-                              {0.6f * c.x, 0.8f * height});
+                              {0.6f * c.x, kOptionButtonWidths * c.x});
     toggle.caption = toggle.button->child(0)->getComponent<platform::Text>();
     toggle.caption->fontSize = 0.4f * height;
     toggle.key = option.key;
     toggle.name = option.name;
     toggle.clickAudio = &click;
     toggle.audio = &row.addComponent<platform::AudioSource>();
+    const float levelRowBottom =
+        kLevelBelowCloseWidths * c.x + 0.5f * kLevelRowHeights * kArrowWidths * c.x;
     layUnderClose(row, overlay,
-                  1.7f * arrow + 0.5f * 1.15f * arrow +
-                      (static_cast<float>(option.index) + 0.65f) * height);
+                  levelRowBottom + kOptionsGapWidths * c.x +
+                      (static_cast<float>(option.index) + 0.5f) * height);
 }
 
 void addMenuPages(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
                   const platform::AudioClip& click) {
-    SceneObject& statsButton = cornerButton(scene, canvas, objects::kStatisticsButton, "★", 1);
-    SceneObject& helpButton = cornerButton(scene, canvas, objects::kHelpButton, "?", 2);
+    SceneObject& statsButton =
+        cornerButton(scene, canvas, objects::kStatisticsButton, "images/statistics.png", 1);
+    SceneObject& helpButton =
+        cornerButton(scene, canvas, objects::kHelpButton, "images/help.png", 2);
     overlay.coveredTitles.push_back(&statsButton);
     overlay.coveredTitles.push_back(&helpButton);
 

@@ -13,6 +13,16 @@ namespace zarvo {
 // draw stack. Turned half-way round it faces a person across the table.
 class SeatPlate {
 public:
+    // A plate is this share of the table's width wide.
+    static constexpr float kWidthShare = 0.3f;
+
+    // The x of a plate's middle beside a stack at `stackX` whose face is `faceWidth` wide,
+    // towards the table's middle at `middleX`, whichever end of its row the stack lies at.
+    static float besideStack(float stackX, float faceWidth, float tableWidth, float middleX) {
+        const float beside = 0.5f * faceWidth + kBesideShare * tableWidth;
+        return stackX < middleX ? stackX + beside : stackX - beside;
+    }
+
     // `at` in canvas units from the canvas centre; `height` of the plate in canvas units.
     SeatPlate(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name,
               platform::Vec2 at, float width, float height, bool turned) {
@@ -42,6 +52,7 @@ public:
     }
 
 private:
+    static constexpr float kBesideShare = 0.17f;
     static constexpr platform::Color kNameColour{1.0f, 0.97f, 0.90f, 0.85f};
     // At least 4.5:1 against the felt, as small text needs.
     static constexpr platform::Color kCountColour{0.88f, 0.96f, 0.90f, 0.9f};

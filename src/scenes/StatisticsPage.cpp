@@ -14,50 +14,82 @@ namespace zarvo {
 
 namespace {
 
-// Column centres as fractions of the page width, the level's name first; the best streak and
-// the fastest win stand out in gold.
-constexpr std::array<float, 8> kColumnX{-0.37f, -0.19f, -0.095f, 0.0f,
-                                        0.095f, 0.19f,  0.305f,  0.43f};
+// The columns' shares of the table's width, the level's name first, each as wide as its
+// heading needs at the headings' size; the best streak and the fastest win stand out in gold.
+constexpr std::array<float, 8> kColumnWidths{0.17f, 0.125f, 0.10f,  0.10f,
+                                             0.13f, 0.10f,  0.145f, 0.13f};
 constexpr std::array<const char*, 8> kHeads{"",       "Played", "Won",     "Lost",
                                             "Streak", "Best",   "Fastest", "Cards"};
 constexpr std::array<bool, 8> kStandsOut{false, false, false, false, false, true, true, false};
+
+// In shares of the canvas width: the panel's face, the table inside it, the texts' sizes.
+constexpr float kPanelWidths = 0.94f;
+constexpr float kTableWidths = 0.9f;
+constexpr float kFont = 0.032f;
+constexpr float kHeadFont = 0.027f;
+constexpr float kLineFont = 0.029f;
+constexpr float kPadding = 0.05f;
+
+// The middle of each column, from the table's left edge.
+std::array<float, 8> columnCentres(float width) {
+    std::array<float, 8> centres{};
+    float left = -0.5f * width;
+    for (std::size_t col = 0; col < centres.size(); ++col) {
+        centres[col] = left + 0.5f * kColumnWidths[col] * width;
+        left += kColumnWidths[col] * width;
+    }
+    return centres;
+}
 
 } // namespace
 
 StatisticsPage buildStatisticsPage(platform::Scene& scene, platform::SceneObject& canvas) {
     const platform::Vec2 c = canvasSize(canvas);
-    const float w = 0.96f * c.x;
+    const float w = kTableWidths * c.x;
     platform::SceneObject& page = uiPanel(scene, canvas, objects::kStatisticsPage, {0.0f, 0.0f}, c);
+    page.getComponent<platform::Image>()->color = kUiVeil;
+    const float font = kFont * c.x;
+    const float rowStep = 2.1f * font;
+    const float headingHeight = 3.0f * font;
+    const platform::Vec2 buttonSize{0.4f * c.x, 0.1067f * c.x};
+    const float padding = kPadding * c.x;
+    // From the heading's top to the buttons' foot; the note has room above the buttons to make
+    // way for the online record's line.
+    // The headings and five levels a row each, the two-player line and the note a row and a
+    // half apart, the buttons two and a half under the note.
+    const float height = headingHeight + 11.5f * rowStep + 0.5f * buttonSize.y;
+    const float top = 0.5f * height;
+    // The framed panel first, so that everything else lies on it.
+    uiFramedPanel(scene, page, "StatisticsPanel", {0.0f, 0.0f},
+                  {kPanelWidths * c.x, height + 2.0f * padding});
     auto& board = page.addComponent<StatisticsBoard>();
 
-    const float font = 0.032f * c.x;
-    const float rowStep = 2.2f * font;
-    float y = 0.3f * c.y;
+    float y = top - 0.5f * headingHeight;
     board.heading = &uiLabel(scene, page, "StatisticsHeading", "Statistics", {0.0f, y},
-                             {w, 3.0f * font}, 2.2f * font, kUiGold);
-    y -= 2.0f * rowStep;
+                             {w, headingHeight}, 2.2f * font, kUiGold);
+    const std::array<float, 8> columnX = columnCentres(w);
+    y -= 0.5f * headingHeight + rowStep;
     for (std::size_t col = 1; col < kHeads.size(); ++col) {
-        uiLabel(scene, page, "StatisticsHead", kHeads[col], {kColumnX[col] * w, y},
-                {0.12f * w, rowStep}, 0.72f * font, kUiCream);
+        uiLabel(scene, page, "StatisticsHead", kHeads[col], {columnX[col], y},
+                {kColumnWidths[col] * w, rowStep}, kHeadFont * c.x, kUiMuted);
     }
     for (std::size_t level = 0; level < kOpponentLevels.size(); ++level) {
         y -= rowStep;
         uiLabel(scene, page, "StatisticsLevel", std::string(kOpponentLevels[level].name),
-                {kColumnX[0] * w, y}, {0.24f * w, rowStep}, font, kUiCream);
+                {columnX[0], y}, {kColumnWidths[0] * w, rowStep}, font, kUiCream);
         for (std::size_t col = 1; col < kHeads.size(); ++col) {
-            board.levelRows[level][col - 1] =
-                &uiLabel(scene, page, "StatisticsFigure", "0", {kColumnX[col] * w, y},
-                         {0.11f * w, rowStep}, font, kStandsOut[col] ? kUiGold : kUiCream);
+            board.levelRows[level][col - 1] = &uiLabel(
+                scene, page, "StatisticsFigure", "0", {columnX[col], y},
+                {kColumnWidths[col] * w, rowStep}, font, kStandsOut[col] ? kUiGold : kUiCream);
         }
     }
     y -= 1.5f * rowStep;
-    board.twoPlayerLine =
-        &uiLabel(scene, page, "StatisticsTwoPlayers", "", {0.0f, y}, {w, rowStep}, font, kUiCream);
+    board.twoPlayerLine = &uiLabel(scene, page, "StatisticsTwoPlayers", "", {0.0f, y}, {w, rowStep},
+                                   kLineFont * c.x, kUiCream);
     y -= 1.5f * rowStep;
     uiLabel(scene, page, "StatisticsNote", "Matches left before their end are not counted.",
-            {0.0f, y}, {w, rowStep}, 0.85f * font, kUiCream);
+            {0.0f, y}, {w, rowStep}, kHeadFont * c.x, kUiCream);
 
-    const platform::Vec2 buttonSize{0.4f * c.x, 0.1067f * c.x};
     y -= 2.5f * rowStep;
     platform::SceneObject& reset =
         uiButton(scene, page, objects::kStatisticsReset, "Reset", {-0.22f * c.x, y}, buttonSize);

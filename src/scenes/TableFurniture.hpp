@@ -10,6 +10,7 @@
 #include "engine/Sequence.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Tweens.hpp"
+#include "scenes/CardShadows.hpp"
 #include "scenes/SeatPlate.hpp"
 #include "scenes/StackEdges.hpp"
 #include "scenes/TableCaption.hpp"
@@ -25,10 +26,10 @@
 namespace zarvo {
 
 // What lies on the table besides the cards and tells the players what is happening: the faint
-// outlines of the row places and the piles, the stacks' thickness, each seat's name with the
-// cards it has left, a caption while the game renews or reshuffles the centre and, at a table
-// for two, a copy of the countdown turned to the far seat. It takes no taps. Laid out once
-// the set-up has dealt, it follows the table every frame.
+// outlines of the row places and the piles, the stacks' thickness and their soft shadows, each
+// seat's name with the cards it has left, a caption while the game renews or reshuffles the
+// centre and, at a table for two, a copy of the countdown turned to the far seat. It takes no taps.
+// Laid out once the set-up has dealt, it follows the table every frame.
 template <class Table> class TableFurniture : public platform::Behaviour {
 public:
     using Referee = typename Table::Referee;
@@ -125,14 +126,12 @@ private:
             return platform::Vec2{(x - middle.x) / k, (y - middle.y) / k};
         };
         // Beside each draw stack, towards the middle of the table.
-        const float plateWidth = 0.3f * table.x / k;
+        const float plateWidth = SeatPlate::kWidthShare * table.x / k;
         const float plateHeight = 0.055f * table.y / k;
-        const float beside = 0.5f * face.x + 0.17f * table.x;
         const platform::Vec3 nearStack = near->stack->position();
         const platform::Vec3 farStack = far->stack->position();
-        // Towards the middle, whichever end of its row a stack lies at.
         const auto inward = [&](platform::Vec3 stack) {
-            return stack.x < middle.x ? stack.x + beside : stack.x - beside;
+            return SeatPlate::besideStack(stack.x, face.x, table.x, middle.x);
         };
         nearPlate_.emplace(scene, *canvas, seating.nearName,
                            toCanvas(inward(nearStack), nearStack.y), plateWidth, plateHeight,
@@ -154,6 +153,7 @@ private:
             layCountdownCopy(table, face);
         }
         leftStackCards_ = center->leftStack->template getComponent<Stack>()->getCards().size();
+        shadows_.emplace(*cards);
         cardScale_ = cardScale;
         piles_ = {referee->getLeftCard(), referee->getRightCard()};
         rememberRows();
@@ -275,6 +275,7 @@ private:
         for (Watched& w : watched_) {
             w.edges.show(w.stack->getCards().size());
         }
+        shadows_->refresh();
         nearPlate_->show(near->cardsLeft());
         farPlate_->show(far->cardsLeft());
         followCountdown();
@@ -323,6 +324,7 @@ private:
     }
 
     std::vector<Watched> watched_;
+    std::optional<CardShadows> shadows_;
     std::optional<SeatPlate> nearPlate_;
     std::optional<SeatPlate> farPlate_;
     TableCaption caption_;

@@ -35,6 +35,13 @@ public:
 
     void onSceneStart() override;
 
+    // A hint's words filled into lines for a room `room` large (canvas units), and their font.
+    struct Layout {
+        std::vector<std::string> lines;
+        float font = 0.0f;
+    };
+    static Layout layOut(const std::string& text, platform::Vec2 room);
+
     // The hint on screen now, or null.
     const platform::SceneObject* shownHint() const { return hint; }
 

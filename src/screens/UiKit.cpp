@@ -31,6 +31,17 @@ platform::SceneObject& uiButton(platform::Scene& scene, platform::SceneObject& p
     return o;
 }
 
+platform::SceneObject& uiPictureButton(platform::Scene& scene, platform::SceneObject& parent,
+                                       const std::string& name, const std::string& picture,
+                                       platform::Vec2 at, platform::Vec2 size) {
+    auto& o = scene.createObject(name, &parent);
+    o.addComponent<platform::RectTransform>().size = size;
+    o.setLocalPosition({at, 0.0f});
+    o.addComponent<platform::Image>().sprite = &scene.assets().sprite(picture);
+    o.addComponent<platform::Button>();
+    return o;
+}
+
 platform::SceneObject& uiPanel(platform::Scene& scene, platform::SceneObject& parent,
                                const std::string& name, platform::Vec2 at, platform::Vec2 size) {
     auto& o = scene.createObject(name, &parent);
@@ -39,6 +50,18 @@ platform::SceneObject& uiPanel(platform::Scene& scene, platform::SceneObject& pa
     auto& image = o.addComponent<platform::Image>();
     image.sprite = &scene.assets().sprite("images/veil.png");
     image.color = kUiPanel;
+    return o;
+}
+
+platform::SceneObject& uiFramedPanel(platform::Scene& scene, platform::SceneObject& parent,
+                                     const std::string& name, platform::Vec2 at,
+                                     platform::Vec2 face) {
+    // The face is 344 of the picture's 400 pixels; the rest is its shadow.
+    constexpr float kFaceShare = 344.0f / 400.0f;
+    auto& o = scene.createObject(name, &parent);
+    o.addComponent<platform::RectTransform>().size = face / kFaceShare;
+    o.setLocalPosition({at, 0.0f});
+    o.addComponent<platform::Image>().sprite = &scene.assets().sprite("images/panel.png");
     return o;
 }
 

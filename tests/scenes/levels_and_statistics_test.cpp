@@ -2,10 +2,12 @@
 // taps and files.
 #include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
+#include "cards/GameNames.hpp"
 #include "engine/BoxCollider2D.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "headless/HeadlessGame.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/FirstMatchHints.hpp"
@@ -442,6 +444,100 @@ platform::SceneObject* fittingCard(zarvo::Game_Controller& referee,
     return nullptr;
 }
 
+// A hint's words, its lines joined.
+std::string hintText(const platform::SceneObject& hint) {
+    std::string text;
+    for (const platform::SceneObject* line : hint.children()) {
+        text += (text.empty() ? "" : " ") + line->getComponent<platform::Text>()->text;
+    }
+    return text;
+}
+
+// A canvas element's rectangle, or a sprite's bounds, in the world.
+platform::Bounds worldBounds(const platform::SceneObject& o) {
+    if (const auto* r = o.getComponent<platform::SpriteRenderer>()) {
+        return r->bounds();
+    }
+    const platform::Vec2 half = o.getComponent<platform::RectTransform>()->size * 0.5f;
+    platform::Bounds b{platform::Vec3{1e9f}, platform::Vec3{-1e9f}};
+    for (const platform::Vec2 c :
+         {half, -half, platform::Vec2{half.x, -half.y}, platform::Vec2{-half.x, half.y}}) {
+        const platform::Vec3 w = platform::Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
+        b.min = glm::min(b.min, w);
+        b.max = glm::max(b.max, w);
+    }
+    return b;
+}
+
+bool overlap(const platform::Bounds& a, const platform::Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The rule hint, while the countdown runs, on phones from 9:16 to 9:21 and for either hand: on
+// screen, legible, and clear of the countdown, of every card of the person's row and stack, and
+// of the plate with their name and count.
+struct HintScreen {
+    int width, height;
+    bool leftHanded;
+};
+
+class RuleHintTest : public ::testing::TestWithParam<HintScreen> {};
+
+TEST_P(RuleHintTest, LiesClearOfTheCountdownTheRowAndTheSeatPlate) {
+    DataFolder folder;
+    platform::headless::HeadlessOptions options = on(folder);
+    options.screen = {GetParam().width, GetParam().height};
+    platform::headless::HeadlessGame game(options);
+    zarvo::registerScenes(game.engine());
+    game.engine().settings().setInt(zarvo::keys::kLeftHanded, GetParam().leftHanded ? 1 : 0);
+    game.engine().sceneManager().loadNow("SinglePlayer");
+    game.run(1.5);
+    platform::Scene& scene = game.scene();
+    const platform::SceneObject* hint = scene.find("Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hintText(*hint), zarvo::FirstMatchHints::kRuleHint);
+    const platform::Bounds h = worldBounds(*hint);
+
+    std::vector<std::pair<std::string, platform::Bounds>> keepClear{
+        {"countdown", worldBounds(*scene.find(zarvo::objects::kCountdownIcon))}};
+    const auto& row = *scene.find("PlayerPlace")->getComponent<zarvo::Player_Place_Controller>();
+    for (const platform::SceneObject* card : row.getCards()) {
+        keepClear.emplace_back("a row card", worldBounds(*zarvo::cardOf(*card).front));
+    }
+    keepClear.emplace_back("the stack",
+                           worldBounds(*zarvo::cardOf(*row.getStackCards().back()).back));
+    // The near seat's plate: the lower of the two.
+    const platform::SceneObject* plate = nullptr;
+    for (const platform::SceneObject* o : scene.find(zarvo::objects::kTableCanvas)->children()) {
+        if (o->name() == zarvo::objects::kSeatPlate &&
+            (!plate || o->position().y < plate->position().y)) {
+            plate = o;
+        }
+    }
+    ASSERT_NE(plate, nullptr);
+    keepClear.emplace_back("the seat plate", worldBounds(*plate));
+    for (const auto& [what, b] : keepClear) {
+        EXPECT_FALSE(overlap(h, b)) << "the hint covers " << what;
+    }
+    const platform::Vec3 table = scene.find(zarvo::objects::kBackground)
+                                     ->getComponent<platform::SpriteRenderer>()
+                                     ->bounds()
+                                     .size();
+    EXPECT_GE(h.min.x, 0.0f);
+    EXPECT_LE(h.max.x, table.x);
+    EXPECT_GE(h.min.y, 0.0f);
+    // 12 px on a phone 540 px wide and more.
+    const float k = hint->parent()->localScale().y;
+    const float font = hint->child(0)->getComponent<platform::Text>()->fontSize * k;
+    EXPECT_GE(font / table.x * 540.0f, 12.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RuleHintTest,
+                         ::testing::Values(HintScreen{1080, 1920, false},
+                                           HintScreen{1080, 1920, true},
+                                           HintScreen{1080, 2520, false},
+                                           HintScreen{1080, 2520, true}));
+
 TEST(Hints, TheFirstMatchTeachesOnceAndATapGoesThroughTheHint) {
     DataFolder folder;
     {
@@ -472,7 +568,7 @@ TEST(Hints, TheFirstTimeThePersonMustDrawTheHintSaysSoUntilTheNextTap) {
     simulation.begin();
     const auto shown = [&]() -> std::string {
         const platform::SceneObject* hint = g.game.scene().find("Hint");
-        return hint ? hint->child(0)->getComponent<platform::Text>()->text : "";
+        return hint ? hintText(*hint) : "";
     };
     bool drawHintSeen = false;
     bool goneAfterIt = false;

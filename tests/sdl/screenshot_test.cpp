@@ -83,6 +83,10 @@ struct Screen {
     // The opponent level chosen in the settings (0: none, Normal).
     int level = 0;
     const char* caption = nullptr; // count the frames from when the table says this
+    // More settings before the run, as "key": value entries of settings.json.
+    const char* settings = nullptr;
+    // The picture turned half round: the table as the far seat of a table for two sees it.
+    bool turned = false;
 };
 
 // A record at Relaxed that the next win betters in both ways: a slow fastest win and a streak
@@ -196,6 +200,62 @@ const Screen kScreens[] = {
      "{}",
      0,
      "Shuffling\u2026"},
+    // Left-handed: each seat's draw stack at the other end of its row.
+    {"single_match_left",
+     540,
+     960,
+     nullptr,
+     zarvo::sim::Mode::Single,
+     900,
+     false,
+     false,
+     {},
+     "{}",
+     0,
+     nullptr,
+     "\"leftHanded\": 1"},
+    {"multi_match_left",
+     540,
+     960,
+     nullptr,
+     zarvo::sim::Mode::Multi,
+     840,
+     false,
+     false,
+     {},
+     "{}",
+     0,
+     nullptr,
+     "\"leftHanded\": 1"},
+    // The table for two and its result from the top seat.
+    {"multi_match_top",
+     540,
+     960,
+     nullptr,
+     zarvo::sim::Mode::Multi,
+     840,
+     false,
+     false,
+     {},
+     "{}",
+     0,
+     nullptr,
+     nullptr,
+     true},
+    {"multi_result_top",
+     540,
+     960,
+     nullptr,
+     zarvo::sim::Mode::Multi,
+     150,
+     true,
+     false,
+     {},
+     "{}",
+     0,
+     nullptr,
+     nullptr,
+     true},
     // Other shapes than a phone's: the portrait table in the middle, felt round it.
     {"single_match_3x4", 768, 1024, nullptr, zarvo::sim::Mode::Single, 900},
     {"multi_match_landscape", 1280, 720, nullptr, zarvo::sim::Mode::Multi, 840},
@@ -268,15 +328,34 @@ private:
     std::unique_ptr<platform::Engine> engine_;
 };
 
+// The picture as seen from the other side of the device.
+Picture turnedHalfRound(const Picture& p) {
+    Picture out = p;
+    const std::size_t pixels = static_cast<std::size_t>(p.width) * p.height;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        std::memcpy(&out.rgba[i * 4], &p.rgba[(pixels - 1 - i) * 4], 4);
+    }
+    return out;
+}
+
 Picture take(const Screen& s, const fs::path& data, FramePainter::Strategy strategy,
              Renderer renderer) {
     // A fresh player's first match ends with a full-screen ad; with more to go it does not.
-    std::ofstream(data / "settings.json")
-        << "{" << (s.adDue ? "" : "\"nextAd\": 3")
-        << (s.level == 0
-                ? ""
-                : (s.adDue ? "" : ", ") + std::string("\"level\": ") + std::to_string(s.level))
-        << "}";
+    std::vector<std::string> settings;
+    if (!s.adDue) {
+        settings.emplace_back("\"nextAd\": 3");
+    }
+    if (s.level != 0) {
+        settings.push_back("\"level\": " + std::to_string(s.level));
+    }
+    if (s.settings) {
+        settings.emplace_back(s.settings);
+    }
+    std::string json = "{";
+    for (const std::string& entry : settings) {
+        json += (json.size() > 1 ? ", " : "") + entry;
+    }
+    std::ofstream(data / "settings.json") << json << "}";
     std::ofstream(data / "statistics.json") << s.statistics;
     OffscreenGame game(s.width, s.height, data, strategy, renderer);
     if (renderer == Renderer::OpenGl) {
@@ -321,7 +400,7 @@ Picture take(const Screen& s, const fs::path& data, FramePainter::Strategy strat
         }
         game.frame(after, i >= frames - kDrawnFrames);
     }
-    return game.picture();
+    return s.turned ? turnedHalfRound(game.picture()) : game.picture();
 }
 
 void writePng(const Picture& p, const fs::path& file) {

@@ -22,8 +22,8 @@ using namespace assetgen;
 
 bool makeImages(const ArtOutput& out) {
     using Maker = bool (*)(const ArtOutput&);
-    constexpr Maker makers[] = {makeDrawnPictures, makeCardBack,   makeCardShadow,  makeVeil,
-                                makeResultIcons,   makeSoundIcons, makeGear,        makeButton,
+    constexpr Maker makers[] = {makeDrawnPictures, makeCardBack,   makeCardShadow,    makeVeil,
+                                makeResultIcons,   makeSoundIcons, makeCornerButtons, makeButton,
                                 makeMenuStacks,    makePanel,      makePlaceOutline};
     for (Maker make : makers) {
         if (!make(out)) {

@@ -35,7 +35,7 @@ bool makeCardShadow(const ArtOutput& out);
 bool makeVeil(const ArtOutput& out);
 bool makeResultIcons(const ArtOutput& out);
 bool makeSoundIcons(const ArtOutput& out);
-bool makeGear(const ArtOutput& out);
+bool makeCornerButtons(const ArtOutput& out);
 bool makeButton(const ArtOutput& out);
 bool makeMenuStacks(const ArtOutput& out);
 bool makePanel(const ArtOutput& out);
