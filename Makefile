@@ -7,6 +7,7 @@ WEB_PORT ?= 8080
 
 .PHONY: play test test-unit test-fuzz test-package test-web deps deps-game deps-test deps-package
 .PHONY: deps-web configure-game configure-release build-game build-release build-dev build-fuzz
+.PHONY: build-online-natives
 .PHONY: assets bench package clean web web-dist web-deps relay relay-bench
 
 # What each target installs: only what it needs (tools/install-deps --for GROUPS).
@@ -41,6 +42,10 @@ build-dev: deps-test
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
+build-online-natives: deps-test
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS) --target zarvo zarvo-relay
+
 # The fuzz targets, with clang's libFuzzer; their tests run each over its corpus for a bounded time.
 build-fuzz: deps-test
 	cmake --preset fuzz
@@ -53,7 +58,7 @@ web-deps: deps-web
 	tools/web/build-deps
 
 web-dist: web-deps
-	cmake --preset web
+	cmake --preset web -DZARVO_NATIVE_BUILD=$(CURDIR)/build/$(PRESET)
 	cmake --build --preset web -j $(JOBS)
 	@echo "web-dist: the page is in build/web/dist/; any static web host can serve that folder"
 
@@ -79,7 +84,8 @@ test-fuzz: build-fuzz
 
 test-package: package
 
-test-web: web-dist
+# The browser suite runs the native relay and game too (online matches against a page).
+test-web: web-dist build-online-natives
 	ctest --preset web -j $(JOBS)
 
 assets: configure-game

@@ -48,7 +48,7 @@ const char* refusedInBrowser(const Options& o) {
         !o.screenshot.empty() || !o.dataDir.empty() || !o.assetDir.empty() || o.fullscreen ||
         o.frames || o.seconds || !o.status.empty()) {
         return "a page takes only scene, seed, level, ads, simulate, mode, storm, "
-               "check-invariants, timing, online and room";
+               "check-invariants, timing, online, room and name";
     }
     return nullptr;
 }
@@ -112,13 +112,18 @@ int start(const Options& options) {
         engine.settings().setInt(zarvo::keys::kLevel, *options.level);
     }
     if (!options.online.empty()) {
-        // ?online=ws://HOST:PORT: the relay; with &room=CODE that room is joined at once.
-        game->online.emplace(engine, zarvo::net::openBrowserLink, options.online, options.room,
-                             [] { return emscripten_get_now(); });
+        // ?online=ws://HOST:PORT: the relay; with &room=CODE that room is joined at once; with
+        // &simulate=1 a simulated person plays this page's seat (the tests of two devices).
+        game->online.emplace(
+            engine, zarvo::net::openBrowserLink, options.online, options.room,
+            [] { return emscripten_get_now(); }, options.name);
         const std::string link = pageLink() + "?online=" + options.online + "&room=";
         game->online->howToJoin = [link](const std::string& room) {
             return "Send your friend the link " + link + room;
         };
+        if (options.simulate > 0) {
+            game->online->playBySimulatedPerson(options.seed);
+        }
         game->sdl.runEngine = [](double delta) { game->online->runFrame(delta); };
         engine.sceneManager().loadNow(zarvo::kOnlineRoom);
     } else if (options.simulate > 0) {
@@ -173,7 +178,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zarvo_status() {
     }
     const auto& presses = game->sdl.lastPresses();
     game->status = gameStatus(game->sdl.engine(), game->table.view(), presses.frame, presses.points,
-                              presses.total);
+                              presses.total, game->online ? game->online->client() : nullptr);
     return game->status.c_str();
 }
 

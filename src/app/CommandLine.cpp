@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include "engine/Random.hpp"
+#include "net/PlayerName.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -117,7 +118,8 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     auto* simulate =
         cli.add_option("--simulate", o.simulate,
                        "Play N matches with bots in the people's seats, back to back (see the "
-                       "README)")
+                       "README); with --online in a window or a page, a simulated person plays "
+                       "this device's seat")
             ->check(CLI::Range(1, 1000000));
     // The simulator picks the table by --mode and starts each match itself.
     scene->excludes(simulate);
@@ -161,14 +163,21 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
                    "Which ads a window or a page shows: 'network' (the shipped SDK, which has no "
                    "fill: none) or 'local' (the game's own stand-in banners and full-screen ad)")
         ->check(CLI::IsMember({"network", "local"}));
-    auto* online = cli.add_option("--online", o.online,
-                                  "Play online through the relay at ADDRESS (ws://HOST:PORT)")
-                       ->excludes("--replay")
-                       ->excludes("--record");
+    auto* online =
+        cli.add_option(
+               "--online", o.online,
+               "Play online through the relay at ADDRESS (ws://HOST:PORT, or wss://HOST[:PORT] "
+               "over TLS)")
+            ->excludes("--replay")
+            ->excludes("--record");
     cli.add_option("--room", o.room,
                    "With --online: the room to join at once; with --headless "
                    "--simulate N a bot takes a seat in room CODE, or makes a room with \"new\" and "
                    "prints its code, and plays N matches there")
+        ->needs(online);
+    cli.add_option("--name", o.name,
+                   "With --online: your name as the other device shows it, up to 12 printable "
+                   "characters (without it: \"Opponent\")")
         ->needs(online);
     cli.add_flag("--timing", o.timing,
                  "Print when the first frame was shown and how many frames were drawn");
@@ -200,13 +209,13 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     if (seedOpt->count() == 0) {
         o.seed = platform::freshSeed();
     }
+    if (!o.name.empty() && !net::validPlayerName(o.name)) {
+        std::cerr << "zarvo: --name wants 1 to 12 printable characters, no space first or last\n";
+        return 2;
+    }
     if (!o.online.empty() && o.headless && (o.simulate == 0 || o.room.empty())) {
         std::cerr << "zarvo: --online with --headless wants a bot: --simulate N and --room CODE "
                      "(or --room new)\n";
-        return 2;
-    }
-    if (!o.online.empty() && !o.headless && o.simulate > 0) {
-        std::cerr << "zarvo: --online --simulate is a bot's: add --headless\n";
         return 2;
     }
     if (levelOpt->count() > 0) {

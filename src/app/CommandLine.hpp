@@ -48,6 +48,8 @@ struct Options {
     // seat in `room` ("new": a room of its own, whose code it prints).
     std::string online;
     std::string room;
+    // With --online: the player's name the other device shows (empty: it shows "Opponent").
+    std::string name;
     // Where the game's status goes as JSON when a run in the window ends (GameStatus.hpp).
     std::string status;
 };

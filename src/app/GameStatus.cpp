@@ -3,9 +3,12 @@
 #include "cards/Card_Controller.hpp"
 #include "cards/Place_Controller_Interface.hpp"
 #include "engine/BoxCollider2D.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/RenderList.hpp"
 #include "engine/Scene.hpp"
+#include "net/HashText.hpp"
+#include "net/OnlineClient.hpp"
 #include "replay/StateHash.hpp"
 #include "table/ResultScreen.hpp"
 #include "table/TableView.hpp"
@@ -54,14 +57,16 @@ std::string placeOf(const platform::SceneObject& object) {
     return place ? place->object().name() : std::string();
 }
 
-// A tap area's bounding box on the screen, [left, top, width, height].
-json screenBox(platform::Engine& engine, const platform::BoxCollider2D& collider) {
-    const platform::Vec2 half = collider.effectiveSize() * 0.5f;
-    const platform::Mat4 world = collider.object().worldMatrix();
+// The screen's bounding box, [left, top, width, height], of a rectangle of `object`'s own
+// units centred at `offset`.
+json screenBox(platform::Engine& engine, const platform::SceneObject& object, platform::Vec2 offset,
+               platform::Vec2 size) {
+    const platform::Vec2 half = size * 0.5f;
+    const platform::Mat4 world = object.worldMatrix();
     float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
     for (const platform::Vec2 corner : {platform::Vec2{-1, -1}, platform::Vec2{1, -1},
                                         platform::Vec2{1, 1}, platform::Vec2{-1, 1}}) {
-        const platform::Vec2 local = collider.offset + corner * half;
+        const platform::Vec2 local = offset + corner * half;
         const platform::Vec4 w = world * platform::Vec4(local.x, local.y, 0.0f, 1.0f);
         const platform::Vec2 s = engine.worldToScreen({w.x, w.y});
         left = std::min(left, s.x);
@@ -81,12 +86,76 @@ json targets(platform::Engine& engine) {
     for (const auto& o : scene->objects()) {
         const auto* collider = o->getComponent<platform::BoxCollider2D>();
         if (collider && collider->enabled && o->activeInHierarchy()) {
-            out.push_back({{"name", o->name()},
-                           {"place", placeOf(*o)},
-                           {"rect", screenBox(engine, *collider)}});
+            out.push_back(
+                {{"name", o->name()},
+                 {"place", placeOf(*o)},
+                 {"rect", screenBox(engine, *o, collider->offset, collider->effectiveSize())}});
         }
     }
     return out;
+}
+
+// The canvas's buttons that take clicks now: name, the label's text, where on the screen.
+json buttons(platform::Engine& engine) {
+    json out = json::array();
+    const platform::Scene* scene = engine.scene();
+    if (!scene) {
+        return out;
+    }
+    for (const auto& o : scene->objects()) {
+        const auto* button = o->getComponent<platform::Button>();
+        const auto* rect = o->getComponent<platform::RectTransform>();
+        if (!button || !rect || !button->interactable || !o->activeInHierarchy()) {
+            continue;
+        }
+        const platform::SceneObject* first = o->child(0);
+        const auto* label = first ? first->getComponent<platform::Text>() : nullptr;
+        out.push_back({{"name", o->name()},
+                       {"label", label ? label->text : std::string()},
+                       {"rect", screenBox(engine, *o, {0.0f, 0.0f}, rect->size)}});
+    }
+    return out;
+}
+
+json outcome(const std::optional<net::OnlineClient::Outcome>& o) {
+    if (!o) {
+        return nullptr;
+    }
+    return {{"winner", o->winner}, {"hash", net::hashHex(o->hash)}, {"frames", o->frames}};
+}
+
+json onlineStatus(const net::OnlineClient* client) {
+    if (!client) {
+        return nullptr;
+    }
+    using Phase = net::OnlineClient::Phase;
+    const char* phase = "";
+    switch (client->phase()) {
+    case Phase::Lobby:
+        phase = "lobby";
+        break;
+    case Phase::Waiting:
+        phase = "waiting";
+        break;
+    case Phase::Playing:
+        phase = "playing";
+        break;
+    case Phase::Finished:
+        phase = "finished";
+        break;
+    case Phase::Stopped:
+        phase = "stopped";
+        break;
+    }
+    return {{"phase", phase},
+            {"room", client->room()},
+            {"seat", client->seat()},
+            {"match", client->matchNumber()},
+            {"line", client->line()},
+            {"end", outcome(client->ownEnd())},
+            {"witness", outcome(client->witnessed())},
+            {"stalled", client->stalledUpdates()},
+            {"steps", client->steps()}};
 }
 
 json tableStatus(const TableView* table) {
@@ -110,7 +179,8 @@ json tableStatus(const TableView* table) {
 } // namespace
 
 std::string gameStatus(platform::Engine& engine, const TableView* table, std::uint64_t pressFrame,
-                       const std::vector<platform::Vec2>& presses, std::uint64_t pressesInAll) {
+                       const std::vector<platform::Vec2>& presses, std::uint64_t pressesInAll,
+                       const net::OnlineClient* online) {
     json points = json::array();
     for (const platform::Vec2 p : presses) {
         points.push_back({p.x, p.y});
@@ -130,6 +200,8 @@ std::string gameStatus(platform::Engine& engine, const TableView* table, std::ui
         {"drawn", drawn(engine)},
         {"targets", targets(engine)},
         {"presses", {{"frame", pressFrame}, {"points", points}, {"total", pressesInAll}}},
+        {"buttons", buttons(engine)},
+        {"online", onlineStatus(online)},
     };
     return status.dump();
 }

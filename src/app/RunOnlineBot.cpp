@@ -51,8 +51,8 @@ int runOnlineBot(const Options& options, const std::string& assetDir) {
     registerOnlineTable(game.engine(), seats);
     const Clock::time_point started = Clock::now();
     net::OnlineClient client(net::openBeastLink, options.online,
-                             options.room == "new" ? "" : options.room, game.engine(),
-                             kOnlineTable);
+                             options.room == "new" ? "" : options.room, game.engine(), kOnlineTable,
+                             options.name);
 
     bool roomShown = false;
     int matchesDone = 0;

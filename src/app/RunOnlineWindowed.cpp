@@ -17,14 +17,21 @@ int runOnlineWindowed(const Options& options, const std::string& assetDir) {
     registerScenes(sdl.engine());
     chooseLevel(options, sdl.engine());
     const auto started = std::chrono::steady_clock::now();
-    net::OnlinePlay play(sdl.engine(), net::openBeastLink, options.online, options.room, [started] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-            .count();
-    });
+    net::OnlinePlay play(
+        sdl.engine(), net::openBeastLink, options.online, options.room,
+        [started] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             started)
+                .count();
+        },
+        options.name);
     const std::string address = options.online;
     play.howToJoin = [address](const std::string& room) {
         return "On the other device: zarvo --online " + address + " --room " + room;
     };
+    if (options.simulate > 0) {
+        play.playBySimulatedPerson(options.seed);
+    }
     sdl.runEngine = [&play](double delta) { play.runFrame(delta); };
     sdl.afterFrame = [&] {
         if (stop.requested()) {

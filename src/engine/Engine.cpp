@@ -142,6 +142,7 @@ void Engine::setScenePaused(bool paused) {
 void Engine::onSceneEnding() {
     input_.reset();
     pointers_.clear();
+    keys_.clear();
     if (clock_.pausedFor(Clock::PauseReason::Scene)) {
         setScenePaused(false);
     }
@@ -227,6 +228,12 @@ bool Engine::dispatchInput(std::vector<PointerEvent>& events) {
             modals_.back()->pointer(e, screen_);
         } else if (scene) {
             input_.dispatch(*scene, e);
+        }
+    }
+    const std::vector<TypedKey> keys = std::exchange(keys_, {});
+    if (Scene* scene = scenes_.current(); scene && modals_.empty() && !scenes_.fading()) {
+        for (const TypedKey& key : keys) {
+            scene->handleKey(key);
         }
     }
     if (back && !modals_.empty()) {

@@ -74,11 +74,15 @@ public:
     // Input arrives between frames and is handled at the start of the next one.
     void pushPointer(const PointerEvent& event) { pointers_.push_back(event); }
     void pushBack() { backPending_ = true; }
+    // Typing goes to the scene's key handler in the next frame (none during a scene change or
+    // under a modal overlay: it is dropped there).
+    void pushKey(const TypedKey& key) { keys_.push_back(key); }
     // Back waits for the next frame.
     bool backPending() const { return backPending_; }
     // Input waits for the next frame, or a Back pressed during a scene change for its end.
     bool inputPending() const {
-        return !pointers_.empty() || backPending_ || backAfterFade_ || screenChanged_;
+        return !pointers_.empty() || !keys_.empty() || backPending_ || backAfterFade_ ||
+               screenChanged_;
     }
 
     // Overlays over every scene. While a modal one is up, taps and Back go to the one raised
@@ -177,6 +181,7 @@ private:
     SortingLayers sortingLayers_;
     InputDispatcher input_;
     std::vector<PointerEvent> pointers_;
+    std::vector<TypedKey> keys_;
     bool backPending_ = false;
     // Back was pressed during a scene change: it acts once the fade is over.
     bool backAfterFade_ = false;

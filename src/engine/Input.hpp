@@ -19,6 +19,15 @@ struct PointerEvent {
     Phase phase = Phase::Down;
 };
 
+// A key of the keyboard read as typing (a desktop's keyboard, a phone's hardware one): a letter
+// (as its capital) or a digit, Delete (Backspace) or Enter. The game has no text fields; a
+// scene that takes typing (a code's keypad) reads these.
+struct TypedKey {
+    enum class Kind { Character, Delete, Enter };
+    Kind kind = Kind::Character;
+    char character = 0;
+};
+
 // Routes presses: UI buttons first (topmost first), then the topmost enabled collider under the
 // finger. A button clicks when the same finger is lifted over it. Each finger is its own tap.
 class InputDispatcher {

@@ -71,6 +71,17 @@ void Scene::setBackHandler(const Component& owner, std::function<bool()> handler
     backHandler_ = std::move(handler);
 }
 
+void Scene::setKeyHandler(const Component& owner, std::function<void(const TypedKey&)> handler) {
+    keyOwner_ = owner.creationIndex();
+    keyHandler_ = std::move(handler);
+}
+
+void Scene::handleKey(const TypedKey& key) {
+    if (keyHandler_ && findComponent(keyOwner_)) {
+        keyHandler_(key);
+    }
+}
+
 void Scene::setPressWatcher(const Component& owner, std::function<void()> watcher) {
     pressOwner_ = owner.creationIndex();
     pressWatcher_ = std::move(watcher);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Camera.hpp"
+#include "engine/Input.hpp"
 #include "engine/Math.hpp"
 #include "engine/Prefab.hpp"
 #include "engine/SceneObject.hpp"
@@ -82,6 +83,10 @@ public:
     // Back (Escape, the Android Back key) goes to `handler` for as long as `owner` lives; it
     // returns whether it took the key. A later call replaces the handler.
     void setBackHandler(const Component& owner, std::function<bool()> handler);
+    // Typing (TypedKey) goes to `handler` for as long as `owner` lives. A later call replaces the
+    // handler; without one typing is dropped.
+    void setKeyHandler(const Component& owner, std::function<void(const TypedKey&)> handler);
+    void handleKey(const TypedKey& key);
     // Every press (a finger going down) is shown to `watcher` for as long as `owner` lives,
     // before it reaches a button or a tap area; the watcher cannot take it. A later call
     // replaces the watcher.
@@ -143,6 +148,8 @@ private:
     std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> byName_;
     std::uint64_t backOwner_ = 0;
     std::function<bool()> backHandler_;
+    std::uint64_t keyOwner_ = 0;
+    std::function<void(const TypedKey&)> keyHandler_;
     std::uint64_t pressOwner_ = 0;
     std::function<void()> pressWatcher_;
     std::uint64_t tapOwner_ = 0;

@@ -21,15 +21,15 @@ constexpr double kUnmeasuredMs = 200;
 } // namespace
 
 OnlineClient::OnlineClient(LinkOpener opener, std::string address, std::string room,
-                           platform::Engine& engine, std::string tableScene)
-    : opener_(std::move(opener)), address_(std::move(address)), engine_(engine),
-      tableScene_(std::move(tableScene)), room_(std::move(room)) {
+                           platform::Engine& engine, std::string tableScene, std::string playerName)
+    : opener_(std::move(opener)), address_(std::move(address)), playerName_(std::move(playerName)),
+      engine_(engine), tableScene_(std::move(tableScene)), room_(std::move(room)) {
     link_ = opener_(address_);
     if (!link_) {
         stopWith("Cannot reach " + address_);
         return;
     }
-    link_->send(room_.empty() ? wire::create() : wire::join(room_));
+    link_->send(room_.empty() ? wire::create(playerName_) : wire::join(room_, playerName_));
 }
 
 OnlineClient::~OnlineClient() = default;
@@ -111,18 +111,25 @@ void OnlineClient::handle(const wire::FromRelay& message, double nowMs) {
             stopWith(refused->line);
         }
     } else if (const auto* redirect = std::get_if<wire::Redirect>(&message)) {
-        if (phase_ == Phase::Lobby && redirect->url.rfind("ws://", 0) == 0) {
+        // Another relay process holds the room: to it, over TLS, or in the clear only when this
+        // link was in the clear too (a redirect never takes TLS away).
+        const bool secure = redirect->url.rfind("wss://", 0) == 0;
+        const bool plain = redirect->url.rfind("ws://", 0) == 0 && address_.rfind("ws://", 0) == 0;
+        if (phase_ == Phase::Lobby && (secure || plain)) {
             address_ = redirect->url;
             link_ = opener_(address_);
             if (!link_) {
                 stopWith("Cannot reach " + address_);
                 return;
             }
-            link_->send(room_.empty() ? wire::create() : wire::join(room_));
+            link_->send(room_.empty() ? wire::create(playerName_) : wire::join(room_, playerName_));
         }
     } else if (const auto* start = std::get_if<wire::Start>(&message)) {
         if (phase_ == Phase::Waiting || phase_ == Phase::Finished) {
             match_ = start->match;
+            if (onStart) {
+                onStart(start->opponent);
+            }
             startMatch(start->seed, 0, nowMs);
         }
     } else if (const auto* pong = std::get_if<wire::Pong>(&message)) {

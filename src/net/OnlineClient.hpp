@@ -45,13 +45,18 @@ public:
 
     // Connects at once; `room` empty makes a new room, else joins that one. The table is the
     // scene `tableScene` of `engine`, loaded at each match's start.
+    // `playerName` is this device's player's, told to the other seat (net/PlayerName.hpp; empty
+    // for none).
     OnlineClient(LinkOpener opener, std::string address, std::string room, platform::Engine& engine,
-                 std::string tableScene);
+                 std::string tableScene, std::string playerName = {});
     ~OnlineClient();
 
     // Told of this device's seat as soon as the room is made or joined, before any match's
     // table is loaded.
     std::function<void(int seat)> onSeat;
+    // Told of each match's start, before its table is loaded: the opponent's name as the relay
+    // passed it on, empty for none.
+    std::function<void(const std::string& opponent)> onStart;
 
     // Takes what came in and steps the match as far as real time and the other seat's input
     // allow, `nowMs` being a steady clock's milliseconds. While `held` (the engine's clock stands
@@ -94,6 +99,7 @@ private:
 
     LinkOpener opener_;
     std::string address_;
+    std::string playerName_;
     std::unique_ptr<MessageLink> link_;
     platform::Engine& engine_;
     std::string tableScene_;

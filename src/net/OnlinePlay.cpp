@@ -9,9 +9,9 @@ namespace zarvo::net {
 using Phase = OnlineClient::Phase;
 
 OnlinePlay::OnlinePlay(platform::Engine& engine, LinkOpener opener, std::string address,
-                       std::string knownRoom, std::function<double()> nowMs)
+                       std::string knownRoom, std::function<double()> nowMs, std::string playerName)
     : engine_(engine), opener_(std::move(opener)), address_(std::move(address)),
-      nowMs_(std::move(nowMs)) {
+      nowMs_(std::move(nowMs)), playerName_(std::move(playerName)) {
     entry_.knownRoom = wire::validRoomCode(knownRoom) ? knownRoom : "";
     entry_.create = [this] { open(""); };
     entry_.join = [this](const std::string& room) { open(room); };
@@ -52,8 +52,13 @@ OnlinePlay::OnlinePlay(platform::Engine& engine, LinkOpener opener, std::string 
 OnlinePlay::~OnlinePlay() = default;
 
 void OnlinePlay::open(const std::string& room) {
-    client_ = std::make_unique<OnlineClient>(opener_, address_, room, engine_, kOnlineTable);
+    client_ =
+        std::make_unique<OnlineClient>(opener_, address_, room, engine_, kOnlineTable, playerName_);
     client_->onSeat = [this](int seat) { seats_.localSeat = seat; };
+    client_->onStart = [this](const std::string& opponent) {
+        seats_.opponentName = opponent.empty() ? kOpponentName : opponent;
+    };
+    bot_.reset();
 }
 
 RoomStatus OnlinePlay::status() const {
@@ -81,6 +86,23 @@ std::string OnlinePlay::stopLine() const {
     return client_ && client_->phase() == Phase::Stopped ? client_->line() : std::string();
 }
 
+void OnlinePlay::letTheBotLook() {
+    if (!botSeed_ || client_->phase() != Phase::Playing) {
+        return;
+    }
+    // A new person for every match, as the headless bot has: the same seat, a new seed.
+    if (botsMatch_ != client_->matchNumber() || !bot_) {
+        botsMatch_ = client_->matchNumber();
+        bot_.emplace(client_->seat() == 0 ? Seat::Near : Seat::Far,
+                     *botSeed_ * 2654435761u + static_cast<unsigned>(botsMatch_));
+    }
+    if (const TableView* view = client_->table()->view()) {
+        if (const auto key = bot_->look(*view, client_->table()->frame())) {
+            client_->tap(*key);
+        }
+    }
+}
+
 void OnlinePlay::runFrame(double delta) {
     if (client_ && client_->phase() == Phase::Playing && engine_.backPending()) {
         // Back gives the match up at once, even while the match waits for the other seat.
@@ -88,6 +110,7 @@ void OnlinePlay::runFrame(double delta) {
     }
     if (client_) {
         client_->update(nowMs_(), engine_.clock().paused());
+        letTheBotLook();
     }
     if (client_ && client_->phase() == Phase::Playing) {
         // The match stepped the engine as far as it may; no other frame runs, or the table

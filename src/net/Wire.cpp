@@ -1,6 +1,7 @@
 #include "net/Wire.hpp"
 
 #include "net/HashText.hpp"
+#include "net/PlayerName.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -153,7 +154,13 @@ std::optional<FromRelay> fromJson(const json& j) {
         if (!match || !seed) {
             return std::nullopt;
         }
-        return Start{static_cast<int>(*match), static_cast<std::uint32_t>(*seed)};
+        Start start{static_cast<int>(*match), static_cast<std::uint32_t>(*seed), {}};
+        // A name that breaks the rule is not shown: the seat plays on as "Opponent".
+        if (const auto name = text(j, "opponent", 4 * maxPlayerNameCharacters);
+            name && validPlayerName(*name)) {
+            start.opponent = *name;
+        }
+        return start;
     }
     if (t == "pong") {
         const auto n = whole(j, "n", 0, 1 << 30);
@@ -237,11 +244,19 @@ bool validRoomCode(const std::string& code) {
     return true;
 }
 
-std::string create() {
-    return json{{"t", "create"}}.dump();
+std::string create(const std::string& name) {
+    json message{{"t", "create"}};
+    if (!name.empty()) {
+        message["name"] = name;
+    }
+    return message.dump();
 }
-std::string join(const std::string& room) {
-    return json{{"t", "join"}, {"room", room}}.dump();
+std::string join(const std::string& room, const std::string& name) {
+    json message{{"t", "join"}, {"room", room}};
+    if (!name.empty()) {
+        message["name"] = name;
+    }
+    return message.dump();
 }
 std::string rejoin(const std::string& room, const std::string& token) {
     return json{{"t", "rejoin"}, {"room", room}, {"token", token}}.dump();

@@ -22,6 +22,8 @@ struct Refused {
 struct Start {
     int match = 0;
     std::uint32_t seed = 0;
+    // The other seat's player, as it named itself; empty for none (or a name the rule refuses).
+    std::string opponent;
 };
 struct Pong {
     std::int64_t n = 0;
@@ -57,8 +59,9 @@ using FromRelay = std::variant<Room, Refused, Start, Pong, Delay, InputMessage, 
 std::optional<FromRelay> parse(const std::string& text);
 
 // A device's messages to the relay.
-std::string create();
-std::string join(const std::string& room);
+// `name`: this device's player (net/PlayerName.hpp), empty for none.
+std::string create(const std::string& name = {});
+std::string join(const std::string& room, const std::string& name = {});
 std::string rejoin(const std::string& room, const std::string& token);
 std::string ping(const std::string& token, std::int64_t n, double ms);
 std::string rtt(const std::string& token, double ms);

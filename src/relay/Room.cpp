@@ -63,7 +63,8 @@ int inputDelayFrames(double roundTripMs0, double roundTripMs1) {
 Room::Room(std::string code, RoomLimits limits, Clock::time_point now)
     : code_(std::move(code)), limits_(limits), lastActivity_(now), halfEmptySince_(now) {}
 
-std::optional<int> Room::seat(std::weak_ptr<SeatLink> link, Clock::time_point now) {
+std::optional<int> Room::seat(std::weak_ptr<SeatLink> link, Clock::time_point now,
+                              std::string name) {
     const int s = !seats_[0].taken() ? 0 : !seats_[1].taken() ? 1 : -1;
     if (s < 0) {
         return std::nullopt;
@@ -71,6 +72,7 @@ std::optional<int> Room::seat(std::weak_ptr<SeatLink> link, Clock::time_point no
     Seat& seat = seats_[s];
     seat = Seat{};
     seat.token = newSeatToken();
+    seat.name = std::move(name);
     seat.link = std::move(link);
     seat.ready = true;
     lastActivity_ = now;
@@ -358,7 +360,13 @@ void Room::maybeStart(Clock::time_point now) {
         seat.lastHashFrame = -1;
         seat.claimedEnd = false;
     }
-    sendBoth(json{{"t", "start"}, {"match", match_}, {"seed", log_.seed}}.dump());
+    for (int s = 0; s < 2; ++s) {
+        json start{{"t", "start"}, {"match", match_}, {"seed", log_.seed}};
+        if (const std::string& other = seats_[1 - s].name; !other.empty()) {
+            start["opponent"] = other;
+        }
+        send(s, start.dump());
+    }
 }
 
 void Room::chooseDelay() {

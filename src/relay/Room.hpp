@@ -46,8 +46,10 @@ public:
     bool full() const { return seats_[0].taken() && seats_[1].taken(); }
 
     // Seats a client that created or joined the room, and answers it with its seat and token; the
-    // match starts once both seats are in. Nothing when the room is full.
-    std::optional<int> seat(std::weak_ptr<SeatLink> link, Clock::time_point now);
+    // match starts once both seats are in. Nothing when the room is full. `name` is the player's
+    // (checked: relay/PlayerName.hpp), empty for none; each match's start tells the other seat.
+    std::optional<int> seat(std::weak_ptr<SeatLink> link, Clock::time_point now,
+                            std::string name = {});
     // The seat a token belongs to, -1 for none.
     int seatOf(std::string_view token) const;
     // A client that lost its connection comes back on a new one with its token: it gets the log of
@@ -77,6 +79,7 @@ private:
     enum class Phase { waiting, playing, ended };
     struct Seat {
         std::string token;
+        std::string name;
         std::weak_ptr<SeatLink> link;
         std::optional<Clock::time_point> lostAt;
         Clock::time_point lastHeard{}; // its last message, mid-match

@@ -1,6 +1,7 @@
 #include "relay/Server.hpp"
 
 #include "relay/OsRandom.hpp"
+#include "relay/PlayerName.hpp"
 #include "relay/Session.hpp"
 
 #include <boost/asio/post.hpp>
@@ -73,15 +74,23 @@ void Server::dispatch(const std::shared_ptr<Session>& session, std::string_view 
         }
         return runWitness(*room->second);
     }
+    // The player's name, shown to the other seat: absent, or one the rule lets through.
+    std::string name;
+    if (const auto field = message.find("name"); field != message.end()) {
+        if (!field->is_string() || !validPlayerName(field->get_ref<const std::string&>())) {
+            return session->refuse();
+        }
+        name = field->get<std::string>();
+    }
     if (*type == "create") {
-        return create(session, 3);
+        return create(session, 3, name);
     }
     const std::string* code = stringField(message, "room");
     if (!code) {
         return session->refuse();
     }
     if (*type == "join") {
-        return join(session, normalisedRoomCode(*code));
+        return join(session, normalisedRoomCode(*code), name);
     }
     const std::string* token = stringField(message, "token");
     if (*type == "rejoin" && token) {
@@ -90,14 +99,15 @@ void Server::dispatch(const std::shared_ptr<Session>& session, std::string_view 
     session->refuse();
 }
 
-void Server::create(const std::shared_ptr<Session>& session, int attemptsLeft) {
+void Server::create(const std::shared_ptr<Session>& session, int attemptsLeft,
+                    const std::string& name) {
     std::string code = newRoomCode();
     if (rooms_.count(code)) {
-        return attemptsLeft > 1 ? create(session, attemptsLeft - 1)
+        return attemptsLeft > 1 ? create(session, attemptsLeft - 1, name)
                                 : refusedLine(session, noNewRoomLine);
     }
     session->setBusy(true);
-    directory_.claim(code, [this, session, code, attemptsLeft](bool ours) {
+    directory_.claim(code, [this, session, code, attemptsLeft, name](bool ours) {
         session->setBusy(false);
         if (!session->open()) {
             if (ours) {
@@ -106,17 +116,18 @@ void Server::create(const std::shared_ptr<Session>& session, int attemptsLeft) {
             return;
         }
         if (!ours) {
-            return attemptsLeft > 1 ? create(session, attemptsLeft - 1)
+            return attemptsLeft > 1 ? create(session, attemptsLeft - 1, name)
                                     : refusedLine(session, noNewRoomLine);
         }
         const auto now = Room::Clock::now();
         auto& room = rooms_[code];
         room = std::make_unique<Room>(code, options_.limits, now);
-        session->bind(code, *room->seat(session, now));
+        session->bind(code, *room->seat(session, now, name));
     });
 }
 
-void Server::join(const std::shared_ptr<Session>& session, const std::string& code) {
+void Server::join(const std::shared_ptr<Session>& session, const std::string& code,
+                  const std::string& name) {
     if (code.empty()) {
         return refusedLine(session, noRoomLine);
     }
@@ -124,7 +135,7 @@ void Server::join(const std::shared_ptr<Session>& session, const std::string& co
     if (room == rooms_.end()) {
         return sendElsewhere(session, code);
     }
-    const auto seat = room->second->seat(session, Room::Clock::now());
+    const auto seat = room->second->seat(session, Room::Clock::now(), name);
     if (!seat) {
         return refusedLine(session, fullLine);
     }

@@ -47,8 +47,9 @@ public:
 
 private:
     void acceptNext();
-    void create(const std::shared_ptr<Session>& session, int attemptsLeft);
-    void join(const std::shared_ptr<Session>& session, const std::string& code);
+    void create(const std::shared_ptr<Session>& session, int attemptsLeft, const std::string& name);
+    void join(const std::shared_ptr<Session>& session, const std::string& code,
+              const std::string& name);
     void rejoin(const std::shared_ptr<Session>& session, const std::string& code,
                 const std::string& token);
     // A code this process does not hold: the client goes to the process that does, if any.

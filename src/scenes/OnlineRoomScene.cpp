@@ -8,6 +8,7 @@
 #include "scenes/OnlineEntry.hpp"
 #include "scenes/SceneKit.hpp"
 #include "scenes/Scenes.hpp"
+#include "screens/CodeKeypad.hpp"
 #include "screens/UiKit.hpp"
 
 namespace zarvo {
@@ -26,15 +27,33 @@ public:
     platform::Text* hint = nullptr;
     SceneObject* createButton = nullptr;
     SceneObject* joinButton = nullptr;
+    SceneObject* enterCodeButton = nullptr;
     SceneObject* cancelButton = nullptr;
+    CodeKeypad* keypad = nullptr;
 
     void onSceneStart() override {
         button(*createButton, [this] { entry->create(); });
         button(*joinButton, [this] { entry->join(entry->knownRoom); });
-        button(*cancelButton, [this] { leave(); });
+        button(*enterCodeButton, [this] {
+            keypad->clear();
+            typing_ = true;
+            show(entry->status());
+        });
+        button(*cancelButton, [this] { back(); });
+        keypad->changed = [this](const std::string& shown) { heading->text = shown; };
+        keypad->join = [this](const std::string& code) {
+            typing_ = false;
+            entry->join(code);
+            show(entry->status());
+        };
         scene().setBackHandler(*this, [this] {
-            leave();
+            back();
             return true;
+        });
+        scene().setKeyHandler(*this, [this](const platform::TypedKey& key) {
+            if (typing_) {
+                keypad->type(key);
+            }
         });
         startSequence(follow());
     }
@@ -42,6 +61,15 @@ public:
 private:
     void button(SceneObject& b, std::function<void()> click) {
         b.getComponent<platform::Button>()->addClickHandler(*this, std::move(click));
+    }
+    // Back (the button, the key): from the keypad to the choice, else out to the menu.
+    void back() {
+        if (typing_) {
+            typing_ = false;
+            show(entry->status());
+            return;
+        }
+        leave();
     }
     void leave() {
         entry->cancel();
@@ -54,11 +82,20 @@ private:
         }
     }
     void show(const RoomStatus& s) {
-        const bool choosing = s.phase == Phase::Choosing;
+        typing_ = typing_ && s.phase == Phase::Choosing;
+        const bool choosing = s.phase == Phase::Choosing && !typing_;
         createButton->setActive(choosing);
         joinButton->setActive(choosing && !entry->knownRoom.empty());
+        enterCodeButton->setActive(choosing);
+        keypad->object().setActive(typing_);
         cancelButton->child(0)->getComponent<platform::Text>()->text =
             s.phase == Phase::Waiting ? "Cancel" : "Back";
+        if (typing_) {
+            heading->text = keypad->shown();
+            line->text = "Type the code your friend's screen shows";
+            hint->text = "";
+            return;
+        }
         switch (s.phase) {
         case Phase::Choosing:
             heading->text = "Online";
@@ -82,6 +119,8 @@ private:
             break;
         }
     }
+
+    bool typing_ = false;
 };
 
 void buildOnlineRoom(platform::Scene& scene, const OnlineEntry& entry) {
@@ -102,11 +141,19 @@ void buildOnlineRoom(platform::Scene& scene, const OnlineEntry& entry) {
     screen.hint = &uiLabel(scene, canvas, "OnlineHint", "", {0.0f, 0.05f * c.y},
                            {0.9f * c.x, 4.0f * font}, 0.6f * font, kUiCream);
     const platform::Vec2 buttonSize{0.6f * c.x, 0.13f * c.x};
-    screen.createButton =
-        &uiButton(scene, canvas, "OnlineCreate", "Make a room", {0.0f, -0.06f * c.y}, buttonSize);
-    screen.joinButton = &uiButton(scene, canvas, "OnlineJoin",
-                                  entry.knownRoom.empty() ? "Join" : "Join " + entry.knownRoom,
-                                  {0.0f, -0.16f * c.y}, buttonSize);
+    // With a room named on the way in, its own Join comes between the two.
+    const bool known = !entry.knownRoom.empty();
+    screen.createButton = &uiButton(scene, canvas, "OnlineCreate", "Make a room",
+                                    {0.0f, (known ? -0.04f : -0.06f) * c.y}, buttonSize);
+    screen.joinButton =
+        &uiButton(scene, canvas, "OnlineJoin", known ? "Join " + entry.knownRoom : "Join",
+                  {0.0f, -0.13f * c.y}, buttonSize);
+    screen.enterCodeButton = &uiButton(scene, canvas, "OnlineEnterCode", "Join by code",
+                                       {0.0f, (known ? -0.22f : -0.16f) * c.y}, buttonSize);
+    SceneObject& pad = scene.createObject("OnlineKeypad", &canvas);
+    pad.addComponent<platform::RectTransform>().size = c;
+    screen.keypad = &pad.addComponent<CodeKeypad>();
+    screen.keypad->build(scene, c, 0.05f * c.y);
     screen.cancelButton =
         &uiButton(scene, canvas, "OnlineCancel", "Back", {0.0f, -0.3f * c.y}, buttonSize);
 }

@@ -10,13 +10,16 @@ class Scene;
 
 namespace zarvo {
 
+inline constexpr const char* kOpponentName = "Opponent";
+
 // Who plays the online table on this device. Both devices build the same table, dealt and run
 // alike; only what each shows differs: its own seat's row at the bottom, reading upright, the
 // opponent's at the top.
 struct OnlineSeats {
     // 0: the seat dealt first; 1: the other.
     int localSeat = 0;
-    std::string opponentName = "Opponent";
+    // The opponent's name as that device gave it, or this when it gave none.
+    std::string opponentName = kOpponentName;
     // Told of a tap of this device's seat on its own row or stack (key 0..4 a slot, 5 the
     // stack); the table itself changes only when the match applies the tap. Unset: the table
     // takes no taps from this device's screen at all (the relay's witness, the bots).

@@ -7,11 +7,40 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace platform::sdl {
 
 namespace {
+
+// Letters, digits, Backspace and Enter as the game reads typing; a held key repeats only Delete.
+std::optional<platform::TypedKey> typedKey(const SDL_KeyboardEvent& key) {
+    using Kind = platform::TypedKey::Kind;
+    const SDL_Keycode sym = key.keysym.sym;
+    if (sym == SDLK_BACKSPACE) {
+        return platform::TypedKey{Kind::Delete, 0};
+    }
+    if (key.repeat) {
+        return std::nullopt;
+    }
+    if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
+        return platform::TypedKey{Kind::Enter, 0};
+    }
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        return platform::TypedKey{Kind::Character, static_cast<char>('A' + (sym - SDLK_a))};
+    }
+    if (sym >= SDLK_0 && sym <= SDLK_9) {
+        return platform::TypedKey{Kind::Character, static_cast<char>('0' + (sym - SDLK_0))};
+    }
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) {
+        return platform::TypedKey{Kind::Character, static_cast<char>('1' + (sym - SDLK_KP_1))};
+    }
+    if (sym == SDLK_KP_0) {
+        return platform::TypedKey{Kind::Character, '0'};
+    }
+    return std::nullopt;
+}
 
 // The window systems on which SDL sleeps until an event comes. Elsewhere (Android, the dummy
 // driver) SDL_WaitEventTimeout wakes every millisecond to poll.
@@ -136,6 +165,8 @@ void EventPump::handle(const SDL_Event& e) {
         if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                               e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
             engine_.pushBack();
+        } else if (const auto key = typedKey(e.key)) {
+            engine_.pushKey(*key);
         }
         break;
     case SDL_APP_WILLENTERBACKGROUND:

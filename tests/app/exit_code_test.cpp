@@ -212,8 +212,9 @@ TEST_F(AppExit, BadCommandLinesSayWhatIsWrongInOneLineAndExitWith2) {
          "zarvo: --online with --headless wants a bot: .*--room.*"},
         {"an online bot without simulate", "", "--headless --online ws://127.0.0.1:9 --room new",
          "zarvo: --online with --headless wants a bot: --simulate.*"},
-        {"an online bot in a window", "", "--online ws://127.0.0.1:9 --simulate 1",
-         "zarvo: --online --simulate is a bot's: add --headless"},
+        {"a name too long to show", "", "--online ws://127.0.0.1:9 --name Abcdefghijklm",
+         "zarvo: --name wants 1 to 12 printable characters, no space first or last"},
+        {"a name without online", "", "--name Ann", "zarvo: --name requires --online.*"},
         {"online and a recording", "", "--online ws://127.0.0.1:9 --record r.txt",
          "zarvo: --(online|record) excludes --(online|record).*"},
     };
@@ -263,7 +264,8 @@ TEST_F(AppExit, HelpListsEveryFlag) {
                              "--replay",
                              "--version",
                              "--online",
-                             "--room"}) {
+                             "--room",
+                             "--name"}) {
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
     }
 }

@@ -120,3 +120,38 @@ TEST_F(ServicesTest, TheBackHandlerGoesWithTheBehaviourThatSetIt) {
     game.step();
     EXPECT_TRUE(game.engine().application().quitRequested());
 }
+
+// Typing reaches the scene's key handler in the next frame, in order; it goes with the
+// behaviour that set it, and during a scene change it is dropped rather than kept for a scene
+// it was not meant for.
+TEST_F(ServicesTest, TypingGoesToTheKeyHandlerOfTheSceneInTheNextFrame) {
+    using Kind = platform::TypedKey::Kind;
+    platform::Scene& s = load();
+    auto& taker = s.createObject("Keypad").addComponent<BackTaker>();
+    std::string typed;
+    s.setKeyHandler(taker, [&typed](const platform::TypedKey& key) {
+        typed += key.kind == Kind::Character ? key.character : key.kind == Kind::Delete ? '<' : '|';
+    });
+    game.engine().pushKey({Kind::Character, 'A'});
+    game.engine().pushKey({Kind::Delete, 0});
+    game.engine().pushKey({Kind::Character, '7'});
+    game.engine().pushKey({Kind::Enter, 0});
+    EXPECT_EQ(typed, "");
+    EXPECT_TRUE(game.engine().inputPending());
+    game.step();
+    EXPECT_EQ(typed, "A<7|");
+
+    game.engine().sceneManager().load("Test", platform::kBlack, 2.0f);
+    game.step();
+    ASSERT_TRUE(game.engine().sceneManager().fading());
+    game.engine().pushKey({Kind::Character, 'B'});
+    game.step();
+    EXPECT_EQ(typed, "A<7|");
+    for (int i = 0; i < 120 && game.engine().sceneManager().fading(); ++i) {
+        game.step();
+    }
+    // The new scene has no handler: typing there goes nowhere (ASan: not to the old one's).
+    game.engine().pushKey({Kind::Character, 'C'});
+    game.step();
+    EXPECT_EQ(typed, "A<7|");
+}

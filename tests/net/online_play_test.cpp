@@ -55,9 +55,11 @@ private:
 };
 
 struct Device {
-    Device()
+    explicit Device(std::string name = {})
         : game(options()), registered((zarvo::registerScenes(game.engine()), true)),
-          play(game.engine(), opener(), "ws://relay:1", "", [this] { return ms; }) {}
+          play(
+              game.engine(), opener(), "ws://relay:1", "", [this] { return ms; }, std::move(name)) {
+    }
     static platform::headless::HeadlessOptions options() {
         platform::headless::HeadlessOptions o;
         o.assetDir = ZARVO_ASSET_DIR;
@@ -85,6 +87,16 @@ struct Device {
     }
     std::string text(const std::string& name) {
         return object(name).getComponent<platform::Text>()->text;
+    }
+    // Whether any label of the scene reads `wanted`.
+    bool shows(const std::string& wanted) {
+        for (const auto& o : game.scene().objects()) {
+            const auto* t = o->getComponent<platform::Text>();
+            if (t && t->text == wanted && o->activeInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
     }
     void click(const std::string& name) {
         platform::Vec3 p{0.0f};
@@ -146,6 +158,97 @@ TEST(OnlinePlay, FromTheMenuToAMatchThatWaitsForTheOtherSeat) {
     d.click("OnlineStopMenu");
     d.frames(150);
     EXPECT_EQ(d.game.scene().name(), zarvo::kMainMenu);
+}
+
+// The player's name goes with the room's making; the opponent's, from the match's start, heads
+// the opponent's row, and "Opponent" stands there when it gave none.
+TEST(OnlinePlay, TheOpponentsRowShowsTheNameItsDeviceGave) {
+    const struct {
+        const char* own;
+        json start;
+        const char* shown;
+    } cases[] = {
+        {"Ann",
+         {{"t", "start"}, {"match", 1}, {"seed", 9}, {"opponent", "Zo\u00eb"}},
+         "Zo\xc3\xab"},
+        {"", {{"t", "start"}, {"match", 1}, {"seed", 9}}, "Opponent"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Device d(c.own);
+        d.game.engine().sceneManager().loadNow(zarvo::kOnlineRoom);
+        d.frames(5);
+        d.click("OnlineCreate");
+        const auto create = d.relay.of("create");
+        ASSERT_EQ(create.size(), 1u);
+        EXPECT_EQ(create[0].contains("name"), *c.own != '\0');
+        if (*c.own) {
+            EXPECT_EQ(create[0]["name"], c.own);
+        }
+        d.relay.say({{"t", "room"}, {"room", "7K3M9QXZAB"}, {"seat", 0}, {"token", "tok"}});
+        d.frames(5);
+        d.relay.say(c.start);
+        d.frames(5);
+        ASSERT_EQ(d.game.scene().name(), zarvo::kOnlineTable);
+        EXPECT_TRUE(d.shows(c.shown));
+        EXPECT_TRUE(d.shows("You"));
+    }
+}
+
+// A room joined by its code, typed on the screen's keypad with taps and on a keyboard: Join takes
+// no taps until the code is long enough, Delete takes the last character off, a keyboard's I and
+// O count as 1 and 0, and Back leaves the keypad for the choice before it leaves the screen.
+TEST(OnlinePlay, ACodeTypedOnTheKeypadJoinsThatRoom) {
+    using Kind = platform::TypedKey::Kind;
+    Device d;
+    d.game.engine().sceneManager().loadNow(zarvo::kOnlineRoom);
+    d.frames(5);
+    EXPECT_FALSE(d.object("OnlineKeypad").activeInHierarchy());
+    d.click("OnlineEnterCode");
+    d.frames(2);
+    ASSERT_TRUE(d.object("OnlineKeypad").activeInHierarchy());
+    EXPECT_FALSE(d.object("OnlineCreate").activeInHierarchy());
+    EXPECT_EQ(d.text("OnlineHeading"), "··········");
+    for (const char* key : {"OnlineKey7", "OnlineKeyK", "OnlineKeyQ", "OnlineKeyDelete",
+                            "OnlineKey3", "OnlineKeyM"}) {
+        d.click(key);
+    }
+    EXPECT_EQ(d.text("OnlineHeading"), "7K3M······");
+    d.click("OnlineKeyJoin"); // four characters are no code yet
+    d.frames(2);
+    EXPECT_TRUE(d.relay.of("join").empty());
+    EXPECT_TRUE(d.object("OnlineKeypad").activeInHierarchy());
+    for (const platform::TypedKey key : {platform::TypedKey{Kind::Character, 'I'},
+                                         {Kind::Character, 'o'},
+                                         {Kind::Character, 'U'}, // not in a code
+                                         {Kind::Character, 'X'},
+                                         {Kind::Character, 'Z'},
+                                         {Kind::Character, 'A'},
+                                         {Kind::Character, 'B'}}) {
+        d.game.engine().pushKey(key);
+    }
+    d.frames(2);
+    EXPECT_EQ(d.text("OnlineHeading"), "7K3M10XZAB");
+
+    // Back goes to the choice; the keypad comes back empty.
+    d.game.engine().pushBack();
+    d.frames(2);
+    EXPECT_EQ(d.game.scene().name(), zarvo::kOnlineRoom);
+    EXPECT_FALSE(d.object("OnlineKeypad").activeInHierarchy());
+    EXPECT_TRUE(d.object("OnlineCreate").activeInHierarchy());
+    d.click("OnlineEnterCode");
+    d.frames(2);
+    EXPECT_EQ(d.text("OnlineHeading"), "··········");
+    for (const char c : std::string("7K3M10XZAB")) {
+        d.click(std::string("OnlineKey") + c);
+    }
+    d.game.engine().pushKey({Kind::Enter, 0});
+    d.frames(2);
+    const auto joins = d.relay.of("join");
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0]["room"], "7K3M10XZAB");
+    EXPECT_FALSE(d.object("OnlineKeypad").activeInHierarchy());
+    EXPECT_EQ(d.text("OnlineLine"), "Reaching the room…");
 }
 
 // A phone that loses the focus stops its clock: the match waits, as for the other seat, and goes

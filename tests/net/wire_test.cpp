@@ -54,6 +54,27 @@ TEST(WireTest, RefusesWhatTheContractDoesNotWrite) {
     }
 }
 
+// The opponent's name in a match's start is shown only when it keeps the rule; any other start
+// still starts the match, with "Opponent" on the screen.
+TEST(WireTest, TakesTheOpponentsNameOnlyWhenItKeepsTheRule) {
+    const struct {
+        const char* text;
+        const char* opponent;
+    } cases[] = {
+        {R"({"t":"start","match":1,"seed":5,"opponent":"Zo\u00eb"})", "Zo\xc3\xab"},
+        {R"({"t":"start","match":1,"seed":5})", ""},
+        {R"({"t":"start","match":1,"seed":5,"opponent":"Ann\u0007"})", ""},
+        {R"({"t":"start","match":1,"seed":5,"opponent":"\u202eevil"})", ""},
+        {R"({"t":"start","match":1,"seed":5,"opponent":"ThirteenChars"})", ""},
+        {R"({"t":"start","match":1,"seed":5,"opponent":7})", ""},
+    };
+    for (const auto& c : cases) {
+        const auto start = wire::parse(c.text);
+        ASSERT_TRUE(start) << c.text;
+        EXPECT_EQ(std::get<wire::Start>(*start).opponent, c.opponent) << c.text;
+    }
+}
+
 // What a device sends carries its token and the fields the relay reads.
 TEST(WireTest, WritesTheDevicesMessages) {
     const auto in = nlohmann::json::parse(
@@ -66,6 +87,11 @@ TEST(WireTest, WritesTheDevicesMessages) {
     const auto hash = nlohmann::json::parse(wire::hash("tok", {120, 0xabcu}));
     EXPECT_EQ(hash["h"], "0000000000000abc");
     EXPECT_EQ(hash["frame"], 120);
+    // A name goes with create and join, and nothing when there is none.
+    EXPECT_EQ(nlohmann::json::parse(wire::create("Ann"))["name"], "Ann");
+    EXPECT_EQ(nlohmann::json::parse(wire::join("7K3M9QXZ", "Bo"))["name"], "Bo");
+    EXPECT_FALSE(nlohmann::json::parse(wire::create()).contains("name"));
+    EXPECT_FALSE(nlohmann::json::parse(wire::join("7K3M9QXZ")).contains("name"));
 }
 
 } // namespace

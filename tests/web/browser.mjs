@@ -172,3 +172,13 @@ export async function tapTarget(page, s, name, place) {
   const at = await cssCentre(page, s, t.rect);
   await page.touchscreen.tap(at.x, at.y);
 }
+
+// A click on one of the canvas's buttons (the status's `buttons`), by a finger on its centre.
+export async function tapButton(page, s, name) {
+  const b = s.buttons.find((x) => x.name === name);
+  if (!b) {
+    throw new Error(`no button ${name} in ${s.buttons.map((x) => x.name).join(', ')}`);
+  }
+  const at = await cssCentre(page, s, b.rect);
+  await page.touchscreen.tap(at.x, at.y);
+}
