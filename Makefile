@@ -82,7 +82,10 @@ test-unit: build-dev
 test-fuzz: build-fuzz
 	ctest --preset fuzz -j $(JOBS)
 
-test-package: package
+# The package, and the benchmarks built in the same release tree so that they keep compiling.
+test-package: package deps-test
+	cmake --preset release -DZARVO_BUILD_TESTS=OFF -DZARVO_BUILD_BENCH=ON
+	cmake --build --preset release -j $(JOBS) --target bench/all
 
 # The browser suite runs the native relay and game too (online matches against a page).
 test-web: web-dist build-online-natives

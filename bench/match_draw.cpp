@@ -5,6 +5,7 @@
 // items it drew, and, with --floor, writes what the busy frame at 10 s shows
 // for bench_floor to draw the fastest way SDL allows.
 //     bench_match_draw WIDTHxHEIGHT FRAMES [--floor FILE]
+#include "ads/LocalAds.hpp"
 #include "engine/Engine.hpp"
 #include "engine/RenderList.hpp"
 #include "scenes/Scenes.hpp"
