@@ -1,7 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include "engine/Random.hpp"
-#include "net/PlayerName.hpp"
+#include "protocol/PlayerName.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -209,7 +209,7 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     if (seedOpt->count() == 0) {
         o.seed = platform::freshSeed();
     }
-    if (!o.name.empty() && !net::validPlayerName(o.name)) {
+    if (!o.name.empty() && !protocol::validPlayerName(o.name)) {
         std::cerr << "zarvo: --name wants 1 to 12 printable characters, no space first or last\n";
         return 2;
     }

@@ -45,8 +45,8 @@ public:
 
     // Connects at once; `room` empty makes a new room, else joins that one. The table is the
     // scene `tableScene` of `engine`, loaded at each match's start.
-    // `playerName` is this device's player's, told to the other seat (net/PlayerName.hpp; empty
-    // for none).
+    // `playerName` is this device's player's, told to the other seat (protocol/PlayerName.hpp;
+    // empty for none).
     OnlineClient(LinkOpener opener, std::string address, std::string room, platform::Engine& engine,
                  std::string tableScene, std::string playerName = {});
     ~OnlineClient();

@@ -1,7 +1,7 @@
 #include "net/Wire.hpp"
 
 #include "net/HashText.hpp"
-#include "net/PlayerName.hpp"
+#include "protocol/PlayerName.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -156,8 +156,8 @@ std::optional<FromRelay> fromJson(const json& j) {
         }
         Start start{static_cast<int>(*match), static_cast<std::uint32_t>(*seed), {}};
         // A name that breaks the rule is not shown: the seat plays on as "Opponent".
-        if (const auto name = text(j, "opponent", 4 * maxPlayerNameCharacters);
-            name && validPlayerName(*name)) {
+        if (const auto name = text(j, "opponent", 4 * protocol::maxPlayerNameCharacters);
+            name && protocol::validPlayerName(*name)) {
             start.opponent = *name;
         }
         return start;

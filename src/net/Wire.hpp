@@ -59,7 +59,7 @@ using FromRelay = std::variant<Room, Refused, Start, Pong, Delay, InputMessage, 
 std::optional<FromRelay> parse(const std::string& text);
 
 // A device's messages to the relay.
-// `name`: this device's player (net/PlayerName.hpp), empty for none.
+// `name`: this device's player (protocol/PlayerName.hpp), empty for none.
 std::string create(const std::string& name = {});
 std::string join(const std::string& room, const std::string& name = {});
 std::string rejoin(const std::string& room, const std::string& token);

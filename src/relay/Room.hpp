@@ -47,7 +47,7 @@ public:
 
     // Seats a client that created or joined the room, and answers it with its seat and token; the
     // match starts once both seats are in. Nothing when the room is full. `name` is the player's
-    // (checked: relay/PlayerName.hpp), empty for none; each match's start tells the other seat.
+    // (checked: protocol/PlayerName.hpp), empty for none; each match's start tells the other seat.
     std::optional<int> seat(std::weak_ptr<SeatLink> link, Clock::time_point now,
                             std::string name = {});
     // The seat a token belongs to, -1 for none.

@@ -1,7 +1,7 @@
 #include "relay/Server.hpp"
 
+#include "protocol/PlayerName.hpp"
 #include "relay/OsRandom.hpp"
-#include "relay/PlayerName.hpp"
 #include "relay/Session.hpp"
 
 #include <boost/asio/post.hpp>
@@ -77,7 +77,8 @@ void Server::dispatch(const std::shared_ptr<Session>& session, std::string_view 
     // The player's name, shown to the other seat: absent, or one the rule lets through.
     std::string name;
     if (const auto field = message.find("name"); field != message.end()) {
-        if (!field->is_string() || !validPlayerName(field->get_ref<const std::string&>())) {
+        if (!field->is_string() ||
+            !protocol::validPlayerName(field->get_ref<const std::string&>())) {
             return session->refuse();
         }
         name = field->get<std::string>();

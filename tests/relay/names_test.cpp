@@ -1,8 +1,7 @@
-// Players' names: outside input the relay passes from one device to the other's screen. The relay
-// and the device hold them to one rule; a name that breaks it costs its client the connection and
-// nobody else anything, and a kept one reaches the other seat at each match's start.
-#include "net/PlayerName.hpp"
-#include "relay/PlayerName.hpp"
+// Players' names: outside input the relay passes from one device to the other's screen. A name
+// that breaks the rule costs its client the connection and nobody else anything, and a kept one
+// reaches the other seat at each match's start.
+#include "protocol/PlayerName.hpp"
 #include "relay/RelayWorld.hpp"
 
 #include <string_view>
@@ -49,10 +48,9 @@ const NameCase nameCases[] = {
     {"a lone continuation byte", "\xab", false},
 };
 
-TEST(PlayerName, RelayAndDeviceHoldNamesToOneRule) {
+TEST(PlayerName, OnlyWhatTheFontDrawsAndNoPaddingGetsThrough) {
     for (const NameCase& c : nameCases) {
-        EXPECT_EQ(zarvo::relay::validPlayerName(c.name), c.valid) << c.why;
-        EXPECT_EQ(zarvo::net::validPlayerName(c.name), c.valid) << c.why;
+        EXPECT_EQ(zarvo::protocol::validPlayerName(c.name), c.valid) << c.why;
     }
 }
 

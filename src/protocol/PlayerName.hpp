@@ -1,12 +1,13 @@
 #pragma once
 
-// The short name a device gives its player on the way into a room, shown on the other device:
-// outside input that reaches another person's screen, so only what the game's font draws gets
-// through.
+// The short name a device gives its player on the way into a room (--name, the page's ?name=),
+// shown on the other device: outside input that reaches another person's screen, so only what
+// the game's font draws gets through. The relay refuses a name that breaks the rule, and the
+// device shows none that does.
 #include <cstddef>
 #include <string_view>
 
-namespace zarvo::relay {
+namespace zarvo::protocol {
 
 inline constexpr std::size_t maxPlayerNameCharacters = 12;
 
@@ -15,4 +16,4 @@ inline constexpr std::size_t maxPlayerNameCharacters = 12;
 // invisible or look-alike padding, nothing the font cannot draw.
 bool validPlayerName(std::string_view name);
 
-} // namespace zarvo::relay
+} // namespace zarvo::protocol

@@ -1,6 +1,6 @@
-#include "net/PlayerName.hpp"
+#include "protocol/PlayerName.hpp"
 
-namespace zarvo::net {
+namespace zarvo::protocol {
 
 bool validPlayerName(std::string_view name) {
     if (name.empty() || name.front() == ' ' || name.back() == ' ') {
@@ -33,4 +33,4 @@ bool validPlayerName(std::string_view name) {
     return true;
 }
 
-} // namespace zarvo::net
+} // namespace zarvo::protocol
