@@ -5,6 +5,19 @@ export JOBS
 
 WEB_PORT ?= 8080
 
+# In `make test` (STAGED): each stage after the one before, the builds after the unit build.
+ifdef STAGED
+AFTER_UNIT_BUILD := build-dev
+BESIDE := nice -n 10
+STAGE_BEFORE_FUZZ := test-unit
+STAGE_BEFORE_PACKAGE := test-fuzz
+STAGE_BEFORE_WEB := test-package
+else
+# Alone, the browser suite builds the native relay and game it runs; in `make test` the unit build
+# has (a second build in that tree would run beside its tests).
+WEB_NATIVES := build-online-natives
+endif
+
 .PHONY: play test test-unit test-fuzz test-package test-web deps deps-game deps-test deps-package
 .PHONY: deps-web configure-game configure-release build-game build-release build-dev build-fuzz
 .PHONY: build-online-natives build-package-and-bench
@@ -75,19 +88,6 @@ play: build-game
 # time), at a lower priority, and each build's output shows when it ends.
 test: deps
 	$(MAKE) --no-print-directory -j 4 --output-sync=target STAGED=1 test-web
-
-# In `make test` (STAGED): each stage after the one before, the builds after the unit build.
-ifdef STAGED
-AFTER_UNIT_BUILD := build-dev
-BESIDE := nice -n 10
-STAGE_BEFORE_FUZZ := test-unit
-STAGE_BEFORE_PACKAGE := test-fuzz
-STAGE_BEFORE_WEB := test-package
-else
-# Alone, the browser suite builds the native relay and game it runs; in `make test` the unit build
-# has (a second build in that tree would run beside its tests).
-WEB_NATIVES := build-online-natives
-endif
 
 test-unit: build-dev
 	ctest --preset $(PRESET) -j $(JOBS)
