@@ -68,7 +68,7 @@ build-fuzz: deps-test $(AFTER_UNIT_BUILD)
 # the clone, ~/.cache/zarvo/web-deps/, linked as build/web-deps), then the game and its page in
 # build/web/dist/, a folder any static web host can serve.
 web-deps: deps-web
-	$(BESIDE) tools/web/build-deps
+	tools/web/build-deps
 
 web-dist: web-deps $(AFTER_UNIT_BUILD)
 	$(BESIDE) cmake --preset web -DZARVO_NATIVE_BUILD=$(CURDIR)/build/$(PRESET)
@@ -85,7 +85,8 @@ play: build-game
 # Stage by stage, the quickest first; the first stage that fails stops the run. A stage's tests
 # start only once the stage before has passed, but the later stages' trees need not wait for
 # that: once the unit build is done they build beside the unit tests (which mostly wait on real
-# time), at a lower priority, and each build's output shows when it ends.
+# time), at a lower priority, and each build's output shows when it ends. The web libraries, on a
+# machine that has none cached yet, build from the start (their configuring runs on one core).
 test: deps
 	$(MAKE) --no-print-directory -j 4 --output-sync=target STAGED=1 test-web
 
