@@ -53,6 +53,8 @@ public:
     // alpha is multiplied by the text's, so it fades with it. Transparent: none.
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
     Vec2 shadowOffset{0.0f};
+    // Whether the words start at the rectangle's left edge rather than sit in its middle.
+    bool alignLeft = false;
 };
 
 // A picture stretched over its rectangle.

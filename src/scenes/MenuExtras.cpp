@@ -16,6 +16,7 @@
 #include "screens/OptionSwitch.hpp"
 #include "screens/StatisticsBoard.hpp"
 #include "screens/UiKit.hpp"
+#include "screens/WidePage.hpp"
 
 namespace zarvo {
 
@@ -134,6 +135,12 @@ void addOnlineStatistics(platform::Scene& scene) {
     note.setLocalPosition({at.x, at.y - 1.2f * rowStep, at.z});
     auto& line = uiLabel(scene, page, "StatisticsOnline", "", {at.x, at.y}, size, twoText.fontSize,
                          kUiCream);
+    // The same on the wide page: the line where the note stood, the note under it.
+    auto& wide = *page.getComponent<WidePage>();
+    WidePart& wideNote = *wide.partOf(note);
+    const WidePart& wideTwo = *wide.partOf(two);
+    wide.parts.push_back({&line.object(), wideNote.at, wideTwo.scale});
+    wideNote.at.y -= 1.2f * rowStep;
     for (const auto& o : scene.objects()) {
         if (auto* board = o->getComponent<StatisticsBoard>()) {
             board->onlineLine = &line;
