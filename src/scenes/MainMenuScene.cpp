@@ -12,6 +12,7 @@
 #include "screens/MultiPlayerButton_Controller.hpp"
 #include "screens/SinglePlayerButton_Controller.hpp"
 #include "screens/VolumeController.hpp"
+#include "screens/WideSettings.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -273,6 +274,11 @@ void buildMainMenu(platform::Scene& scene) {
     addOptionRow(scene, canvasObject, overlay, click,
                  {objects::kDeckRow, keys::kFourColourDeck, "Four-colour deck", 2});
     addMenuPages(scene, canvasObject, overlay, click);
+    // Last, so that it finds the overlay laid out for a phone when the scene starts.
+    auto& wideSettings = scene.createObject("WideSettings").addComponent<WideSettings>();
+    wideSettings.overlay = &overlay;
+    wideSettings.camera = &camera;
+    wideSettings.background = &background;
 
     // The match's pictures are drawn while the menu opens, so that its table starts at once.
     CardTable(scene).expectPictures();

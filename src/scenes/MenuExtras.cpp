@@ -3,6 +3,7 @@
 #include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
 #include "engine/Assets.hpp"
+#include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
@@ -12,6 +13,7 @@
 #include "scenes/StatisticsPage.hpp"
 #include "screens/LevelChooser.hpp"
 #include "screens/MenuButtonController.hpp"
+#include "screens/MenuCorner.hpp"
 #include "screens/MenuPage.hpp"
 #include "screens/OptionSwitch.hpp"
 #include "screens/StatisticsBoard.hpp"
@@ -167,6 +169,7 @@ void addOnlineButton(platform::Scene& scene) {
     controller.click = &scene.assets().clip("sounds/click.wav");
     controller.audio = &button.addComponent<platform::AudioSource>();
     overlay.coveredTitles.push_back(&button);
+    canvas.getComponent<MenuCornerButtons>()->buttons.push_back(&button);
     for (const auto& o : scene.objects()) {
         if (auto* page = o->getComponent<MenuPage>()) {
             page->covered.push_back(&button);
@@ -240,6 +243,11 @@ void addMenuPages(platform::Scene& scene, SceneObject& canvas, MenuButtonControl
         cornerButton(scene, canvas, objects::kHelpButton, "images/help.png", 2);
     overlay.coveredTitles.push_back(&statsButton);
     overlay.coveredTitles.push_back(&helpButton);
+    auto& corner = canvas.addComponent<MenuCornerButtons>();
+    corner.background = scene.find(objects::kBackground);
+    corner.camera = &scene.mainCamera()->object();
+    corner.canvas = &canvas;
+    corner.buttons = {&statsButton, &helpButton};
 
     StatisticsPage stats = buildStatisticsPage(scene, canvas);
     MenuPage& statsPage = menuPage(*stats.page, statsButton, *stats.closeButton, overlay, click);
