@@ -62,7 +62,18 @@ Bounds colliderBounds(const platform::SceneObject& o, const platform::BoxCollide
     return b;
 }
 
-Measures measure(platform::headless::HeadlessGame& game) {
+bool under(const platform::SceneObject& o, const platform::SceneObject* root) {
+    for (const platform::SceneObject* p = &o; p; p = p->parent()) {
+        if (p == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Everything the scene shows, or only what lies under `root`.
+Measures measure(platform::headless::HeadlessGame& game,
+                 const platform::SceneObject* root = nullptr) {
     const platform::Screen& screen = game.engine().screen();
     const platform::Vec2 a = game.engine().screenToWorld({0.0f, static_cast<float>(screen.height)});
     const platform::Vec2 b = game.engine().screenToWorld({static_cast<float>(screen.width), 0.0f});
@@ -86,7 +97,7 @@ Measures measure(platform::headless::HeadlessGame& game) {
     };
     for (const auto& owned : game.scene().objects()) {
         const platform::SceneObject& o = *owned;
-        if (!visible(o)) {
+        if (!visible(o) || (root && !under(o, root))) {
             continue;
         }
         if (const auto* t = o.getComponent<platform::Text>();
@@ -169,6 +180,41 @@ TEST_P(WidePages, FollowTheWindowWhenItChangesShape) {
     expectFairMeasures("back to the wide window");
 }
 
+class WidePause : public ::testing::TestWithParam<Shape> {};
+
+// Back mid-match on a wide screen: the pause's words and buttons grow with the table, and follow
+// the window when it changes shape.
+TEST_P(WidePause, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
+    const Shape s = GetParam();
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    options.screen = {s.width, s.height};
+    platform::headless::HeadlessGame game(options);
+    zarvo::registerScenes(game.engine());
+    game.engine().settings().setInt(zarvo::keys::kNextAd, 5);
+    game.engine().sceneManager().loadNow(zarvo::kSinglePlayer);
+    game.run(4.0);
+    game.engine().pushBack();
+    game.step();
+    const auto expectFair = [&](const char* when) {
+        const Measures m = measure(game, game.scene().find(zarvo::objects::kPauseLayer));
+        EXPECT_GE(m.smallestText, kSmallestText)
+            << when << ": " << m.smallestTextName << " is " << m.smallestText << " px";
+        EXPECT_GE(m.smallestTap, kThumb)
+            << when << ": " << m.smallestTapName << " is " << m.smallestTap << " px";
+        for (const std::string& name : m.offScreen) {
+            ADD_FAILURE() << when << ": " << name << " lies off the screen";
+        }
+    };
+    expectFair("paused");
+    game.resize({s.height * 9 / 16, s.height});
+    game.step();
+    EXPECT_TRUE(measure(game, game.scene().find(zarvo::objects::kPauseLayer)).offScreen.empty());
+    game.resize({s.width, s.height});
+    game.step();
+    expectFair("back to the wide window");
+}
+
 const Shape kWideShapes[] = {{"Landscape1280x720", 1280, 720},
                              {"Landscape1920x1080", 1920, 1080},
                              {"PhoneTurned844x390", 844, 390},
@@ -183,5 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+INSTANTIATE_TEST_SUITE_P(, WidePause, ::testing::ValuesIn(kWideShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
