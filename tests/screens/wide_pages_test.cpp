@@ -4,6 +4,7 @@
 #include "MenuFixture.hpp"
 #include "cards/GameNames.hpp"
 #include "engine/Engine.hpp"
+#include "screens/WinLoose_Controller.hpp"
 
 #include <algorithm>
 #include <string>
@@ -215,6 +216,56 @@ TEST_P(WidePause, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
     expectFair("back to the wide window");
 }
 
+struct ResultCase {
+    Shape shape;
+    const char* scene;
+};
+
+class WideResultScreen : public ::testing::TestWithParam<ResultCase> {};
+
+// The result on a wide screen, a seat's title, line and icon beside its buttons, both seats'
+// face to face: legible, a thumb's buttons, on screen, and back to the phone's layout and again
+// when the window changes shape.
+TEST_P(WideResultScreen, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
+    const ResultCase c = GetParam();
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    options.screen = {c.shape.width, c.shape.height};
+    platform::headless::HeadlessGame game(options);
+    zarvo::registerScenes(game.engine());
+    game.engine().settings().setInt(zarvo::keys::kNextAd, 5);
+    // Not the first match: its hints went with the first tap.
+    game.engine().settings().setInt(zarvo::keys::kFirstMatchHints, 1);
+    game.engine().sceneManager().loadNow(c.scene);
+    game.run(4.0);
+    auto& result = *game.scene()
+                        .find(zarvo::objects::kResultScreen)
+                        ->getComponent<zarvo::WinLoose_Controller>();
+    result.faceSeats(true);
+    result.startSequence(result.PlayerWon());
+    game.run(2.0);
+    const auto expectFair = [&](const char* when) {
+        const Measures m = measure(game, game.scene().find("ResultCanvas"));
+        EXPECT_GE(m.smallestText, kSmallestText)
+            << when << ": " << m.smallestTextName << " is " << m.smallestText << " px";
+        EXPECT_GE(m.smallestTap, kThumb)
+            << when << ": " << m.smallestTapName << " is " << m.smallestTap << " px";
+        for (const std::string& name : m.offScreen) {
+            ADD_FAILURE() << when << ": " << name << " lies off the screen";
+        }
+        EXPECT_FALSE(game.scene().find(zarvo::objects::kTableCanvas)->activeSelf())
+            << when << ": the seats' names would lie on the panel";
+    };
+    expectFair("shown");
+    game.resize({c.shape.height * 9 / 16, c.shape.height});
+    game.step();
+    EXPECT_TRUE(measure(game, game.scene().find("ResultCanvas")).offScreen.empty());
+    EXPECT_TRUE(game.scene().find(zarvo::objects::kTableCanvas)->activeSelf());
+    game.resize({c.shape.width, c.shape.height});
+    game.step();
+    expectFair("back to the wide window");
+}
+
 const Shape kWideShapes[] = {{"Landscape1280x720", 1280, 720},
                              {"Landscape1920x1080", 1920, 1080},
                              {"PhoneTurned844x390", 844, 390},
@@ -232,5 +283,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(, WidePause, ::testing::ValuesIn(kWideShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<ResultCase> resultCases() {
+    std::vector<ResultCase> all;
+    for (const char* scene : {zarvo::kSinglePlayer, zarvo::kMultiPlayer}) {
+        for (const Shape& shape : kWideShapes) {
+            all.push_back({shape, scene});
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, WideResultScreen, ::testing::ValuesIn(resultCases()),
+                         [](const auto& info) {
+                             return std::string(info.param.scene) + "_" + info.param.shape.name;
+                         });
 
 } // namespace

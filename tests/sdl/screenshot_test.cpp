@@ -264,7 +264,9 @@ const Screen kScreens[] = {
     {"multi_match_landscape", 1280, 720, nullptr, zarvo::sim::Mode::Multi, 840},
     {"menu_landscape", 1280, 720, zarvo::kMainMenu, std::nullopt, 200},
     {"menu_3x4", 768, 1024, zarvo::kMainMenu, std::nullopt, 200},
-    // The menu's pages in a landscape window, laid out across its width.
+    // Both result screens and the menu's pages in a landscape window, laid out across its width.
+    {"result_landscape", 1280, 720, nullptr, zarvo::sim::Mode::Single, 150, true},
+    {"multi_result_landscape", 1280, 720, nullptr, zarvo::sim::Mode::Multi, 150, true},
     {"settings_landscape",
      1280,
      720,
