@@ -113,7 +113,9 @@ Measures measure(platform::headless::HeadlessGame& game,
         }
         if (const auto* button = o.getComponent<platform::Button>();
             button && button->interactable) {
-            tapArea(rectBounds(o), o.name());
+            Bounds area = rectBounds(o);
+            area.min.y -= button->reachBelow * o.lossyScale().y;
+            tapArea(area, o.name());
         }
         if (const auto* area = o.getComponent<platform::BoxCollider2D>(); area && area->enabled) {
             tapArea(colliderBounds(o, *area), o.name());
