@@ -124,6 +124,22 @@ Measures measure(platform::headless::HeadlessGame& game,
     return m;
 }
 
+// The goals on what the scene shows (or only what lies under `root`), the figures kept in the
+// test's record.
+void expectFairMeasures(platform::headless::HeadlessGame& game, const platform::SceneObject* root,
+                        const std::string& when) {
+    const Measures m = measure(game, root);
+    EXPECT_GE(m.smallestText, kSmallestText)
+        << when << ": " << m.smallestTextName << " is " << m.smallestText << " px";
+    EXPECT_GE(m.smallestTap, kThumb)
+        << when << ": " << m.smallestTapName << " is " << m.smallestTap << " px";
+    for (const std::string& name : m.offScreen) {
+        ADD_FAILURE() << when << ": " << name << " lies off the screen";
+    }
+    ::testing::Test::RecordProperty(when + "_smallestTextPx", std::to_string(m.smallestText));
+    ::testing::Test::RecordProperty(when + "_smallestTapPx", std::to_string(m.smallestTap));
+}
+
 // Where the menu is: the bare menu, or one of its pages open.
 struct Page {
     const char* name;
@@ -149,24 +165,11 @@ protected:
             game.run(0.6);
         }
     }
-
-    void expectFairMeasures(const char* when) {
-        const Measures m = measure(game);
-        EXPECT_GE(m.smallestText, kSmallestText)
-            << when << ": " << m.smallestTextName << " is " << m.smallestText << " px";
-        EXPECT_GE(m.smallestTap, kThumb)
-            << when << ": " << m.smallestTapName << " is " << m.smallestTap << " px";
-        for (const std::string& name : m.offScreen) {
-            ADD_FAILURE() << when << ": " << name << " lies off the screen";
-        }
-        RecordProperty(std::string(when) + "_smallestTextPx", std::to_string(m.smallestText));
-        RecordProperty(std::string(when) + "_smallestTapPx", std::to_string(m.smallestTap));
-    }
 };
 
 TEST_P(WidePages, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
     openPage();
-    expectFairMeasures("opened");
+    expectFairMeasures(game, nullptr, "opened");
 }
 
 // The window changes shape with the page open: the page goes to a phone's layout and back.
@@ -180,7 +183,7 @@ TEST_P(WidePages, FollowTheWindowWhenItChangesShape) {
     EXPECT_TRUE(phone.offScreen.empty()) << "on the phone's shape: " << phone.offScreen.front();
     game.resize({s.width, s.height});
     game.step();
-    expectFairMeasures("back to the wide window");
+    expectFairMeasures(game, nullptr, "back to the wide window");
 }
 
 class WidePause : public ::testing::TestWithParam<Shape> {};
@@ -200,14 +203,7 @@ TEST_P(WidePause, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
     game.engine().pushBack();
     game.step();
     const auto expectFair = [&](const char* when) {
-        const Measures m = measure(game, game.scene().find(zarvo::objects::kPauseLayer));
-        EXPECT_GE(m.smallestText, kSmallestText)
-            << when << ": " << m.smallestTextName << " is " << m.smallestText << " px";
-        EXPECT_GE(m.smallestTap, kThumb)
-            << when << ": " << m.smallestTapName << " is " << m.smallestTap << " px";
-        for (const std::string& name : m.offScreen) {
-            ADD_FAILURE() << when << ": " << name << " lies off the screen";
-        }
+        expectFairMeasures(game, game.scene().find(zarvo::objects::kPauseLayer), when);
     };
     expectFair("paused");
     game.resize({s.height * 9 / 16, s.height});
@@ -247,14 +243,7 @@ TEST_P(WideResultScreen, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
     result.startSequence(result.PlayerWon());
     game.run(2.0);
     const auto expectFair = [&](const char* when) {
-        const Measures m = measure(game, game.scene().find("ResultCanvas"));
-        EXPECT_GE(m.smallestText, kSmallestText)
-            << when << ": " << m.smallestTextName << " is " << m.smallestText << " px";
-        EXPECT_GE(m.smallestTap, kThumb)
-            << when << ": " << m.smallestTapName << " is " << m.smallestTap << " px";
-        for (const std::string& name : m.offScreen) {
-            ADD_FAILURE() << when << ": " << name << " lies off the screen";
-        }
+        expectFairMeasures(game, game.scene().find("ResultCanvas"), when);
         EXPECT_FALSE(game.scene().find(zarvo::objects::kTableCanvas)->activeSelf())
             << when << ": the seats' names would lie on the panel";
     };
