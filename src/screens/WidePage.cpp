@@ -79,9 +79,9 @@ void WidePage::arrange() {
     if (view.x > frame.x * 1.001f) {
         k = std::min(kFillHeight * view.y / box.y, kFillWidth * view.x / box.x);
     }
-    wideScale_ = k > 1.0f ? k : 0.0f;
+    const float wideScale = k > 1.0f ? k : 0.0f;
     auto& pageRect = *page->getComponent<platform::RectTransform>();
-    if (wideScale_ == 0.0f) {
+    if (wideScale == 0.0f) {
         page->setLocalScale({1.0f, 1.0f, 1.0f});
         pageRect.size = builtPageSize_;
         if (panel) {
@@ -95,8 +95,8 @@ void WidePage::arrange() {
         return;
     }
     // The page grows about the view's middle; its veil still covers the whole view.
-    page->setLocalScale({wideScale_, wideScale_, 1.0f});
-    pageRect.size = view / wideScale_;
+    page->setLocalScale({wideScale, wideScale, 1.0f});
+    pageRect.size = view / wideScale;
     if (panel) {
         panel->getComponent<platform::RectTransform>()->size = box / kFaceShare;
         panel->setLocalPosition({0.0f, 0.0f, 0.0f});

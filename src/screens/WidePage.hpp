@@ -37,8 +37,6 @@ public:
     void onScreenChanged() override { arrange(); }
     // The wide place of `object`, one of the parts; null for another.
     WidePart* partOf(const platform::SceneObject& object);
-    // The scale of the wide arrangement on screen now; 0 while the page is as built.
-    float wideScale() const { return wideScale_; }
 
 private:
     struct Built {
@@ -54,7 +52,6 @@ private:
     platform::Vec2 builtPageSize_{0.0f};
     platform::Vec2 builtPanelSize_{0.0f};
     platform::Vec3 builtPanelAt_{0.0f};
-    float wideScale_ = 0.0f;
 };
 
 // The view's size in the canvas's units: the frame's on a phone, more on any other shape.

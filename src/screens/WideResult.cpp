@@ -112,13 +112,10 @@ void WideResult::coverTheTablesWords(bool wide) const {
     }
 }
 
-bool WideResult::arrange() {
-    if (!panel_) {
-        return false;
+void WideResult::arrange() {
+    if (panel_) {
+        coverTheTablesWords(arrangeForView());
     }
-    const bool wide = arrangeForView();
-    coverTheTablesWords(wide);
-    return wide;
 }
 
 bool WideResult::arrangeForView() {

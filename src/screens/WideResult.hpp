@@ -34,8 +34,8 @@ public:
     // canvas units, before the sides were fitted to the screen.
     void capture(std::vector<ResultSide> sides, platform::SceneObject& panel,
                  platform::RectTransform& canvas, float iconMiddle, float iconHeight);
-    // Lays the screen out for the view as it is now; true when it took the wide arrangement.
-    bool arrange();
+    // Lays the screen out for the view as it is now.
+    void arrange();
     // The result is up: on a wide screen its panel covers the seats' names and the captions,
     // which the table's canvas would draw over it, so they go while it is.
     void setShown(bool shown);
@@ -47,6 +47,7 @@ private:
         platform::Vec3 scale;
         platform::Quat rotation;
     };
+    // True when it took the wide arrangement.
     bool arrangeForView();
     void restore();
     void coverTheTablesWords(bool wide) const;

@@ -71,7 +71,8 @@ void WideSettings::arrange() {
     }
     platform::Scene& s = scene();
     const ViewRect view = viewOf(*camera, s.engine());
-    scales_ = {0.0f, 0.0f};
+    // The scales of the left and right column; 0 while the overlay keeps the phone's layout.
+    platform::Vec2 scales{0.0f, 0.0f};
     if (viewExceeds(*background, *camera, s.engine())) {
         const platform::Vec3 left = columns_[0].size();
         const platform::Vec3 right = columns_[1].size();
@@ -81,11 +82,11 @@ void WideSettings::arrange() {
             kFillWidth * view.width - (kGapHeights + 2.0f * kPaddingHeights) * view.height;
         k *= std::min(1.0f, room / (k.x * left.x + k.y * right.x));
         if (std::min(k.x, k.y) > 1.0f) {
-            scales_ = k;
+            scales = k;
         }
     }
     MenuButtonController& o = *overlay;
-    if (scales_.x == 0.0f) {
+    if (scales.x == 0.0f) {
         for (const Built& b : built_) {
             b.object->setPosition(b.at);
             b.object->setLocalScale(b.scale);
@@ -95,7 +96,7 @@ void WideSettings::arrange() {
         return;
     }
     // The two columns side by side round the view's middle.
-    const platform::Vec2 width{scales_.x * columns_[0].size().x, scales_.y * columns_[1].size().x};
+    const platform::Vec2 width{scales.x * columns_[0].size().x, scales.y * columns_[1].size().x};
     const float gap = kGapHeights * view.height;
     const float total = width.x + gap + width.y;
     const platform::Vec3 middle{view.left + 0.5f * view.width, view.bottom + 0.5f * view.height,
@@ -103,7 +104,7 @@ void WideSettings::arrange() {
     const platform::Vec3 centres[2] = {{middle.x - 0.5f * total + 0.5f * width.x, middle.y, 0.0f},
                                        {middle.x + 0.5f * total - 0.5f * width.y, middle.y, 0.0f}};
     for (const Built& b : built_) {
-        const float k = b.column == 0 ? scales_.x : scales_.y;
+        const float k = b.column == 0 ? scales.x : scales.y;
         const platform::Vec3 from = 0.5f * (columns_[b.column].min + columns_[b.column].max);
         const platform::Vec3 at = centres[b.column] + k * (b.at - from);
         b.object->setPosition({at.x, at.y, b.at.z});
@@ -111,7 +112,7 @@ void WideSettings::arrange() {
     }
     // The panel round both columns.
     const float height =
-        std::max(scales_.x * columns_[0].size().y, scales_.y * columns_[1].size().y) +
+        std::max(scales.x * columns_[0].size().y, scales.y * columns_[1].size().y) +
         2.0f * kPaddingHeights * view.height;
     const platform::Vec2 face{total + 2.0f * kPaddingHeights * view.height, height};
     const platform::Vec3 own = platform::rendererOf(*o.panel).sprite->bounds().size();

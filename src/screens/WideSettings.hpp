@@ -22,8 +22,6 @@ public:
 
     void onSceneStart() override { arrange(); }
     void onScreenChanged() override { arrange(); }
-    // The scales of the left and right column on screen now; 0 while the overlay is as built.
-    platform::Vec2 wideScales() const { return scales_; }
 
 private:
     struct Built {
@@ -40,7 +38,6 @@ private:
     platform::Bounds columns_[2];
     platform::Vec3 panelAt_{0.0f};
     platform::Vec3 panelScale_{1.0f};
-    platform::Vec2 scales_{0.0f};
 };
 
 } // namespace zarvo
