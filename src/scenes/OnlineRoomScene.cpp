@@ -133,11 +133,11 @@ private:
 // lines that come while the keypad is away (how to join, why the room was refused) run on
 // across the width from the column's edge.
 constexpr float kWideHalfWidth = 1.42f;
-constexpr float kWideColumn = 1.067f;
-constexpr float kWidePadX = 0.5735f;
-constexpr float kWideKeys = 1.9f;
+constexpr float kWideColumn = 1.15f;
+constexpr float kWidePadX = 0.618f;
+constexpr float kWideKeys = 1.8f;
 constexpr float kWideHeading = 1.1f;
-constexpr float kWideLine = 1.1f;
+constexpr float kWideLine = 1.05f;
 constexpr float kWideHint = 1.65f;
 constexpr float kWideButtons = 1.4f;
 constexpr float kWideButtonStep = 0.25f;

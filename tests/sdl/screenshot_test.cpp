@@ -18,6 +18,7 @@
 #include "engine/RenderList.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
+#include "scenes/OnlineEntry.hpp"
 #include "scenes/Scenes.hpp"
 #include "sdl/FramePainter.hpp"
 #include "sdl/Runtime.hpp"
@@ -42,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -295,7 +297,28 @@ const Screen kScreens[] = {
      false,
      false,
      {"HelpButton"}},
+    // The online room's keypad on a phone turned sideways, a code begun.
+    {"online_keypad_landscape",
+     844,
+     390,
+     zarvo::kOnlineRoom,
+     std::nullopt,
+     30,
+     false,
+     false,
+     {"OnlineEnterCode", "OnlineKey7", "OnlineKeyK"}},
 };
+
+// The online room's way in with no relay behind it: the room screen as it first shows.
+const zarvo::OnlineEntry& roomEntry() {
+    static const zarvo::OnlineEntry entry{"",
+                                          [] {},
+                                          [](const std::string&) {},
+                                          [] {},
+                                          [] { return zarvo::RoomStatus{}; },
+                                          [](const std::string&) { return std::string(); }};
+    return entry;
+}
 
 // Frames drawn before the picture is taken: what the painter keeps from frame to frame is in
 // use, as in play.
@@ -404,6 +427,9 @@ Picture take(const Screen& s, const fs::path& data, FramePainter::Strategy strat
         sim->begin();
         after = [&] { sim->afterFrame(); };
     } else {
+        if (std::string_view(s.scene) == zarvo::kOnlineRoom) {
+            zarvo::registerOnlineEntry(game.engine(), roomEntry());
+        }
         game.engine().sceneManager().loadNow(s.scene);
     }
     if (s.caption) {
