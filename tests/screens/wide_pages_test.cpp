@@ -314,6 +314,50 @@ TEST_P(WideRoom, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
     expectFairMeasures(game, nullptr, "back to the wide window");
 }
 
+// Online play's way in, with no relay behind it: the room screen as it first shows.
+zarvo::OnlineEntry quietEntry(const std::string& knownRoom = "") {
+    zarvo::OnlineEntry entry;
+    entry.knownRoom = knownRoom;
+    entry.create = [] {};
+    entry.join = [](const std::string&) {};
+    entry.cancel = [] {};
+    entry.status = [] { return RoomStatus{}; };
+    entry.howToJoin = [](const std::string&) { return std::string(); };
+    return entry;
+}
+
+class WideOnlineMenu : public ::testing::TestWithParam<Shape> {};
+
+// The menu of a game that knows a relay: its "Online" button beside the pages' a thumb's size
+// and its words legible too, whatever shape the window takes on the way.
+TEST_P(WideOnlineMenu, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
+    const Shape s = GetParam();
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    options.screen = {s.width, s.height};
+    platform::headless::HeadlessGame game(options);
+    const zarvo::OnlineEntry entry = quietEntry();
+    zarvo::registerScenes(game.engine());
+    zarvo::registerOnlineEntry(game.engine(), entry);
+    game.engine().settings().setInt(zarvo::keys::kNextAd, 3);
+    game.engine().sceneManager().loadNow(zarvo::kMainMenu);
+    game.run(3.0);
+    ASSERT_NE(game.scene().find("OnlineButton"), nullptr);
+    expectFairMeasures(game, nullptr, "opened");
+    game.resize({s.height * 9 / 16, s.height});
+    game.step();
+    EXPECT_TRUE(measure(game).offScreen.empty());
+    game.resize({s.width, s.height});
+    game.step();
+    expectFairMeasures(game, nullptr, "back to the wide window");
+    // A thumb a little under the drawn pill, where its taps reach, opens the room.
+    const platform::SceneObject& online = *game.scene().find("OnlineButton");
+    const float reach = online.getComponent<platform::Button>()->reachBelow * online.lossyScale().y;
+    game.tapWorld({online.position().x, rectBounds(online).min.y - 0.5f * reach});
+    game.run(3.0);
+    EXPECT_EQ(game.scene().name(), zarvo::kOnlineRoom);
+}
+
 const Shape kWideShapes[] = {{"Landscape1280x720", 1280, 720},
                              {"Landscape1920x1080", 1920, 1080},
                              {"PhoneTurned844x390", 844, 390},
@@ -361,5 +405,8 @@ INSTANTIATE_TEST_SUITE_P(, WideRoom,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
                          });
+
+INSTANTIATE_TEST_SUITE_P(, WideOnlineMenu, ::testing::ValuesIn(kWideShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

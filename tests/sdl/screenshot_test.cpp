@@ -43,7 +43,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -89,6 +88,8 @@ struct Screen {
     const char* settings = nullptr;
     // The picture turned half round: the table as the far seat of a table for two sees it.
     bool turned = false;
+    // The game knows a relay (none answers): the menu has its "Online" button.
+    bool online = false;
 };
 
 // A record at Relaxed that the next win betters in both ways: a slow fastest win and a streak
@@ -297,7 +298,8 @@ const Screen kScreens[] = {
      false,
      false,
      {"HelpButton"}},
-    // The online room's keypad on a phone turned sideways, a code begun.
+    // The online room's keypad on a phone turned sideways, a code begun, and the menu with its
+    // "Online" button there.
     {"online_keypad_landscape",
      844,
      390,
@@ -306,10 +308,31 @@ const Screen kScreens[] = {
      30,
      false,
      false,
-     {"OnlineEnterCode", "OnlineKey7", "OnlineKeyK"}},
+     {"OnlineEnterCode", "OnlineKey7", "OnlineKeyK"},
+     "{}",
+     0,
+     nullptr,
+     nullptr,
+     false,
+     true},
+    {"online_menu_landscape",
+     844,
+     390,
+     zarvo::kMainMenu,
+     std::nullopt,
+     200,
+     false,
+     false,
+     {},
+     "{}",
+     0,
+     nullptr,
+     nullptr,
+     false,
+     true},
 };
 
-// The online room's way in with no relay behind it: the room screen as it first shows.
+// Online play's way in with no relay behind it: the room screen as it first shows.
 const zarvo::OnlineEntry& roomEntry() {
     static const zarvo::OnlineEntry entry{"",
                                           [] {},
@@ -427,7 +450,7 @@ Picture take(const Screen& s, const fs::path& data, FramePainter::Strategy strat
         sim->begin();
         after = [&] { sim->afterFrame(); };
     } else {
-        if (std::string_view(s.scene) == zarvo::kOnlineRoom) {
+        if (s.online) {
             zarvo::registerOnlineEntry(game.engine(), roomEntry());
         }
         game.engine().sceneManager().loadNow(s.scene);
