@@ -540,6 +540,7 @@ TEST_P(RuleHintTest, LiesClearOfTheCountdownTheRowAndTheSeatPlate) {
     } else {
         EXPECT_GE(font * pixels, 12.0f);
     }
+    ::testing::Test::RecordProperty("hintPx", std::to_string(font * pixels));
 }
 
 std::string hintScreenName(const ::testing::TestParamInfo<HintScreen>& info) {
