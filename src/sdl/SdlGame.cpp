@@ -35,6 +35,13 @@ std::unique_ptr<Ads> makeAds(bool local) {
     return std::make_unique<NoFillAds>();
 }
 
+// The timing lines' clock reading.
+long long sinceEpochNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               FramePacer::Clock::now().time_since_epoch())
+        .count();
+}
+
 } // namespace
 
 SdlGame::SdlGame(SdlGameOptions options)
@@ -158,6 +165,9 @@ bool SdlGame::frame() {
     }
     if (assets_.picturesPending()) {
         showDue_ = true;
+        if (!presented_) {
+            showGround();
+        }
         return true;
     }
     if (std::exchange(showDue_, false)) {
@@ -171,11 +181,11 @@ bool SdlGame::frame() {
         painter_.draw(list);
         video_.present();
         shown_ = digest;
+        tellFirstPresent();
         if (++drawn_ == 1) {
             if (options_.timing) {
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    FramePacer::Clock::now().time_since_epoch());
-                std::cerr << "zarvo: first frame presented at " << ns.count() << " ns" << std::endl;
+                std::cerr << "zarvo: the scene's first frame presented at " << sinceEpochNs()
+                          << " ns" << std::endl;
             }
             if (options_.soundAfterFirstFrame) {
                 startSound();
@@ -186,6 +196,20 @@ bool SdlGame::frame() {
     ++frames_;
     const double elapsed = std::chrono::duration<double>(FramePacer::Clock::now() - start_).count();
     return !limitReached(frames_, elapsed);
+}
+
+void SdlGame::tellFirstPresent() {
+    if (!std::exchange(presented_, true) && options_.timing) {
+        std::cerr << "zarvo: first frame presented at " << sinceEpochNs() << " ns" << std::endl;
+    }
+}
+
+void SdlGame::showGround() {
+    RenderList ground;
+    ground.view = buildRenderList(*engine_).view;
+    painter_.draw(ground);
+    video_.present();
+    tellFirstPresent();
 }
 
 void SdlGame::run() {

@@ -53,6 +53,30 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('shows the menu\'s ground at once, and the loading screen until the menu itself shows', async () => {
+    const page = await phonePage(chromium.browser);
+    await page.evaluateOnNewDocument(() => {
+      document.addEventListener('DOMContentLoaded', () => {
+        const loading = document.getElementById('loading');
+        new MutationObserver(() => {
+          if (loading.style.display === 'none' && window.loadingGoneAt === undefined) {
+            window.loadingGoneAt = performance.now();
+          }
+        }).observe(loading, { attributes: true });
+      });
+    });
+    const lines = consoleOf(page);
+    await page.goto(chromium.base + '?timing');
+    const at = async (pattern) => Number(/at (\d+) ns/.exec(await lines.waitFor(pattern))[1]) / 1e6;
+    const first = await at(/zarvo: first frame presented at/);
+    const menu = await at(/scene's first frame presented at/);
+    // The menu's backdrop is drawn at run time: its ground is on screen before it.
+    assert.ok(first < menu, `first frame at ${first} ms, the menu's at ${menu} ms`);
+    const gone = await page.waitForFunction(() => window.loadingGoneAt).then((h) => h.jsonValue());
+    assert.ok(gone >= menu, `the loading screen went at ${gone} ms, the menu showed at ${menu} ms`);
+    await page.close();
+  });
+
   test('two fingers in one touch event land on cards of both rows in the same frame', async () => {
     const page = await phonePage(chromium.browser);
     await page.goto(chromium.base + '?scene=MultiPlayer&seed=11');
@@ -186,8 +210,8 @@ describe('the page', () => {
     const lines = consoleOf(page);
     // No page.evaluate before the tap: it would count as a user gesture.
     await page.goto(chromium.base + '?timing');
-    await lines.waitFor(/first frame presented/);
-    await sleep(500); // the sound opens after the first frame
+    await lines.waitFor(/scene's first frame presented/);
+    await sleep(500); // the sound opens after the scene's first frame
     assert.ok(!lines.lines.some((l) => /pageerror/.test(l)), lines.lines.join('\n'));
     await page.touchscreen.tap(206, 600);
     await sleep(300);
