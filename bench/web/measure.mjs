@@ -106,6 +106,10 @@ async function wakeUps(browser, url, ready, hidden) {
   });
   await page.goto(url);
   await ready(page);
+  // The game draws the pictures its menu expects ahead while the menu stands still: counted
+  // once they are drawn, and when that was (ms since the page's time origin).
+  const drawnAhead = await page.waitForFunction(() => (!window.zarvo || window.zarvo.picturesLeft() === 0) && performance.now(),
+    { polling: 100, timeout: 60000 }).then((h) => h.jsonValue());
   await new Promise((r) => setTimeout(r, 3000));
   let other = null;
   if (hidden) {
@@ -122,7 +126,7 @@ async function wakeUps(browser, url, ready, hidden) {
   const t1 = await busy();
   const w1 = await page.evaluate(() => window.benchWakeUps);
   await context.close();
-  return { perSecond: (1000 * (w1 - w0)) / WINDOW_MS, busyMsPerSecond: (1000 * 1000 * (t1 - t0)) / WINDOW_MS };
+  return { perSecond: (1000 * (w1 - w0)) / WINDOW_MS, busyMsPerSecond: (1000 * 1000 * (t1 - t0)) / WINDOW_MS, drawnAhead };
 }
 
 // Counts the page's WebGL draw calls, and the display frames in which it made any.
@@ -244,6 +248,7 @@ const bc = median(bareCpu);
 console.log(`main-thread CPU per frame, busy table, median of ${RUNS}: game ${gc.toFixed(2)} ms, bare ${bc.toFixed(2)} ms, ratio ${(gc / bc).toFixed(2)} (goal: at most 1.3)`);
 console.log(`  game runs: ${gameCpu.map((x) => x.toFixed(2)).join(' ')}; bare runs: ${bareCpu.map((x) => x.toFixed(2)).join(' ')}`);
 }
+console.log(`the menu's pictures drawn ahead (faces, felt, countdown) ${wakes.gameStill.drawnAhead.toFixed(0)} ms after navigation; counted from 3 s after that:`);
 for (const [what, game, bare] of [['still menu', wakes.gameStill, wakes.bareStill], ['hidden page', wakes.gameHidden, wakes.bareHidden]]) {
   console.log(`${what}: wake-ups per second: game ${game.perSecond.toFixed(1)}, bare ${bare.perSecond.toFixed(1)} ` +
     `(goal: at most 1); main thread busy: game ${game.busyMsPerSecond.toFixed(1)} ms/s, bare ${bare.busyMsPerSecond.toFixed(1)} ms/s`);

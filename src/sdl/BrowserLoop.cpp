@@ -214,6 +214,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_frames_run() {
     return theRun ? theRun->frames : 0;
 }
 
+// How many pictures are still to be drawn: the page's tests wait for the menu to have drawn
+// ahead what it expects before they count its wake-ups.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_pictures_left() {
+    return theRun ? static_cast<unsigned>(theRun->game.assets().picturesLeft()) : 0;
+}
+
 void runInBrowser(SdlGame& game, std::function<void()> firstTask) {
     // Lives as long as the page: the browser keeps calling into it.
     auto* run = theRun = new BrowserRun{game, {}, BrowserStorage(game.engine())};

@@ -91,7 +91,11 @@ public:
     }
     // Drawing in steps: pictures asked for or expected are still to be drawn.
     bool picturesToDraw() const {
-        return current_ || !toDraw_.empty() || !expected_.empty();
+        return picturesLeft() > 0;
+    }
+    // Drawing in steps: how many of them.
+    std::size_t picturesLeft() const {
+        return (current_ ? 1 : 0) + toDraw_.size() + expected_.size();
     }
     // Drawing in steps: draws for about `seconds` (at least one step), the pictures a scene
     // asked for first, and makes the textures of those done. Throws AssetError for a picture

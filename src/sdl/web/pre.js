@@ -330,3 +330,7 @@ Module['zarvoStatus'] = function() {
 Module['zarvoFrames'] = function() {
   return runtimeInitialized ? Module['_zarvo_frames_run']() : 0;
 };
+// Pictures the game still draws (ahead of need, while the screen stands still).
+Module['zarvoPicturesLeft'] = function() {
+  return runtimeInitialized ? Module['_zarvo_pictures_left']() : 0;
+};
