@@ -115,9 +115,13 @@ TEST_F(SdlAssetsFixture, DrawnInStepsTheAskedForComeFirstAndHoldTheFrameTillDraw
         assets.expect(path);
     }
     const platform::Sprite& felt = assets.sprite("images/table.png");
+    // A picture it reads: sized from its header at once, decoded by drawFor too.
+    const platform::Sprite& back = assets.sprite("images/cards/back.png");
+    EXPECT_EQ(back.widthPx, 240);
     EXPECT_FALSE(assets.finishLoading());
     EXPECT_TRUE(assets.picturesPending());
     EXPECT_EQ(felt.texture, 0u) << "drawn only by drawFor";
+    EXPECT_EQ(back.texture, 0u) << "decoded only by drawFor";
 
     // One short slice at a time, as the page gives them: the felt takes many.
     int slices = 0;
@@ -126,6 +130,7 @@ TEST_F(SdlAssetsFixture, DrawnInStepsTheAskedForComeFirstAndHoldTheFrameTillDraw
     }
     EXPECT_GT(slices, 10);
     EXPECT_NE(felt.texture, 0u);
+    EXPECT_NE(back.texture, 0u);
     EXPECT_FALSE(assets.picturesPending());
     EXPECT_TRUE(assets.picturesToDraw()) << "the expected ones are still to come";
 
@@ -164,6 +169,14 @@ TEST_F(SdlAssetsFixture, MissingAndBrokenFilesFailWithTheirPath) {
          [](auto& a) {
              a.sprite("truncated.png");
              a.finishLoading();
+         },
+         "truncated.png"},
+        {"picture broken after its header, decoded in steps",
+         [this](auto&) {
+             platform::sdl::SdlAssets inSteps(video_.renderer(), folder_.string(),
+                                              platform::sdl::SdlAssets::OwnAssets::Read, true);
+             inSteps.sprite("truncated.png");
+             inSteps.drawFor(0.0);
          },
          "truncated.png"},
         {"missing sound", [](auto& a) { a.clip("sounds/none.wav"); }, "sounds/none.wav"},
