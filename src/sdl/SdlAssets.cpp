@@ -402,6 +402,25 @@ bool SdlAssets::collectAhead() {
     return waits;
 }
 
+void SdlAssets::deferAllBut(const std::vector<const Sprite*>& kept) {
+    const auto isKept = [&kept](const Sprite* s) {
+        return std::find(kept.begin(), kept.end(), s) != kept.end();
+    };
+    std::vector<Sprite*> deferred;
+    std::erase_if(toDraw_, [&](Sprite* s) {
+        if (isKept(s)) {
+            return false;
+        }
+        deferred.push_back(s);
+        return true;
+    });
+    // Ahead of the ones only expected: they were asked for.
+    expected_.insert(expected_.begin(), deferred.begin(), deferred.end());
+    if (current_ && !isKept(current_->sprite)) {
+        current_->needed = false;
+    }
+}
+
 void SdlAssets::drawFor(double seconds) {
     const Uint64 end =
         SDL_GetPerformanceCounter() +

@@ -84,6 +84,12 @@ public:
         return (ahead_ && ahead_->thread) || (!inSteps_ && !expected_.empty());
     }
 
+    bool drawsInSteps() const {
+        return inSteps_;
+    }
+    // Drawing in steps: the pictures asked for and not yet drawn, but for `kept`, are drawn
+    // ahead instead, as if only expected (asked for again, they are wanted again).
+    void deferAllBut(const std::vector<const Sprite*>& kept);
     // Drawing in steps: a scene waits for pictures still to be drawn, and its frame should not
     // be shown before drawFor() has drawn them.
     bool picturesPending() const {

@@ -163,17 +163,20 @@ bool SdlGame::frame() {
         // The time a scene waited for its pictures to be drawn is not the game's either.
         pacer_.restart();
     }
+    const RenderList list = buildRenderList(*engine_);
+    if (assets_.drawsInSteps()) {
+        waitOnlyForWhatIsDrawn(list);
+    }
     if (assets_.picturesPending()) {
         showDue_ = true;
         if (!presented_) {
-            showGround();
+            showGround(list.view);
         }
         return true;
     }
     if (std::exchange(showDue_, false)) {
         pacer_.restart();
     }
-    const RenderList list = buildRenderList(*engine_);
     const std::uint64_t digest = list.digest();
     const bool exposed = events_->takeRedrawRequest();
     drewLast_ = drawn_ == 0 || digest != shown_ || exposed;
@@ -204,9 +207,31 @@ void SdlGame::tellFirstPresent() {
     }
 }
 
-void SdlGame::showGround() {
+void SdlGame::waitOnlyForWhatIsDrawn(const RenderList& list) {
+    std::vector<const Sprite*> drawn;
+    const auto take = [&drawn](const std::vector<RenderList::Quad>& quads) {
+        for (const RenderList::Quad& q : quads) {
+            if (q.sprite) {
+                drawn.push_back(q.sprite);
+            }
+        }
+    };
+    take(list.world);
+    take(list.canvas.images);
+    take(list.overlay.images);
+    for (const Sprite* sprite : drawn) {
+        if (sprite->texture == 0) {
+            assets_.sprite(sprite->name); // one still to be drawn ahead is wanted now
+        }
+    }
+    if (drawn_ == 0) {
+        assets_.deferAllBut(drawn);
+    }
+}
+
+void SdlGame::showGround(const RenderList::View& view) {
     RenderList ground;
-    ground.view = buildRenderList(*engine_).view;
+    ground.view = view;
     painter_.draw(ground);
     video_.present();
     tellFirstPresent();

@@ -2,6 +2,7 @@
 
 #include "engine/Ads.hpp"
 #include "engine/Engine.hpp"
+#include "engine/RenderList.hpp"
 #include "sdl/EventPump.hpp"
 #include "sdl/FramePacer.hpp"
 #include "sdl/FramePainter.hpp"
@@ -113,7 +114,13 @@ private:
     // Nothing is on screen yet and the scene waits for pictures still to be drawn: the colour
     // its camera clears to is shown meanwhile, and the scene, whole, once they are drawn (no
     // picture of it shows before the rest of it).
-    void showGround();
+    void showGround(const RenderList::View& view);
+    // Drawing in steps, a frame waits for the pictures it draws: one still to be drawn ahead is
+    // asked for now. The run's first frame waits for no others: what its scene asked for and
+    // does not show yet (a page opened later) is drawn ahead, so that the first scene shows
+    // sooner; any later frame waits for every picture asked for, as a scene that comes with a
+    // fade waits on it for all its cards.
+    void waitOnlyForWhatIsDrawn(const RenderList& list);
     // Says once, in one line, that there is no sound device, when the sound has found out.
     void tellIfSilent();
     double frameRate(bool inBackground) const;

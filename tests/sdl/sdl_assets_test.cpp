@@ -153,6 +153,29 @@ TEST_F(SdlAssetsFixture, DrawnInStepsTheAskedForComeFirstAndHoldTheFrameTillDraw
     }
 }
 
+// The run's first frame waits only for the pictures it draws: the others its scene asked for
+// are drawn ahead, and wanted again when asked for again.
+TEST_F(SdlAssetsFixture, InStepsAPictureDeferredIsDrawnAheadAndWantedAgainWhenAskedFor) {
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR,
+                                    platform::sdl::SdlAssets::OwnAssets::Drawn, true);
+    const char* facePath = "images/cards/card_07_c.png";
+    const platform::Sprite& face = assets.sprite(facePath);
+    const platform::Sprite& felt = assets.sprite("images/table.png");
+    assets.deferAllBut({&felt});
+    for (int slice = 0; slice < 10000 && assets.picturesPending(); ++slice) {
+        assets.drawFor(0.0);
+    }
+    EXPECT_NE(felt.texture, 0u);
+    EXPECT_EQ(face.texture, 0u) << "not waited for";
+    EXPECT_TRUE(assets.picturesToDraw()) << "but drawn ahead";
+    EXPECT_EQ(&assets.sprite(facePath), &face);
+    EXPECT_TRUE(assets.picturesPending()) << "asked for again, it is waited for";
+    for (int slice = 0; slice < 10000 && assets.picturesPending(); ++slice) {
+        assets.drawFor(0.0);
+    }
+    EXPECT_NE(face.texture, 0u);
+}
+
 struct BrokenCase {
     const char* name;
     std::function<void(platform::sdl::SdlAssets&)> load;

@@ -77,6 +77,29 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('the help page opened while the menu still draws its cards ahead shows its cards', async () => {
+    const page = await phonePage(chromium.browser);
+    await page.goto(chromium.base);
+    // As soon as its button comes: the menu shows before the cards the page holds are drawn.
+    const menu = await waitForStatus(page, (s) => s.scene === 'MainMenu' &&
+      s.buttons.some((b) => b.name === 'HelpButton'), 'the help button');
+    const at = await cssCentre(page, menu, menu.buttons.find((b) => b.name === 'HelpButton').rect);
+    await page.touchscreen.tap(at.x, at.y);
+    await waitForStatus(page, (s) => s.drawn.sprites.includes('images/cards/card_07_c.png'), 'the help page');
+    await sleep(300);
+    // The cards' cream faces in the pictures' column, left of the words.
+    const shot = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+    let cream = 0;
+    for (let y = 0; y < shot.height; ++y) {
+      for (let x = 0; x < 0.2 * shot.width; ++x) {
+        const i = 4 * (y * shot.width + x);
+        cream += shot.rgba[i] > 225 && shot.rgba[i + 1] > 220 && shot.rgba[i + 2] > 200 ? 1 : 0;
+      }
+    }
+    assert.ok(cream > 5000, `only ${cream} cream pixels where the help page's cards are`);
+    await page.close();
+  });
+
   test('two fingers in one touch event land on cards of both rows in the same frame', async () => {
     const page = await phonePage(chromium.browser);
     await page.goto(chromium.base + '?scene=MultiPlayer&seed=11');
