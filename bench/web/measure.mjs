@@ -47,8 +47,9 @@ async function firstFrame(browser, url, scenes) {
   const lines = consoleOf(page);
   await page.goto(url);
   const line = await lines.waitFor(/zarvo: first frame presented at (\d+) ns/);
-  // The game shows its scene's ground first while the scene's pictures are drawn.
-  const scene = scenes ? await lines.waitFor(/scene's first frame presented at (\d+) ns/) : line;
+  // The game shows its scene's ground first while the scene's pictures are drawn (a build
+  // from before that says only the first frame, which was the scene's).
+  const scene = scenes ? await lines.waitFor(/scene's first frame presented at (\d+) ns/, 15000).catch(() => line) : line;
   await context.close();
   const ms = (text) => Number(/at (\d+) ns/.exec(text)[1]) / 1e6; // since the page's time origin
   return { first: ms(line), scene: ms(scene) };
@@ -108,7 +109,7 @@ async function wakeUps(browser, url, ready, hidden) {
   await ready(page);
   // The game draws the pictures its menu expects ahead while the menu stands still: counted
   // once they are drawn, and when that was (ms since the page's time origin).
-  const drawnAhead = await page.waitForFunction(() => (!window.zarvo || window.zarvo.picturesLeft() === 0) && performance.now(),
+  const drawnAhead = await page.waitForFunction(() => (!window.zarvo?.picturesLeft || window.zarvo.picturesLeft() === 0) && performance.now(),
     { polling: 100, timeout: 60000 }).then((h) => h.jsonValue());
   await new Promise((r) => setTimeout(r, 3000));
   let other = null;
