@@ -164,7 +164,7 @@ bool SdlGame::frame() {
         pacer_.restart();
     }
     const RenderList list = buildRenderList(*engine_);
-    if (assets_.drawsInSteps()) {
+    if (assets_.drawsInSteps() && assets_.picturesToDraw()) {
         waitOnlyForWhatIsDrawn(list);
     }
     if (assets_.picturesPending()) {
