@@ -79,8 +79,9 @@ public:
         if (!checked_) {
             return check(frame);
         }
+        const platform::Mat4 table = cardsMatrix();
         for (const Above& a : above_) {
-            if (onPile(a.card, a.pile)) {
+            if (onPile(table, a.card, a.pile)) {
                 return "frame " + std::to_string(frame) + ": " + drawnAbove(a.card, a.top);
             }
         }
@@ -214,6 +215,7 @@ private:
         }
         const platform::SceneObject* tops[] = {referee_.getLeftCard(), referee_.getRightCard()};
         const auto centre = piles();
+        const platform::Mat4 table = cardsMatrix();
         for (int pile = 1; pile <= 2; ++pile) {
             const platform::SceneObject* top = tops[pile - 1];
             const auto onCentre = std::find_if(centre.begin(), centre.end(), [&](const Visit& v) {
@@ -228,7 +230,7 @@ private:
                 // Where a card lies costs the most to work out: only for one drawn above that
                 // stands still. Those are kept for the checks after frames that only tweened.
                 if (v.card != onCentre->card && order(v.card) > topOrder && !moving(v.card)) {
-                    if (onPile(v.card, pile)) {
+                    if (onPile(table, v.card, pile)) {
                         return drawnAbove(v.card, top);
                     }
                     above_.push_back({v.card, pile, top});
@@ -237,8 +239,15 @@ private:
         }
         return std::nullopt;
     }
-    bool onPile(std::size_t card, int pile) const {
-        return std::abs(entries_[card].object->position().x - centre_.position(pile).x) < 1e-3f;
+    // The cards share one parent: where one lies is that parent's matrix, worked out once per
+    // check, times its own place.
+    platform::Mat4 cardsMatrix() const { return referee_.cardsParent->worldMatrix(); }
+    bool onPile(const platform::Mat4& cards, std::size_t card, int pile) const {
+        const platform::SceneObject& c = *entries_[card].object;
+        const float x = c.parent() == referee_.cardsParent
+                            ? (cards * platform::Vec4(c.localPosition(), 1.0f)).x
+                            : c.position().x;
+        return std::abs(x - centre_.position(pile).x) < 1e-3f;
     }
     std::string drawnAbove(std::size_t card, const platform::SceneObject* top) const {
         return "pile tops: " + name(card) + " is drawn above the referee's top " + name(top);
