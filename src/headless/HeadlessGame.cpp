@@ -22,8 +22,7 @@ std::filesystem::path makeTempFolder() {
 } // namespace
 
 HeadlessGame::HeadlessGame(HeadlessOptions options)
-    : options_(std::move(options)),
-      ownsDataDir_(options_.dataDir.empty() && !options_.keepNothing),
+    : options_(std::move(options)), ownsDataDir_(options_.dataDir.empty() && !options_.keepNothing),
       dataDir_(ownsDataDir_ ? makeTempFolder() : options_.dataDir), assets_(options_.assetDir) {
     EngineConfig config;
     config.screen = options_.screen;
