@@ -51,9 +51,11 @@ void collectCanvas(const SceneObject& o, RenderList& list) {
                 for (Vec3& c : shadowCorners) {
                     c += offset;
                 }
-                list.canvas.add({text->text, shadowCorners, text->fontSize * scale.y, shade});
+                list.canvas.add(
+                    {text->text, shadowCorners, text->fontSize * scale.y, shade, text->alignLeft});
             }
-            list.canvas.add({text->text, corners, text->fontSize * scale.y, text->color});
+            list.canvas.add(
+                {text->text, corners, text->fontSize * scale.y, text->color, text->alignLeft});
         }
     }
     for (const SceneObject* child : o.children()) {
@@ -91,6 +93,7 @@ void mixLayer(std::uint64_t& h, const RenderList::Layer& layer) {
         }
         mix(h, l.fontHeight);
         mix(h, l.color);
+        mix(h, l.alignLeft);
     }
     // The same items in another order make another picture.
     mix(h, layer.order.size());
