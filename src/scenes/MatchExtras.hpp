@@ -81,16 +81,50 @@ template <class Table> void teachFirstMatch(MatchScene<Table>& match, typename T
         const float row = near.slotPosition(0).y;
         if (near.stack->position().y == row) {
             const platform::Scene& scene = canvas.scene();
-            const float half =
-                0.5f * viewOf(scene.mainCamera()->object(), scene.engine()).width / k;
+            const ViewRect view = viewOf(scene.mainCamera()->object(), scene.engine());
+            const float half = 0.5f * view.width / k;
+            const bool stackLeft = stack < middle.x;
             // No wider than the table's frame: a line of words, not a banner.
             const float width = std::min(half - 2.0f * margin, 0.8f * c.x);
-            const float left = stack < middle.x ? 0.5f * (half - width) : -0.5f * (half + width);
-            const float right = left + width;
+            float left = stackLeft ? 0.5f * (half - width) : -0.5f * (half + width);
+            float right = left + width;
             const float bottom = (row + 0.5f * card.y - middle.y) / k + margin;
             const float top = (centre->position(1).y - 0.5f * card.y - middle.y) / k - margin;
-            return FirstMatchHints::Room{{0.5f * (left + right), 0.5f * (top + bottom)},
-                                         {right - left, std::min(top - bottom, 0.2f * c.x)}};
+            // Clear of the countdown's coin where it reaches down into that felt (a square
+            // screen's).
+            if (const platform::SceneObject* icon = scene.find(objects::kCountdownIcon)) {
+                const platform::Bounds coin =
+                    icon->getComponent<platform::SpriteRenderer>()->bounds();
+                if ((coin.min.y - middle.y) / k < top) {
+                    left = stackLeft ? std::max(left, (coin.max.x - middle.x) / k + margin) : left;
+                    right =
+                        stackLeft ? right : std::min(right, (coin.min.x - middle.x) / k - margin);
+                }
+            }
+            const FirstMatchHints::Room band{{0.5f * (left + right), 0.5f * (top + bottom)},
+                                             {right - left, std::min(top - bottom, 0.2f * c.x)}};
+            // Or beside the row's far end and the piles', out to the screen's edge, from the
+            // row's foot to the piles' top: where a phone turned sideways leaves the felt
+            // between the rows too low for words to read.
+            float end = stackLeft ? -1e9f : 1e9f;
+            for (const float x : {near.slotPosition(0).x, near.slotPosition(4).x,
+                                  centre->position(0).x, centre->position(3).x}) {
+                end =
+                    stackLeft ? std::max(end, x + 0.5f * card.x) : std::min(end, x - 0.5f * card.x);
+            }
+            const float inner = (end - middle.x) / k + (stackLeft ? margin : -margin);
+            const float outer = stackLeft ? half - margin : -half + margin;
+            const float besideBottom = (row - 0.5f * card.y - middle.y) / k + margin;
+            const float besideTop = (centre->position(1).y + 0.5f * card.y - middle.y) / k - margin;
+            const FirstMatchHints::Room beside{
+                {0.5f * (inner + outer), 0.5f * (besideTop + besideBottom)},
+                {std::abs(outer - inner), std::min(besideTop - besideBottom, 0.25f * c.y)}};
+            const auto font = [](const FirstMatchHints::Room& r) {
+                return r.size.x > 0.0f && r.size.y > 0.0f
+                           ? FirstMatchHints::layOut(FirstMatchHints::kRuleHint, r.size).font
+                           : 0.0f;
+            };
+            return font(beside) > font(band) ? beside : band;
         }
         const float table = platform::renderedSize(background).x;
         const float plate = (SeatPlate::besideStack(stack, card.x, table, middle.x) - middle.x) / k;

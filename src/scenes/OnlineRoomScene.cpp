@@ -10,12 +10,17 @@
 #include "scenes/Scenes.hpp"
 #include "screens/CodeKeypad.hpp"
 #include "screens/UiKit.hpp"
+#include "screens/WidePage.hpp"
 
 namespace zarvo {
 
 namespace {
 
 using platform::SceneObject;
+
+platform::Vec2 canvasRect(const SceneObject& o) {
+    return o.getComponent<platform::RectTransform>()->size;
+}
 using Phase = RoomStatus::Phase;
 
 // The room screen: what online play says, shown as it changes, and its buttons.
@@ -123,6 +128,21 @@ private:
     bool typing_ = false;
 };
 
+// On a wide screen, in shares of the canvas width: the keypad (or the choice's buttons) on the
+// right taking the height, the heading, the line and Back in a column on the left; the longer
+// lines that come while the keypad is away (how to join, why the room was refused) run on
+// across the width from the column's edge.
+constexpr float kWideHalfWidth = 1.42f;
+constexpr float kWideColumn = 1.15f;
+constexpr float kWidePadX = 0.618f;
+constexpr float kWideKeys = 1.8f;
+constexpr float kWideHeading = 1.1f;
+constexpr float kWideLine = 1.05f;
+constexpr float kWideHint = 1.65f;
+constexpr float kWideButtons = 1.4f;
+constexpr float kWideButtonStep = 0.25f;
+constexpr float kWidePadding = 0.03f;
+
 void buildOnlineRoom(platform::Scene& scene, const OnlineEntry& entry) {
     SceneKit kit(scene);
     kit.camera(kFeltRim);
@@ -130,32 +150,66 @@ void buildOnlineRoom(platform::Scene& scene, const OnlineEntry& entry) {
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::Canvas>();
     const platform::Vec2 c = canvasSize(canvas);
-    uiPanel(scene, canvas, "OnlinePanel", {0.0f, 0.0f}, c);
+    SceneObject& page = uiPanel(scene, canvas, "OnlinePanel", {0.0f, 0.0f}, c);
     const float font = 0.045f * c.x;
     auto& screen = canvas.addComponent<OnlineRoomScreen>();
     screen.entry = &entry;
-    screen.heading = &uiLabel(scene, canvas, "OnlineHeading", "Online", {0.0f, 0.25f * c.y},
+    screen.heading = &uiLabel(scene, page, "OnlineHeading", "Online", {0.0f, 0.25f * c.y},
                               {0.9f * c.x, 3.0f * font}, 2.2f * font, kUiGold);
-    screen.line = &uiLabel(scene, canvas, "OnlineLine", "", {0.0f, 0.13f * c.y},
+    screen.line = &uiLabel(scene, page, "OnlineLine", "", {0.0f, 0.13f * c.y},
                            {0.9f * c.x, 2.0f * font}, font, kUiCream);
-    screen.hint = &uiLabel(scene, canvas, "OnlineHint", "", {0.0f, 0.05f * c.y},
+    screen.hint = &uiLabel(scene, page, "OnlineHint", "", {0.0f, 0.05f * c.y},
                            {0.9f * c.x, 4.0f * font}, 0.6f * font, kUiCream);
     const platform::Vec2 buttonSize{0.6f * c.x, 0.13f * c.x};
     // With a room named on the way in, its own Join comes between the two.
     const bool known = !entry.knownRoom.empty();
-    screen.createButton = &uiButton(scene, canvas, "OnlineCreate", "Make a room",
+    screen.createButton = &uiButton(scene, page, "OnlineCreate", "Make a room",
                                     {0.0f, (known ? -0.04f : -0.06f) * c.y}, buttonSize);
     screen.joinButton =
-        &uiButton(scene, canvas, "OnlineJoin", known ? "Join " + entry.knownRoom : "Join",
+        &uiButton(scene, page, "OnlineJoin", known ? "Join " + entry.knownRoom : "Join",
                   {0.0f, -0.13f * c.y}, buttonSize);
-    screen.enterCodeButton = &uiButton(scene, canvas, "OnlineEnterCode", "Join by code",
+    screen.enterCodeButton = &uiButton(scene, page, "OnlineEnterCode", "Join by code",
                                        {0.0f, (known ? -0.22f : -0.16f) * c.y}, buttonSize);
-    SceneObject& pad = scene.createObject("OnlineKeypad", &canvas);
-    pad.addComponent<platform::RectTransform>().size = c;
+    SceneObject& pad = scene.createObject("OnlineKeypad", &page);
+    pad.addComponent<platform::RectTransform>();
     screen.keypad = &pad.addComponent<CodeKeypad>();
-    screen.keypad->build(scene, c, 0.05f * c.y);
+    screen.keypad->build(scene, c);
+    pad.setLocalPosition({0.0f, 0.05f * c.y - CodeKeypad::topRowAbove(c), 0.0f});
     screen.cancelButton =
-        &uiButton(scene, canvas, "OnlineCancel", "Back", {0.0f, -0.3f * c.y}, buttonSize);
+        &uiButton(scene, page, "OnlineCancel", "Back", {0.0f, -0.3f * c.y}, buttonSize);
+
+    auto& wide = page.addComponent<WidePage>();
+    wide.page = &page;
+    wide.canvas = &canvas;
+    wide.padding = kWidePadding * c.x;
+    const float left = -kWideHalfWidth * c.x;
+    const float top = 0.5f * kWideKeys * canvasRect(pad).y;
+    const auto inColumn = [&](SceneObject& o, float y, float scale, float width) {
+        const float h = canvasRect(o).y;
+        wide.parts.push_back({&o, {left + 0.5f * width, y}, scale, {width / scale, h}, true});
+    };
+    const float headingY = top - 0.5f * kWideHeading * 3.0f * font;
+    inColumn(screen.heading->object(), headingY, kWideHeading, kWideColumn * c.x);
+    const float lineY = headingY - (0.5f * kWideHeading * 3.0f + 0.5f * kWideLine * 2.0f) * font;
+    inColumn(screen.line->object(), lineY, kWideLine, 2.0f * kWideHalfWidth * c.x);
+    const float hintY = lineY - (kWideLine + kWideHint) * font;
+    wide.parts.push_back({&screen.hint->object(),
+                          {0.0f, hintY},
+                          kWideHint,
+                          {2.0f * kWideHalfWidth * c.x / kWideHint, 2.0f * font},
+                          true});
+    wide.parts.push_back({&pad, {kWidePadX * c.x, 0.0f}, kWideKeys});
+    const float buttonsY = (known ? 1.0f : 0.5f) * kWideButtonStep * c.x;
+    wide.parts.push_back({screen.createButton, {kWidePadX * c.x, buttonsY}, kWideButtons});
+    wide.parts.push_back({screen.joinButton, {kWidePadX * c.x, 0.0f}, kWideButtons});
+    wide.parts.push_back(
+        {screen.enterCodeButton,
+         {kWidePadX * c.x, buttonsY - (known ? 2.0f : 1.0f) * kWideButtonStep * c.x},
+         kWideButtons});
+    wide.parts.push_back(
+        {screen.cancelButton,
+         {left + 0.5f * kWideButtons * buttonSize.x, -top + 0.5f * kWideButtons * buttonSize.y},
+         kWideButtons});
 }
 
 } // namespace

@@ -41,6 +41,11 @@ public:
 
     // `at` in canvas units from the canvas centre.
     void moveTo(platform::Vec2 at) { plate_->setLocalPosition({at, 0.0f}); }
+    // Grown `scale` times about its middle: where the felt has room, a plate legible from afar.
+    void grow(float scale) { plate_->setLocalScale({scale, scale, 1.0f}); }
+    // Its size and its smaller line's font as built, in canvas units.
+    platform::Vec2 size() const { return plate_->getComponent<platform::RectTransform>()->size; }
+    float smallerFont() const { return count_->fontSize; }
 
     void show(int cardsLeft) {
         if (cardsLeft != shown_) {

@@ -8,6 +8,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Component.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sequence.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -88,6 +89,8 @@ private:
     // The result screen fades in a second after the match ends, over half a second.
     static constexpr double kResultFadeAfter = 1.0;
     static constexpr float kResultFade = 0.5f;
+    // The smallest text a wide table's plates show, in the window's pixels.
+    static constexpr float kLegiblePixels = 12.0f;
 
     struct Watched {
         Stack* stack;
@@ -168,7 +171,7 @@ private:
             return platform::Vec2{(x - middle.x) / k, (y - middle.y) / k};
         };
         if (const auto& wide = setUp->wideLayout()) {
-            placeOnWideTable(*wide, table, face, toCanvas);
+            placeOnWideTable(*wide, face, toCanvas);
             return;
         }
         // Beside each draw stack, towards the middle of the table.
@@ -177,6 +180,8 @@ private:
         const auto inward = [&](platform::Vec3 stack) {
             return SeatPlate::besideStack(stack.x, face.x, table.x, middle.x);
         };
+        nearPlate_->grow(1.0f);
+        farPlate_->grow(1.0f);
         nearPlate_->moveTo(toCanvas(inward(nearStack), nearStack.y));
         farPlate_->moveTo(toCanvas(inward(farStack), farStack.y));
 
@@ -193,22 +198,43 @@ private:
     }
 
     // On a wide table each seat's name lies in the felt between its row and the piles, by its
-    // stack; the captions in the middle of that felt.
+    // stack; the captions in the middle of that felt. Where that felt is too low for the plate
+    // at a legible size (a phone turned sideways), the plate lies beside its stack towards the
+    // screen's edge, in line with its row.
     template <class ToCanvas>
-    void placeOnWideTable(const WideTable& wide, platform::Vec3 table, platform::Vec3 face,
-                          const ToCanvas& toCanvas) {
+    void placeOnWideTable(const WideTable& wide, platform::Vec3 face, const ToCanvas& toCanvas) {
         const ViewRect view = viewOf(this->scene().mainCamera()->object(), this->scene().engine());
-        const float plateWidth = SeatPlate::kWidthShare * table.x;
-        const float plateHeight = 0.055f * table.y;
         const float gap = 0.012f * view.height;
-        const auto across = [&](float x) {
-            return std::clamp(x, view.left + 0.5f * plateWidth + gap,
-                              view.left + view.width - 0.5f * plateWidth - gap);
+        const float k = canvas->localScale().y;
+        const float pixels =
+            static_cast<float>(this->scene().engine().screen().height) / view.height;
+        const float grow =
+            std::max(1.0f, kLegiblePixels / (nearPlate_->smallerFont() * k * pixels));
+        const platform::Vec2 built = nearPlate_->size() * k;
+        const auto place = [&](SeatPlate& plate, const RowLine& row, float bandEdge, float inward) {
+            const platform::Vec2 size = grow * built;
+            const float band = std::abs(inward - bandEdge) - 2.0f * gap;
+            const bool stackLeft = row.stack.x < row.x[2];
+            const float outside = stackLeft ? row.stack.x - 0.5f * face.x - view.left
+                                            : view.left + view.width - row.stack.x - 0.5f * face.x;
+            const float toward = inward > bandEdge ? 1.0f : -1.0f;
+            if (size.y > band && size.x + 2.0f * gap <= outside) {
+                const float x = row.stack.x +
+                                (stackLeft ? -1.0f : 1.0f) * (0.5f * face.x + gap + 0.5f * size.x);
+                plate.grow(grow);
+                plate.moveTo(toCanvas(x, row.y));
+                return;
+            }
+            // In the felt between the row and the piles, as large as it has room for.
+            const float scale = std::max(1.0f, std::min(grow, band / built.y));
+            const float half = 0.5f * scale * built.x;
+            const float x = std::clamp(row.stack.x, view.left + half + gap,
+                                       view.left + view.width - half - gap);
+            plate.grow(scale);
+            plate.moveTo(toCanvas(x, bandEdge + toward * (gap + 0.5f * scale * built.y)));
         };
-        nearPlate_->moveTo(
-            toCanvas(across(wide.nearRow.stack.x), wide.nearBandBottom + gap + 0.5f * plateHeight));
-        farPlate_->moveTo(
-            toCanvas(across(wide.farRow.stack.x), wide.farBandTop - gap - 0.5f * plateHeight));
+        place(*nearPlate_, wide.nearRow, wide.nearBandBottom, wide.nearBandTop);
+        place(*farPlate_, wide.farRow, wide.farBandTop, wide.farBandBottom);
         const float middle = view.left + 0.5f * view.width;
         caption_.moveTo(0, toCanvas(middle, 0.5f * (wide.nearBandBottom + wide.nearBandTop)));
         if (seating.faceToFace) {

@@ -10,10 +10,20 @@ namespace zarvo {
 namespace {
 
 constexpr std::size_t kColumns = 8;
+constexpr std::size_t kRows = 4;
+// In shares of the canvas width: a key's side, the step from key to key, the extra gap above
+// Delete and Join.
+constexpr float kSide = 0.1f;
+constexpr float kStep = 0.113f;
+constexpr float kActionsGap = 0.01f;
 
 } // namespace
 
-void CodeKeypad::build(platform::Scene& scene, platform::Vec2 canvas, float top) {
+float CodeKeypad::topRowAbove(platform::Vec2 canvas) {
+    return 0.5f * (static_cast<float>(kRows) * kStep + kActionsGap) * canvas.x;
+}
+
+void CodeKeypad::build(platform::Scene& scene, platform::Vec2 canvas) {
     using Kind = platform::TypedKey::Kind;
     platform::SceneObject& pad = object();
     const auto key = [this, &scene, &pad](const std::string& name, const std::string& label,
@@ -23,16 +33,20 @@ void CodeKeypad::build(platform::Scene& scene, platform::Vec2 canvas, float top)
         b.getComponent<platform::Button>()->addClickHandler(*this, [this, typed] { type(typed); });
         return b;
     };
-    const float side = 0.1f * canvas.x;
-    const float step = 0.113f * canvas.x;
+    const float side = kSide * canvas.x;
+    const float step = kStep * canvas.x;
+    const float top = topRowAbove(canvas);
+    pad.getComponent<platform::RectTransform>()->size = {
+        (static_cast<float>(kColumns - 1) * kStep + kSide) * canvas.x, 2.0f * top + side};
     for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
         const auto column = static_cast<float>(i % kColumns);
         const auto row = static_cast<float>(i / kColumns);
         const std::string label(1, kAlphabet[i]);
-        key("OnlineKey" + label, label, {(column - 3.5f) * step, top - row * step}, {side, side},
-            {Kind::Character, kAlphabet[i]});
+        key("OnlineKey" + label, label,
+            {(column - 0.5f * static_cast<float>(kColumns - 1)) * step, top - row * step},
+            {side, side}, {Kind::Character, kAlphabet[i]});
     }
-    const float actions = top - 4.0f * step - 0.01f * canvas.x;
+    const float actions = -top;
     key("OnlineKeyDelete", "Delete", {-0.17f * canvas.x, actions}, {0.3f * canvas.x, side},
         {Kind::Delete, 0});
     joinKey_ = &key("OnlineKeyJoin", "Join", {0.17f * canvas.x, actions}, {0.3f * canvas.x, side},

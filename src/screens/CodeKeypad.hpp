@@ -34,9 +34,11 @@ public:
     // Told of every change of the code, to show it.
     std::function<void(const std::string& shown)> changed;
 
-    // Builds the keys as children of this component's object, for a canvas of size `canvas`: the
-    // top row `top` canvas units above the object's centre.
-    void build(platform::Scene& scene, platform::Vec2 canvas, float top);
+    // Builds the keys as children of this component's object, for a canvas of size `canvas`,
+    // centred on the object; the object's rectangle becomes the keys' block.
+    void build(platform::Scene& scene, platform::Vec2 canvas);
+    // How far above the block's middle the top row's middle lies, for a canvas of size `canvas`.
+    static float topRowAbove(platform::Vec2 canvas);
 
     // The code so far, and as shown: the rest of a usual code's length as dots.
     const std::string& code() const { return code_; }

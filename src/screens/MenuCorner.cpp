@@ -1,6 +1,7 @@
 #include "screens/MenuCorner.hpp"
 
 #include "cards/WorldFit.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -16,6 +17,10 @@ namespace {
 // edge and 2 % of the shorter in from the top.
 constexpr float kGearShare = 0.1f;
 constexpr float kMargin = 0.02f;
+
+float height(const platform::SceneObject& button) {
+    return button.getComponent<platform::RectTransform>()->size.y;
+}
 
 } // namespace
 
@@ -40,7 +45,8 @@ MenuCorner wideMenuCorner(const platform::SceneObject& background,
 void MenuCornerButtons::place() {
     if (built_.empty()) {
         for (const platform::SceneObject* b : buttons) {
-            built_.push_back({b->localPosition(), b->localScale()});
+            built_.push_back({b->localPosition(), b->localScale(),
+                              b->getComponent<platform::Button>()->reachBelow});
         }
     }
     const MenuCorner corner = wideMenuCorner(*background, *camera);
@@ -48,6 +54,7 @@ void MenuCornerButtons::place() {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             buttons[i]->setLocalPosition(built_[i].at);
             buttons[i]->setLocalScale(built_[i].scale);
+            buttons[i]->getComponent<platform::Button>()->reachBelow = built_[i].reachBelow;
         }
         return;
     }
@@ -61,10 +68,18 @@ void MenuCornerButtons::place() {
     const platform::Vec3 origin = canvas->position();
     const platform::Vec2 gear = (corner.gear - platform::Vec2{origin}) / unit;
     const float grow = corner.side / unit / side;
+    // A button lower than the others (a pill beside the square pictures) takes taps down to
+    // their foot: a thumb's height, drawn as it was.
+    float tallest = 0.0f;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        tallest = std::max(tallest, height(*buttons[i]) * built_[i].scale.y);
+    }
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const platform::Vec2 offset = platform::Vec2{built_[i].at} - phoneGear;
         buttons[i]->setLocalPosition({gear + grow * offset, built_[i].at.z});
         buttons[i]->setLocalScale(built_[i].scale * platform::Vec3{grow, grow, 1.0f});
+        buttons[i]->getComponent<platform::Button>()->reachBelow =
+            std::max(built_[i].reachBelow, tallest / built_[i].scale.y - height(*buttons[i]));
     }
 }
 

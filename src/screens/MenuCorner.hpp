@@ -26,7 +26,8 @@ MenuCorner wideMenuCorner(const platform::SceneObject& background,
                           const platform::SceneObject& camera);
 
 // Keeps the canvas's corner buttons beside the gear: as built on a phone, and on a wide screen
-// at the view's corner, grown with the gear, whenever the window changes shape.
+// at the view's corner, grown with the gear (each taking taps as tall as the tallest), whenever
+// the window changes shape.
 class MenuCornerButtons : public platform::Behaviour {
 public:
     platform::SceneObject* background = nullptr;
@@ -41,6 +42,7 @@ private:
     struct Built {
         platform::Vec3 at;
         platform::Vec3 scale;
+        float reachBelow;
     };
     void place();
     std::vector<Built> built_;

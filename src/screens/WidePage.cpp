@@ -23,6 +23,19 @@ platform::Vec2 rectSize(const platform::SceneObject& o) {
     return o.getComponent<platform::RectTransform>()->size;
 }
 
+// A part's size and alignment, as built or in its wide place.
+void shape(platform::SceneObject& o, platform::Vec2 size, bool alignLeft) {
+    o.getComponent<platform::RectTransform>()->size = size;
+    if (auto* text = o.getComponent<platform::Text>()) {
+        text->alignLeft = alignLeft;
+    }
+}
+
+bool builtAlignLeft(const platform::SceneObject& o) {
+    const auto* text = o.getComponent<platform::Text>();
+    return text && text->alignLeft;
+}
+
 } // namespace
 
 platform::Vec2 viewInCanvas(const platform::SceneObject& canvas) {
@@ -51,15 +64,18 @@ void WidePage::capture() {
         builtPanelAt_ = panel->localPosition();
     }
     for (const WidePart& part : parts) {
-        built_.push_back({part.object->localPosition(), part.object->localScale()});
+        built_.push_back({part.object->localPosition(), part.object->localScale(),
+                          rectSize(*part.object), builtAlignLeft(*part.object)});
     }
 }
 
 platform::Vec2 WidePage::wideBox(platform::Vec2& middle) const {
     platform::Vec2 low{1e9f};
     platform::Vec2 high{-1e9f};
-    for (const WidePart& part : parts) {
-        const platform::Vec2 half = 0.5f * part.scale * rectSize(*part.object);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const WidePart& part = parts[i];
+        const platform::Vec2 size = part.size.x > 0.0f ? part.size : built_[i].size;
+        const platform::Vec2 half = 0.5f * part.scale * size;
         low = glm::min(low, part.at - half);
         high = glm::max(high, part.at + half);
     }
@@ -91,6 +107,7 @@ void WidePage::arrange() {
         for (std::size_t i = 0; i < parts.size(); ++i) {
             parts[i].object->setLocalPosition(built_[i].at);
             parts[i].object->setLocalScale(built_[i].scale);
+            shape(*parts[i].object, built_[i].size, built_[i].alignLeft);
         }
         return;
     }
@@ -106,6 +123,8 @@ void WidePage::arrange() {
         part.object->setLocalPosition({part.at - middle, built_[i].at.z});
         const platform::Vec3 s = built_[i].scale * part.scale;
         part.object->setLocalScale({s.x, s.y, built_[i].scale.z});
+        shape(*part.object, part.size.x > 0.0f ? part.size : built_[i].size,
+              part.alignLeft || built_[i].alignLeft);
     }
 }
 

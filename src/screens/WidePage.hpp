@@ -13,6 +13,10 @@ struct WidePart {
     platform::SceneObject* object = nullptr;
     platform::Vec2 at{0.0f};
     float scale = 1.0f;
+    // Its rectangle's size there, in its own units before the scale; zero: as built.
+    platform::Vec2 size{0.0f};
+    // Whether its text starts at its rectangle's left edge there (as it does where built so).
+    bool alignLeft = false;
 };
 
 // A page of the canvas laid out for the screen's shape, at the scene's start and whenever the
@@ -42,6 +46,8 @@ private:
     struct Built {
         platform::Vec3 at;
         platform::Vec3 scale;
+        platform::Vec2 size;
+        bool alignLeft;
     };
     void arrange();
     void capture();

@@ -161,13 +161,33 @@ TEST_P(LayoutTest, KeepsEveryCardInViewAndClearOfTheBanner) {
             inView(o->getComponent<platform::SpriteRenderer>()->bounds(), o->name());
         }
     }
-    for (const platform::SceneObject* o : scene.find(zarvo::objects::kTableCanvas)->children()) {
+    const std::vector<platform::SceneObject*>& furniture =
+        scene.find(zarvo::objects::kTableCanvas)->children();
+    for (const platform::SceneObject* o : furniture) {
         const Bounds b = rectBounds(*o);
         inView(b, o->name());
         for (const auto& [name, p] : places) {
             EXPECT_FALSE(overlap(b, cardAt(p))) << o->name() << " on " << name;
         }
     }
+    // The seats' plates clear of each other, and every word on them legible: 12 of the
+    // window's pixels.
+    std::vector<Bounds> plates;
+    for (const platform::SceneObject* o : furniture) {
+        if (o->name() != zarvo::objects::kSeatPlate) {
+            continue;
+        }
+        for (const Bounds& other : plates) {
+            EXPECT_FALSE(overlap(rectBounds(*o), other)) << "the seats' plates overlap";
+        }
+        plates.push_back(rectBounds(*o));
+        for (const platform::SceneObject* line : o->children()) {
+            const auto* text = line->getComponent<platform::Text>();
+            EXPECT_GE(text->fontSize * line->lossyScale().y * pixelsPerUnit, 12.0f)
+                << "\"" << text->text << "\" on a seat's plate";
+        }
+    }
+    EXPECT_EQ(plates.size(), 2u);
 }
 
 std::vector<LayoutCase> cases() {

@@ -473,9 +473,10 @@ bool overlap(const platform::Bounds& a, const platform::Bounds& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// The rule hint, while the countdown runs, on phones from 9:16 to 9:21 and for either hand: on
-// screen, legible, and clear of the countdown, of every card of the person's row and stack, and
-// of the plate with their name and count.
+// The rule hint, while the countdown runs, on phones from 9:16 to 9:21 and on wide screens (a
+// phone turned sideways, a laptop's window, a square one, a tablet lying down), for either hand:
+// on screen, legible, and clear of the countdown, of every card of the person's row and stack,
+// of the piles and of the plates with the seats' names and counts.
 struct HintScreen {
     int width, height;
     bool leftHanded;
@@ -506,37 +507,60 @@ TEST_P(RuleHintTest, LiesClearOfTheCountdownTheRowAndTheSeatPlate) {
     }
     keepClear.emplace_back("the stack",
                            worldBounds(*zarvo::cardOf(*row.getStackCards().back()).back));
-    // The near seat's plate: the lower of the two.
-    const platform::SceneObject* plate = nullptr;
+    const auto& referee =
+        *scene.find(zarvo::objects::kReferee)->getComponent<zarvo::Game_Controller>();
+    for (const platform::SceneObject* pile : {referee.getLeftCard(), referee.getRightCard()}) {
+        keepClear.emplace_back("a pile", worldBounds(*zarvo::cardOf(*pile).front));
+    }
     for (const platform::SceneObject* o : scene.find(zarvo::objects::kTableCanvas)->children()) {
-        if (o->name() == zarvo::objects::kSeatPlate &&
-            (!plate || o->position().y < plate->position().y)) {
-            plate = o;
+        if (o->name() == zarvo::objects::kSeatPlate) {
+            keepClear.emplace_back("a seat plate", worldBounds(*o));
         }
     }
-    ASSERT_NE(plate, nullptr);
-    keepClear.emplace_back("the seat plate", worldBounds(*plate));
     for (const auto& [what, b] : keepClear) {
         EXPECT_FALSE(overlap(h, b)) << "the hint covers " << what;
     }
-    const platform::Vec3 table = scene.find(zarvo::objects::kBackground)
-                                     ->getComponent<platform::SpriteRenderer>()
-                                     ->bounds()
-                                     .size();
-    EXPECT_GE(h.min.x, 0.0f);
-    EXPECT_LE(h.max.x, table.x);
-    EXPECT_GE(h.min.y, 0.0f);
-    // 12 px on a phone 540 px wide and more.
+    const platform::Screen& screen = game.engine().screen();
+    const platform::Vec2 low =
+        game.engine().screenToWorld({0.0f, static_cast<float>(screen.height)});
+    const platform::Vec2 high =
+        game.engine().screenToWorld({static_cast<float>(screen.width), 0.0f});
+    EXPECT_GE(h.min.x, low.x);
+    EXPECT_LE(h.max.x, high.x);
+    EXPECT_GE(h.min.y, low.y);
+    EXPECT_LE(h.max.y, high.y);
+    // 12 px on a phone 540 px wide and more, and on any other screen 12 of its pixels.
     const float k = hint->parent()->localScale().y;
     const float font = hint->child(0)->getComponent<platform::Text>()->fontSize * k;
-    EXPECT_GE(font / table.x * 540.0f, 12.0f);
+    const float pixels = static_cast<float>(screen.height) / (high.y - low.y);
+    const platform::Screen& frame = scene.frame();
+    if (frame.width == screen.width && frame.height == screen.height) {
+        const float table = high.x - low.x;
+        EXPECT_GE(font / table * 540.0f, 12.0f);
+    } else {
+        EXPECT_GE(font * pixels, 12.0f);
+    }
+    ::testing::Test::RecordProperty("hintPx", std::to_string(font * pixels));
+}
+
+std::string hintScreenName(const ::testing::TestParamInfo<HintScreen>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+           (info.param.leftHanded ? "_leftHanded" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, RuleHintTest,
                          ::testing::Values(HintScreen{1080, 1920, false},
                                            HintScreen{1080, 1920, true},
                                            HintScreen{1080, 2520, false},
-                                           HintScreen{1080, 2520, true}));
+                                           HintScreen{1080, 2520, true}),
+                         hintScreenName);
+INSTANTIATE_TEST_SUITE_P(Wide, RuleHintTest,
+                         ::testing::Values(HintScreen{844, 390, false}, HintScreen{844, 390, true},
+                                           HintScreen{1280, 720, false},
+                                           HintScreen{1280, 720, true},
+                                           HintScreen{1000, 1000, false},
+                                           HintScreen{2048, 1536, true}),
+                         hintScreenName);
 
 TEST(Hints, TheFirstMatchTeachesOnceAndATapGoesThroughTheHint) {
     DataFolder folder;

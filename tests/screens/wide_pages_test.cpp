@@ -4,6 +4,7 @@
 #include "MenuFixture.hpp"
 #include "cards/GameNames.hpp"
 #include "engine/Engine.hpp"
+#include "scenes/OnlineEntry.hpp"
 #include "screens/WinLoose_Controller.hpp"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace {
 
 using platform::Bounds;
 using platform::Vec3;
+using zarvo::RoomStatus;
 
 // In pixels of the window (CSS pixels in a browser: the page at a device pixel ratio of 1).
 constexpr float kSmallestText = 12.0f;
@@ -257,6 +259,105 @@ TEST_P(WideResultScreen, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
     expectFair("back to the wide window");
 }
 
+// Where the online room screen stands: the choice (with a room named on the way in or not),
+// the keypad, waiting with the link to send, or refused with the reason.
+struct RoomCase {
+    const char* name;
+    const char* knownRoom;
+    RoomStatus::Phase phase;
+    bool typing;
+};
+
+class WideRoom : public ::testing::TestWithParam<std::tuple<Shape, RoomCase>> {};
+
+// The online room on a wide screen: the keypad's keys and the buttons a thumb's, the link to send
+// and the reasons legible, all on screen, and back to the phone's layout and again when the
+// window changes shape.
+TEST_P(WideRoom, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
+    const auto [s, c] = GetParam();
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    options.screen = {s.width, s.height};
+    platform::headless::HeadlessGame game(options);
+    zarvo::OnlineEntry entry;
+    entry.knownRoom = c.knownRoom;
+    entry.create = [] {};
+    entry.join = [](const std::string&) {};
+    entry.cancel = [] {};
+    entry.status = [&c] {
+        // The longest words each phase shows: a browser's link, a relay's refusal.
+        return RoomStatus{c.phase, "7K3QM0XZ9D",
+                          "Cannot reach wss://relay.example.com:443 (cannot connect: timed out)"};
+    };
+    entry.howToJoin = [](const std::string& room) {
+        return "Send your friend the link https://zarvo.example.com/play/?online=wss://"
+               "relay.example.com&room=" +
+               room;
+    };
+    zarvo::registerScenes(game.engine());
+    zarvo::registerOnlineEntry(game.engine(), entry);
+    game.engine().sceneManager().loadNow(zarvo::kOnlineRoom);
+    game.run(0.5);
+    if (c.typing) {
+        const Vec3 p = game.scene().find("OnlineEnterCode")->position();
+        game.tapWorld({p.x, p.y});
+        game.run(0.5);
+        ASSERT_TRUE(game.scene().find("OnlineKeypad")->activeInHierarchy());
+    }
+    expectFairMeasures(game, nullptr, "shown");
+    game.resize({s.height * 9 / 16, s.height});
+    game.step();
+    const Measures phone = measure(game);
+    EXPECT_TRUE(phone.offScreen.empty()) << "on the phone's shape: " << phone.offScreen.front();
+    game.resize({s.width, s.height});
+    game.step();
+    expectFairMeasures(game, nullptr, "back to the wide window");
+}
+
+// Online play's way in, with no relay behind it: the room screen as it first shows.
+zarvo::OnlineEntry quietEntry(const std::string& knownRoom = "") {
+    zarvo::OnlineEntry entry;
+    entry.knownRoom = knownRoom;
+    entry.create = [] {};
+    entry.join = [](const std::string&) {};
+    entry.cancel = [] {};
+    entry.status = [] { return RoomStatus{}; };
+    entry.howToJoin = [](const std::string&) { return std::string(); };
+    return entry;
+}
+
+class WideOnlineMenu : public ::testing::TestWithParam<Shape> {};
+
+// The menu of a game that knows a relay: its "Online" button beside the pages' a thumb's size
+// and its words legible too, whatever shape the window takes on the way.
+TEST_P(WideOnlineMenu, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
+    const Shape s = GetParam();
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    options.screen = {s.width, s.height};
+    platform::headless::HeadlessGame game(options);
+    const zarvo::OnlineEntry entry = quietEntry();
+    zarvo::registerScenes(game.engine());
+    zarvo::registerOnlineEntry(game.engine(), entry);
+    game.engine().settings().setInt(zarvo::keys::kNextAd, 3);
+    game.engine().sceneManager().loadNow(zarvo::kMainMenu);
+    game.run(3.0);
+    ASSERT_NE(game.scene().find("OnlineButton"), nullptr);
+    expectFairMeasures(game, nullptr, "opened");
+    game.resize({s.height * 9 / 16, s.height});
+    game.step();
+    EXPECT_TRUE(measure(game).offScreen.empty());
+    game.resize({s.width, s.height});
+    game.step();
+    expectFairMeasures(game, nullptr, "back to the wide window");
+    // A thumb a little under the drawn pill, where its taps reach, opens the room.
+    const platform::SceneObject& online = *game.scene().find("OnlineButton");
+    const float reach = online.getComponent<platform::Button>()->reachBelow * online.lossyScale().y;
+    game.tapWorld({online.position().x, rectBounds(online).min.y - 0.5f * reach});
+    game.run(3.0);
+    EXPECT_EQ(game.scene().name(), zarvo::kOnlineRoom);
+}
+
 const Shape kWideShapes[] = {{"Landscape1280x720", 1280, 720},
                              {"Landscape1920x1080", 1920, 1080},
                              {"PhoneTurned844x390", 844, 390},
@@ -289,5 +390,23 @@ INSTANTIATE_TEST_SUITE_P(, WideResultScreen, ::testing::ValuesIn(resultCases()),
                          [](const auto& info) {
                              return std::string(info.param.scene) + "_" + info.param.shape.name;
                          });
+
+const RoomCase kRoomCases[] = {
+    {"Choosing", "", RoomStatus::Phase::Choosing, false},
+    {"ChoosingKnownRoom", "7K3QM0XZ9D", RoomStatus::Phase::Choosing, false},
+    {"Keypad", "", RoomStatus::Phase::Choosing, true},
+    {"Waiting", "", RoomStatus::Phase::Waiting, false},
+    {"Refused", "", RoomStatus::Phase::Refused, false}};
+
+INSTANTIATE_TEST_SUITE_P(, WideRoom,
+                         ::testing::Combine(::testing::ValuesIn(kWideShapes),
+                                            ::testing::ValuesIn(kRoomCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(, WideOnlineMenu, ::testing::ValuesIn(kWideShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/RenderList.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
+#include "scenes/OnlineEntry.hpp"
 #include "scenes/Scenes.hpp"
 #include "sdl/FramePainter.hpp"
 #include "sdl/Runtime.hpp"
@@ -87,6 +88,8 @@ struct Screen {
     const char* settings = nullptr;
     // The picture turned half round: the table as the far seat of a table for two sees it.
     bool turned = false;
+    // The game knows a relay (none answers): the menu has its "Online" button.
+    bool online = false;
 };
 
 // A record at Relaxed that the next win betters in both ways: a slow fastest win and a streak
@@ -295,7 +298,50 @@ const Screen kScreens[] = {
      false,
      false,
      {"HelpButton"}},
+    // The online room's keypad on a phone turned sideways, a code begun, and the menu with its
+    // "Online" button there.
+    {"online_keypad_landscape",
+     844,
+     390,
+     zarvo::kOnlineRoom,
+     std::nullopt,
+     30,
+     false,
+     false,
+     {"OnlineEnterCode", "OnlineKey7", "OnlineKeyK"},
+     "{}",
+     0,
+     nullptr,
+     nullptr,
+     false,
+     true},
+    {"online_menu_landscape",
+     844,
+     390,
+     zarvo::kMainMenu,
+     std::nullopt,
+     200,
+     false,
+     false,
+     {},
+     "{}",
+     0,
+     nullptr,
+     nullptr,
+     false,
+     true},
 };
+
+// Online play's way in with no relay behind it: the room screen as it first shows.
+const zarvo::OnlineEntry& roomEntry() {
+    static const zarvo::OnlineEntry entry{"",
+                                          [] {},
+                                          [](const std::string&) {},
+                                          [] {},
+                                          [] { return zarvo::RoomStatus{}; },
+                                          [](const std::string&) { return std::string(); }};
+    return entry;
+}
 
 // Frames drawn before the picture is taken: what the painter keeps from frame to frame is in
 // use, as in play.
@@ -404,6 +450,9 @@ Picture take(const Screen& s, const fs::path& data, FramePainter::Strategy strat
         sim->begin();
         after = [&] { sim->afterFrame(); };
     } else {
+        if (s.online) {
+            zarvo::registerOnlineEntry(game.engine(), roomEntry());
+        }
         game.engine().sceneManager().loadNow(s.scene);
     }
     if (s.caption) {
