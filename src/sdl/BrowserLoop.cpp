@@ -31,6 +31,7 @@ struct BrowserRun {
     bool sliceDue = false;                // a slice of drawing is posted
     bool waitsForPictures = false;        // frames stopped until a scene's pictures are drawn
     bool shown = false;                   // the first frame is on screen
+    bool ended = false;                   // the game is over: no frame comes again
     std::function<void()> firstTask = {}; // run in the first display frame instead of a frame
 };
 
@@ -98,10 +99,23 @@ void drawingSlice(BrowserRun& run) {
     }
 }
 
+void frame(void* arg);
+
+// The engine's next timed change is due. Most often it is a look that changes nothing (the
+// referee's, on a table nobody taps), so its frame runs in this task rather than in a display
+// frame asked for from here: a still table wakes the page once per look, not twice. The frames
+// start again only when that one leaves something moving.
 void timedWake(void* arg) {
     auto& run = *static_cast<BrowserRun*>(arg);
     run.timer = 0;
-    wake(run);
+    if (!run.asleep) {
+        return;
+    }
+    run.asleep = false;
+    frame(&run);
+    if (!run.asleep && !run.waitsForPictures && !run.ended) {
+        emscripten_resume_main_loop();
+    }
 }
 
 // Every event SDL queues, from the page's own input handlers, wakes a sleeping game.
@@ -156,6 +170,7 @@ void frame(void* arg) {
         run.history.backHandled();
     }
     if (!goesOn) {
+        run.ended = true;
         emscripten_cancel_main_loop();
         run.game.finish();
         return;

@@ -163,14 +163,13 @@ bool SdlGame::frame() {
     if (std::exchange(showDue_, false)) {
         pacer_.restart();
     }
-    const RenderList list = buildRenderList(*engine_);
-    const std::uint64_t digest = list.digest();
+    const RenderList& list = lists_.build(*engine_);
     const bool exposed = events_->takeRedrawRequest();
-    drewLast_ = drawn_ == 0 || digest != shown_ || exposed;
+    drewLast_ = drawn_ == 0 || list != shown_ || exposed;
     if (drewLast_) {
         painter_.draw(list);
         video_.present();
-        shown_ = digest;
+        shown_ = list;
         if (++drawn_ == 1) {
             if (options_.timing) {
                 const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -198,7 +197,7 @@ void SdlGame::run() {
 void SdlGame::finish() {
     if (!options_.screenshot.empty()) {
         assets_.finishLoading();
-        painter_.draw(buildRenderList(*engine_));
+        painter_.draw(lists_.build(*engine_));
         video_.saveScreenshot(options_.screenshot);
     }
     if (options_.timing) {
