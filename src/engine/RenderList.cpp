@@ -75,15 +75,10 @@ const RenderList& RenderListBuilder::build(Engine& engine) {
             list.view = {{p.x, p.y}, engine.viewHalfHeight(*camera), camera->backgroundColor};
         }
         renderers_.clear();
-        for (const auto& o : scene->objects()) {
-            if (!o->activeInHierarchy()) {
-                continue;
-            }
-            for (const auto& c : o->components()) {
-                const auto* r = dynamic_cast<const SpriteRenderer*>(c.get());
-                if (r && !r->isDestroyed() && r->enabled && r->sprite && r->color.a > 0.0f) {
-                    renderers_.push_back(r);
-                }
+        for (const SpriteRenderer* r : scene->spriteRenderers()) {
+            if (r->enabled && r->sprite && r->color.a > 0.0f && !r->isDestroyed() &&
+                r->object().activeInHierarchy()) {
+                renderers_.push_back(r);
             }
         }
         std::sort(renderers_.begin(), renderers_.end(),
