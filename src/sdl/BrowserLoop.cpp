@@ -234,6 +234,10 @@ void runInBrowser(SdlGame& game, std::function<void()> firstTask) {
     auto* run = theRun = new BrowserRun{game, {}, BrowserStorage(game.engine())};
     run->firstTask = std::move(firstTask);
     run->history.onBack([run] { wake(*run); });
+    // SDL marks the end of each poll with an event of its own, so that a flood of input cannot
+    // hold a poll loop for good; a page's input comes only between its tasks, so no flood can,
+    // and that event (stamped with the time, shown to every event watcher) is saved every frame.
+    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     SDL_AddEventWatch(onEvent, run);
     emscripten_set_visibilitychange_callback(run, EM_FALSE, visibilityChanged);
     // After the page's own handler, which lays the canvas out.
