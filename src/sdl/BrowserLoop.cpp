@@ -138,7 +138,10 @@ void sleepIfStill(BrowserRun& run) {
     emscripten_pause_main_loop();
     run.asleep = true;
     if (std::isfinite(still)) {
-        run.timer = emscripten_set_timeout(timedWake, still * 1000.0, &run);
+        // The browser counts a timeout in whole milliseconds: rounded up, and a millisecond
+        // more, so that the wake never comes before what it is for is due (a frame a hair early
+        // would find nothing to do and ask for another).
+        run.timer = emscripten_set_timeout(timedWake, std::ceil(still * 1000.0) + 1.0, &run);
     }
     if (slicesWanted(run)) {
         postSlice(run); // the pictures expected, drawn ahead while nothing moves
