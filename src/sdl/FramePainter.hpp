@@ -125,6 +125,7 @@ private:
 
     SDL_Renderer* renderer_;
     Strategy strategy_;
+    bool softwareTriangles_; // the renderer is SDL's software one, which places turned sprites
     TextPainter& text_;
     Screen screen_;
     ScaledTextures scaled_;
