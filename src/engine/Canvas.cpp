@@ -9,9 +9,10 @@
 
 namespace platform {
 
-bool RectTransform::containsWorldPoint(Vec2 world) const {
+bool RectTransform::containsWorldPoint(Vec2 world, float below) const {
     const auto p = viewRayOnPlane(object().worldMatrix(), world);
-    return p && std::abs(p->x) <= size.x * 0.5f && std::abs(p->y) <= size.y * 0.5f;
+    return p && std::abs(p->x) <= size.x * 0.5f && p->y <= size.y * 0.5f &&
+           p->y >= -size.y * 0.5f - below;
 }
 
 void Canvas::onAttach() {

@@ -21,8 +21,9 @@ public:
 
     float width() const { return size.x; }
     float height() const { return size.y; }
-    // Whether a world point lies inside the rectangle, through the object's full transform.
-    bool containsWorldPoint(Vec2 world) const;
+    // Whether a world point lies inside the rectangle, through the object's full transform;
+    // `below` more of the rectangle's units under its lower edge count as inside.
+    bool containsWorldPoint(Vec2 world, float below = 0.0f) const;
 };
 
 // A screen-space canvas: a rectangle of C_w x C_h canvas units, k world units per unit, that
@@ -53,6 +54,8 @@ public:
     // alpha is multiplied by the text's, so it fades with it. Transparent: none.
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
     Vec2 shadowOffset{0.0f};
+    // Whether the words start at the rectangle's left edge rather than sit in its middle.
+    bool alignLeft = false;
 };
 
 // A picture stretched over its rectangle.
@@ -66,6 +69,9 @@ public:
 class Button : public Component {
 public:
     bool interactable = true;
+    // How much further down than its rectangle it takes taps, in the rectangle's units: a tap
+    // area taller than the drawn button where nothing else lies under it.
+    float reachBelow = 0.0f;
     // Drawn while a finger is held on the button.
     Color pressedTint{0.85f, 0.85f, 0.85f, 1.0f};
 

@@ -95,7 +95,7 @@ Button* InputDispatcher::buttonAt(Scene& scene, Vec2 world) const {
         for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
             Button* b = *it;
             const auto* rect = b->object().getComponent<RectTransform>();
-            if (b->interactable && rect && rect->containsWorldPoint(world)) {
+            if (b->interactable && rect && rect->containsWorldPoint(world, b->reachBelow)) {
                 return b;
             }
         }

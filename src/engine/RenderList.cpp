@@ -50,9 +50,11 @@ void collectCanvas(const SceneObject& o, RenderList& list) {
                 for (Vec3& c : shadowCorners) {
                     c += offset;
                 }
-                list.canvas.add({text->text, shadowCorners, text->fontSize * scale.y, shade});
+                list.canvas.add(
+                    {text->text, shadowCorners, text->fontSize * scale.y, shade, text->alignLeft});
             }
-            list.canvas.add({text->text, corners, text->fontSize * scale.y, text->color});
+            list.canvas.add(
+                {text->text, corners, text->fontSize * scale.y, text->color, text->alignLeft});
         }
     }
     for (const SceneObject* child : o.children()) {

@@ -28,6 +28,7 @@ struct RenderList {
         std::array<Vec3, 4> corners{}; // the label's rectangle
         float fontHeight = 0.0f;       // world units (pixels on the overlay)
         Color color = kWhite;
+        bool alignLeft = false; // from the rectangle's left edge, not centred in it
         bool operator==(const Label&) const = default;
     };
     // Images and labels interleaved in drawing order.

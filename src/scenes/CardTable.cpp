@@ -174,14 +174,14 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads, bool faceToFa
     auto& canvasObject = scene_.createObject("ResultCanvas");
     canvasObject.addComponent<platform::Canvas>();
     const platform::Vec2 canvasRect = canvasSize(canvasObject);
-    // Face to face, each seat's parts lie in a half of their own, the far one turned; the near
-    // half holds what a table for one person has on the canvas itself.
+    // Each seat's parts lie in a side of the canvas of their own, which a wide screen moves and
+    // grows as one; face to face, the far one is turned.
     const auto side = [&](const char* name) -> platform::SceneObject& {
         auto& o = scene_.createObject(name, &canvasObject);
         o.addComponent<platform::RectTransform>().size = canvasRect;
         return o;
     };
-    platform::SceneObject& nearSide = faceToFace ? side(objects::kNearSeatSide) : canvasObject;
+    platform::SceneObject& nearSide = side(objects::kNearSeatSide);
     platform::SceneObject* farSide = faceToFace ? &side(objects::kFarSeatSide) : nullptr;
     // The titles get a quarter of the canvas width in height; a text does not wrap, so its size
     // follows the width too, and the longest title fits on the narrowest screen.
@@ -228,6 +228,7 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads, bool faceToFa
     screen.canvas = canvasObject.getComponent<platform::RectTransform>();
     screen.winText = &winText;
     screen.lostText = &lostText;
+    screen.nearSide = &nearSide;
     screen.restartButton = &restart;
     screen.winIcon = &winIcon;
     screen.lostIcon = &lostIcon;
@@ -235,7 +236,6 @@ WinLoose_Controller& CardTable::resultScreen(const AdUnitIds& ads, bool faceToFa
     screen.restartButtonText = restart.child(0)->getComponent<platform::Text>();
     screen.mainMenuButtonText = mainMenu.child(0)->getComponent<platform::Text>();
     if (farSide) {
-        screen.nearSide = &nearSide;
         screen.farSide = farSide;
         screen.farRestartButton =
             &button(scene_, *farSide, objects::kFarRestartButton, "Play again");

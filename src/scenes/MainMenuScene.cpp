@@ -12,6 +12,7 @@
 #include "screens/MultiPlayerButton_Controller.hpp"
 #include "screens/SinglePlayerButton_Controller.hpp"
 #include "screens/VolumeController.hpp"
+#include "screens/WideSettings.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,10 @@ constexpr Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
 // 48 dp of a 360 dp wide phone and a hair more; any more would reach past the top edge, where
 // the gear's corner margin is 0.02 of the width.
 constexpr float kGearTapWidths = 0.135f;
+// The close button's drawn height (its 600 x 160 picture 45 % of the width wide) and its tap
+// area's, in shares of the width.
+constexpr float kCloseWidths = 0.45f * 160.0f / 600.0f;
+constexpr float kCloseTapWidths = 0.135f;
 // The backdrop's darkened lower edge, round the menu on a window of another shape.
 constexpr Color kBackdropRim{0.024f, 0.094f, 0.137f, 1.0f};
 
@@ -193,8 +198,13 @@ void settingsPanel(platform::Scene& scene, SceneKit& kit, SceneObject& canvasObj
     auto& closeImage = closeButton.addComponent<platform::Image>();
     closeImage.sprite = &scene.assets().sprite("images/button.png");
     closeImage.color = kHidden;
-    // Live only while the overlay is up; the overlay switches it.
-    closeButton.addComponent<platform::Button>().interactable = false;
+    // Live only while the overlay is up; the overlay switches it. Drawn 45 % of the width wide,
+    // it is 0.12 of the width high, under a thumb's 48 dp of a 360 dp phone: it takes taps a
+    // little further down too, over the heading under it, so that its tap area is a thumb's
+    // (0.135 of the width). The sound icon right above it keeps all of its own.
+    auto& close = closeButton.addComponent<platform::Button>();
+    close.interactable = false;
+    close.reachBelow = (kCloseTapWidths / kCloseWidths - 1.0f) * 160.0f;
     SceneObject& closeText = scene.createObject(objects::kCloseButtonText, &closeButton);
     closeText.addComponent<platform::RectTransform>().size = {600.0f, 160.0f};
     auto& closeLabel = closeText.addComponent<platform::Text>();
@@ -267,12 +277,17 @@ void buildMainMenu(platform::Scene& scene) {
 
     addLevelRow(scene, canvasObject, overlay, click);
     addOptionRow(scene, canvasObject, overlay, click,
-                 {objects::kCarefulPlayRow, keys::kCarefulPlay, "Careful play", 0});
+                 {objects::kCarefulPlayRow, keys::kCarefulPlay, "Careful play", 0, 3});
     addOptionRow(scene, canvasObject, overlay, click,
-                 {objects::kLeftHandedRow, keys::kLeftHanded, "Left-handed", 1});
+                 {objects::kLeftHandedRow, keys::kLeftHanded, "Left-handed", 1, 3});
     addOptionRow(scene, canvasObject, overlay, click,
-                 {objects::kDeckRow, keys::kFourColourDeck, "Four-colour deck", 2});
+                 {objects::kDeckRow, keys::kFourColourDeck, "Four-colour deck", 2, 3});
     addMenuPages(scene, canvasObject, overlay, click);
+    // Last, so that it finds the overlay laid out for a phone when the scene starts.
+    auto& wideSettings = scene.createObject("WideSettings").addComponent<WideSettings>();
+    wideSettings.overlay = &overlay;
+    wideSettings.camera = &camera;
+    wideSettings.background = &background;
 
     // The match's pictures are drawn while the menu opens, so that its table starts at once.
     CardTable(scene).expectPictures();

@@ -3,6 +3,7 @@
 #include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
 #include "engine/Assets.hpp"
+#include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
@@ -12,10 +13,12 @@
 #include "scenes/StatisticsPage.hpp"
 #include "screens/LevelChooser.hpp"
 #include "screens/MenuButtonController.hpp"
+#include "screens/MenuCorner.hpp"
 #include "screens/MenuPage.hpp"
 #include "screens/OptionSwitch.hpp"
 #include "screens/StatisticsBoard.hpp"
 #include "screens/UiKit.hpp"
+#include "screens/WidePage.hpp"
 
 namespace zarvo {
 
@@ -30,13 +33,14 @@ class LevelRowLayout : public platform::Behaviour {
 public:
     SceneObject* row = nullptr;
     SceneObject* closeButton = nullptr;
-    // From the close button's middle to the row's.
+    // From the close button's middle to the row's, and from the middle across.
     float below = 0.0f;
+    float x = 0.0f;
     // The overlay's panel, which grows down to hold the row.
     SceneObject* panel = nullptr;
 
     void onSceneStart() override {
-        row->setLocalPosition({0.0f, closeButton->localPosition().y - below, 0.0f});
+        row->setLocalPosition({x, closeButton->localPosition().y - below, 0.0f});
         const float k = row->parent()->localScale().y;
         const float rowBottom =
             row->position().y - 0.8f * row->getComponent<platform::RectTransform>()->height() * k;
@@ -53,13 +57,14 @@ public:
     }
 };
 
-void layUnderClose(SceneObject& row, MenuButtonController& overlay, float below) {
+void layUnderClose(SceneObject& row, MenuButtonController& overlay, float below, float x = 0.0f) {
     row.setActive(false);
     overlay.overlayRows.push_back(&row);
     auto& layout = row.addComponent<LevelRowLayout>();
     layout.row = &row;
     layout.closeButton = overlay.closeButton;
     layout.below = below;
+    layout.x = x;
     layout.panel = overlay.panel;
 }
 
@@ -134,6 +139,12 @@ void addOnlineStatistics(platform::Scene& scene) {
     note.setLocalPosition({at.x, at.y - 1.2f * rowStep, at.z});
     auto& line = uiLabel(scene, page, "StatisticsOnline", "", {at.x, at.y}, size, twoText.fontSize,
                          kUiCream);
+    // The same on the wide page: the line where the note stood, the note under it.
+    auto& wide = *page.getComponent<WidePage>();
+    WidePart& wideNote = *wide.partOf(note);
+    const WidePart& wideTwo = *wide.partOf(two);
+    wide.parts.push_back({&line.object(), wideNote.at, wideTwo.scale});
+    wideNote.at.y -= 1.2f * rowStep;
     for (const auto& o : scene.objects()) {
         if (auto* board = o->getComponent<StatisticsBoard>()) {
             board->onlineLine = &line;
@@ -160,6 +171,7 @@ void addOnlineButton(platform::Scene& scene) {
     controller.click = &scene.assets().clip("sounds/click.wav");
     controller.audio = &button.addComponent<platform::AudioSource>();
     overlay.coveredTitles.push_back(&button);
+    canvas.getComponent<MenuCornerButtons>()->buttons.push_back(&button);
     for (const auto& o : scene.objects()) {
         if (auto* page = o->getComponent<MenuPage>()) {
             page->covered.push_back(&button);
@@ -169,17 +181,23 @@ void addOnlineButton(platform::Scene& scene) {
 }
 
 // The rows under the close button, in shares of the canvas width: the heading "Computer" and the
-// level row with its arrows, then one row per option, each button a thumb's height (48 dp of a
-// 360 dp phone and more) and all of them within the screen at 9:16.
-constexpr float kArrowWidths = 0.125f;
+// level row with its arrows, then the options two to a row (one left over takes a row of its
+// own), each button a thumb's height (48 dp of a 360 dp phone and a hair more) and all of them
+// within the screen at 9:16, where three such rows one under another would not fit.
+constexpr float kArrowWidths = 0.135f;
 constexpr float kLevelRowHeights = 1.1f; // the level row's strip, in arrows
 constexpr float kCloseHalfWidths = 0.06f;
 constexpr float kHeadingWidths = 0.075f;
 constexpr float kLevelBelowCloseWidths =
     kCloseHalfWidths + kHeadingWidths + 0.5f * kLevelRowHeights * kArrowWidths;
-constexpr float kOptionWidths = 0.1f;
-constexpr float kOptionButtonWidths = 0.09f;
+constexpr float kOptionWidths = 0.145f;
+constexpr float kOptionButtonWidths = 0.135f;
 constexpr float kOptionsGapWidths = 0.01f;
+constexpr float kOptionFont = 0.04f;
+// The options' strip, the half of it one of two options takes, and their buttons' widths.
+constexpr float kOptionsRowWidths = 0.78f;
+constexpr float kPairedButtonWidths = 0.37f;
+constexpr float kAloneButtonWidths = 0.6f;
 
 void addLevelRow(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
                  const platform::AudioClip& click) {
@@ -208,12 +226,16 @@ void addOptionRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControl
                   const platform::AudioClip& click, const OptionRow& option) {
     const Vec2 c = canvasSize(canvas);
     const float height = kOptionWidths * c.x;
-    SceneObject& row = uiPanel(scene, canvas, option.object, {0.0f, 0.0f}, {0.78f * c.x, height});
+    const bool alone = option.index == option.count - 1 && option.count % 2 == 1;
+    const float rowWidth = (alone ? 1.0f : 0.5f) * kOptionsRowWidths * c.x;
+    const float x = alone ? 0.0f : (option.index % 2 == 0 ? -0.5f : 0.5f) * rowWidth;
+    SceneObject& row = uiPanel(scene, canvas, option.object, {0.0f, 0.0f}, {rowWidth, height});
     auto& toggle = row.addComponent<OptionSwitch>();
-    toggle.button = &uiButton(scene, row, std::string(option.object) + "Button", "", {0.0f, 0.0f},
-                              {0.6f * c.x, kOptionButtonWidths * c.x});
+    toggle.button = &uiButton(
+        scene, row, std::string(option.object) + "Button", "", {0.0f, 0.0f},
+        {(alone ? kAloneButtonWidths : kPairedButtonWidths) * c.x, kOptionButtonWidths * c.x});
     toggle.caption = toggle.button->child(0)->getComponent<platform::Text>();
-    toggle.caption->fontSize = 0.4f * height;
+    toggle.caption->fontSize = kOptionFont * c.x;
     toggle.key = option.key;
     toggle.name = option.name;
     toggle.clickAudio = &click;
@@ -222,7 +244,8 @@ void addOptionRow(platform::Scene& scene, SceneObject& canvas, MenuButtonControl
         kLevelBelowCloseWidths * c.x + 0.5f * kLevelRowHeights * kArrowWidths * c.x;
     layUnderClose(row, overlay,
                   levelRowBottom + kOptionsGapWidths * c.x +
-                      (static_cast<float>(option.index) + 0.5f) * height);
+                      (static_cast<float>(option.index / 2) + 0.5f) * height,
+                  x);
 }
 
 void addMenuPages(platform::Scene& scene, SceneObject& canvas, MenuButtonController& overlay,
@@ -233,6 +256,11 @@ void addMenuPages(platform::Scene& scene, SceneObject& canvas, MenuButtonControl
         cornerButton(scene, canvas, objects::kHelpButton, "images/help.png", 2);
     overlay.coveredTitles.push_back(&statsButton);
     overlay.coveredTitles.push_back(&helpButton);
+    auto& corner = canvas.addComponent<MenuCornerButtons>();
+    corner.background = scene.find(objects::kBackground);
+    corner.camera = &scene.mainCamera()->object();
+    corner.canvas = &canvas;
+    corner.buttons = {&statsButton, &helpButton};
 
     StatisticsPage stats = buildStatisticsPage(scene, canvas);
     MenuPage& statsPage = menuPage(*stats.page, statsButton, *stats.closeButton, overlay, click);

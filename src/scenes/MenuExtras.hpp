@@ -16,12 +16,13 @@ class MenuButtonController;
 void addLevelRow(platform::Scene& scene, platform::SceneObject& canvas,
                  MenuButtonController& overlay, const platform::AudioClip& click);
 // An option of the settings overlay: its row's object, its settings key and its name, and its
-// place among the rows under the level row (0 the first).
+// place among the options under the level row (0 the first) of `count`.
 struct OptionRow {
     const char* object;
     const char* key;
     const char* name;
     int index;
+    int count;
 };
 void addOptionRow(platform::Scene& scene, platform::SceneObject& canvas,
                   MenuButtonController& overlay, const platform::AudioClip& click,

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.hpp"
 #include "screens/StatisticsBoard.hpp"
 #include "screens/UiKit.hpp"
+#include "screens/WidePage.hpp"
 
 #include <array>
 #include <string>
@@ -29,6 +30,13 @@ constexpr float kFont = 0.032f;
 constexpr float kHeadFont = 0.027f;
 constexpr float kLineFont = 0.029f;
 constexpr float kPadding = 0.05f;
+// On a wide screen: the table wider, its smaller words as large as the figures, and the buttons
+// a thumb's height in a column beside it.
+constexpr float kWideTable = 1.222f;
+constexpr float kWideWords = kFont / kHeadFont;
+constexpr float kWideLine = kFont / kLineFont;
+constexpr float kWideButtons = 1.25f;
+constexpr float kWideButtonGap = 0.08f;
 
 // The middle of each column, from the table's left edge.
 std::array<float, 8> columnCentres(float width) {
@@ -60,35 +68,54 @@ StatisticsPage buildStatisticsPage(platform::Scene& scene, platform::SceneObject
     const float height = headingHeight + 11.5f * rowStep + 0.5f * buttonSize.y;
     const float top = 0.5f * height;
     // The framed panel first, so that everything else lies on it.
-    uiFramedPanel(scene, page, "StatisticsPanel", {0.0f, 0.0f},
-                  {kPanelWidths * c.x, height + 2.0f * padding});
+    platform::SceneObject& panel = uiFramedPanel(scene, page, "StatisticsPanel", {0.0f, 0.0f},
+                                                 {kPanelWidths * c.x, height + 2.0f * padding});
     auto& board = page.addComponent<StatisticsBoard>();
+    auto& wide = page.addComponent<WidePage>();
+    wide.page = &page;
+    wide.canvas = &canvas;
+    wide.panel = &panel;
+    wide.padding = padding;
+    // A part of the table, wider on a wide screen.
+    const auto inTable = [&wide](platform::Text& t, float scale) {
+        platform::SceneObject& o = t.object();
+        const platform::Vec3 at = o.localPosition();
+        wide.parts.push_back({&o, {kWideTable * at.x, at.y}, scale});
+    };
 
     float y = top - 0.5f * headingHeight;
     board.heading = &uiLabel(scene, page, "StatisticsHeading", "Statistics", {0.0f, y},
                              {w, headingHeight}, 2.2f * font, kUiGold);
+    inTable(*board.heading, 1.0f);
     const std::array<float, 8> columnX = columnCentres(w);
     y -= 0.5f * headingHeight + rowStep;
     for (std::size_t col = 1; col < kHeads.size(); ++col) {
-        uiLabel(scene, page, "StatisticsHead", kHeads[col], {columnX[col], y},
-                {kColumnWidths[col] * w, rowStep}, kHeadFont * c.x, kUiMuted);
+        inTable(uiLabel(scene, page, "StatisticsHead", kHeads[col], {columnX[col], y},
+                        {kColumnWidths[col] * w, rowStep}, kHeadFont * c.x, kUiMuted),
+                kWideWords);
     }
+    std::array<float, kOpponentLevels.size()> levelY{};
     for (std::size_t level = 0; level < kOpponentLevels.size(); ++level) {
         y -= rowStep;
-        uiLabel(scene, page, "StatisticsLevel", std::string(kOpponentLevels[level].name),
-                {columnX[0], y}, {kColumnWidths[0] * w, rowStep}, font, kUiCream);
+        levelY[level] = y;
+        inTable(uiLabel(scene, page, "StatisticsLevel", std::string(kOpponentLevels[level].name),
+                        {columnX[0], y}, {kColumnWidths[0] * w, rowStep}, font, kUiCream),
+                1.0f);
         for (std::size_t col = 1; col < kHeads.size(); ++col) {
             board.levelRows[level][col - 1] = &uiLabel(
                 scene, page, "StatisticsFigure", "0", {columnX[col], y},
                 {kColumnWidths[col] * w, rowStep}, font, kStandsOut[col] ? kUiGold : kUiCream);
+            inTable(*board.levelRows[level][col - 1], 1.0f);
         }
     }
     y -= 1.5f * rowStep;
     board.twoPlayerLine = &uiLabel(scene, page, "StatisticsTwoPlayers", "", {0.0f, y}, {w, rowStep},
                                    kLineFont * c.x, kUiCream);
+    inTable(*board.twoPlayerLine, kWideLine);
     y -= 1.5f * rowStep;
-    uiLabel(scene, page, "StatisticsNote", "Matches left before their end are not counted.",
-            {0.0f, y}, {w, rowStep}, kHeadFont * c.x, kUiCream);
+    inTable(uiLabel(scene, page, "StatisticsNote", "Matches left before their end are not counted.",
+                    {0.0f, y}, {w, rowStep}, kHeadFont * c.x, kUiCream),
+            kWideWords);
 
     y -= 2.5f * rowStep;
     platform::SceneObject& reset =
@@ -97,6 +124,13 @@ StatisticsPage buildStatisticsPage(platform::Scene& scene, platform::SceneObject
         uiButton(scene, page, objects::kStatisticsClose, "Close", {0.22f * c.x, y}, buttonSize);
     board.resetButton = &reset;
     board.resetCaption = reset.child(0)->getComponent<platform::Text>();
+    // Beside the table on a wide screen, one over the other round its middle.
+    const float buttonX =
+        0.5f * kWideTable * w + kWideButtonGap * c.x + 0.5f * kWideButtons * buttonSize.x;
+    const float buttonStep = 0.5f * (levelY[1] - levelY[3]) + 0.03f * c.x;
+    const float middle = levelY[2];
+    wide.parts.push_back({&reset, {buttonX, middle + buttonStep}, kWideButtons});
+    wide.parts.push_back({&close, {buttonX, middle - buttonStep}, kWideButtons});
     return {&page, &close, &board};
 }
 

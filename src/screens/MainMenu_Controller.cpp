@@ -13,6 +13,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Tweens.hpp"
 #include "screens/MenuButtonController.hpp"
+#include "screens/MenuCorner.hpp"
 #include "system/SettingsStore.hpp"
 
 #include <string>
@@ -90,14 +91,25 @@ platform::Sequence MainMenu_Controller::openingSequence() {
     tweens().scale(singlePlayerTitle->object(),
                    {singlePlayerTitleScale, singlePlayerTitleScale, 0.0f}, 0.2f);
     const platform::Vec3 m = platform::renderedSize(*menuButton);
-    tweens().move(*menuButton, {w - 0.5f * m.x - 0.02f * h, h - 0.5f * m.y - 0.02f * w, 0.0f},
-                  0.2f);
+    const MenuCorner corner = wideMenuCorner(*background, *camera);
+    gearDown = true;
+    tweens().move(
+        *menuButton,
+        corner.wide ? platform::Vec3{corner.gear, 0.0f}
+                    : platform::Vec3{w - 0.5f * m.x - 0.02f * h, h - 0.5f * m.y - 0.02f * w, 0.0f},
+        0.2f);
     singlePlayerStack->getComponent<platform::BoxCollider2D>()->enabled = true;
     multiPlayerStack->getComponent<platform::BoxCollider2D>()->enabled = true;
     playEffect(scene(), audio, swipeAudio);
 }
 
 void MainMenu_Controller::setMenuButton() {
+    const MenuCorner corner = wideMenuCorner(*background, *camera);
+    gearWide = corner.wide;
+    if (corner.wide) {
+        placeWideGear(corner);
+        return;
+    }
     const float w = backgroundWidth();
     const float h = backgroundHeight();
     const float s = (1.0f / platform::renderedSize(*menuButton).x) * w * 0.1f;
@@ -131,9 +143,42 @@ void MainMenu_Controller::setUpWorld() {
     coverViewWithBackground(*background, *camera, true);
 }
 
+void MainMenu_Controller::placeWideGear(const MenuCorner& corner) {
+    const float s = corner.side / platform::rendererOf(*menuButton).sprite->bounds().size().x;
+    menuButton->setLocalScale({s, s, 0.0f});
+    const platform::Vec3 at{gearDown ? corner.gear : corner.parked, 0.0f};
+    if (tweens().moveTarget(*menuButton)) {
+        tweens().redirect(*menuButton, at);
+    } else {
+        menuButton->setPosition(at);
+    }
+}
+
 void MainMenu_Controller::onScreenChanged() {
-    // The menu keeps its frame in the middle; the backdrop goes on to the window's edges.
+    // The menu keeps its frame in the middle; the backdrop goes on to the window's edges, and
+    // the gear to the view's corner where that makes it larger.
     coverViewWithBackground(*background, *camera, true);
+    const bool wasWide = gearWide;
+    const MenuCorner corner = wideMenuCorner(*background, *camera);
+    gearWide = corner.wide;
+    if (corner.wide) {
+        placeWideGear(corner);
+    } else if (wasWide) {
+        // Back to the phone's corner, as the opening lays it out.
+        menuButton->setLocalScale({1.0f, 1.0f, 1.0f});
+        setMenuButton();
+        if (gearDown) {
+            const float w = backgroundWidth();
+            const float h = backgroundHeight();
+            const platform::Vec3 m = platform::renderedSize(*menuButton);
+            const platform::Vec3 at{w - 0.5f * m.x - 0.02f * h, h - 0.5f * m.y - 0.02f * w, 0.0f};
+            if (tweens().moveTarget(*menuButton)) {
+                tweens().redirect(*menuButton, at);
+            } else {
+                menuButton->setPosition(at);
+            }
+        }
+    }
 }
 
 void MainMenu_Controller::initNextAd() {

@@ -12,6 +12,7 @@
 namespace zarvo {
 
 class MenuButtonController;
+struct MenuCorner;
 
 // The main menu: fits the world to the screen, starts the ad SDK, seeds the full-screen ad
 // counter and plays the opening in which ten card backs fly into the two mode stacks.
@@ -48,8 +49,15 @@ private:
     void initNextAd();
     void createCardBacks();
     void fanOut(platform::SceneObject& cardBack, float degrees, float shiftByWidths);
+    // The gear at the view's corner of a wide screen: parked above it until the opening's end.
+    void placeWideGear(const MenuCorner& corner);
     float backgroundWidth() const;
     float backgroundHeight() const;
+
+    // Whether the opening has sent the gear down into its corner.
+    bool gearDown = false;
+    // Whether the gear sits at a wide screen's corner.
+    bool gearWide = false;
 };
 
 } // namespace zarvo

@@ -3,6 +3,7 @@
 #include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
 #include "cards/WorldFit.hpp"
+#include "engine/Ads.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
@@ -17,6 +18,10 @@ namespace zarvo {
 namespace {
 
 constexpr platform::Color kVeil{0.02f, 0.05f, 0.04f, 0.7f};
+// The panel, in shares of the canvas width; on a wide screen it grows to fill this much of the
+// view above the banner, each way.
+constexpr platform::Vec2 kPanelWidths{0.8f, 0.55f};
+constexpr float kWideFill = 0.8f;
 
 } // namespace
 
@@ -78,7 +83,26 @@ platform::Vec2 PauseMenu::veilSize() const {
 void PauseMenu::onScreenChanged() {
     if (layer) {
         layer->getComponent<platform::RectTransform>()->size = veilSize();
+        fitPanel();
     }
+}
+
+void PauseMenu::fitPanel() {
+    // On a phone the panel stays as built; on a wider screen it grows as far as the view's
+    // height above the banner allows, when that makes it larger, in the middle of that room.
+    const platform::Vec2 c{canvas->width(), canvas->height()};
+    const platform::Vec2 view = veilSize();
+    const platform::Scene& s = scene();
+    const platform::Screen& screen = s.engine().screen();
+    const float banner =
+        platform::smartBannerHeight(screen) * view.y / static_cast<float>(screen.height);
+    const platform::Vec2 size = kPanelWidths * c.x;
+    float k = std::min(kWideFill * (view.y - banner) / size.y, kWideFill * view.x / size.x);
+    if (view.x <= c.x * 1.001f || k <= 1.0f) {
+        k = 1.0f;
+    }
+    panel->setLocalScale({k, k, 1.0f});
+    panel->setLocalPosition({0.0f, k > 1.0f ? 0.5f * banner : 0.0f, 0.0f});
 }
 
 void PauseMenu::build() {
@@ -92,18 +116,18 @@ void PauseMenu::build() {
     veil.color = kVeil;
     layer->addComponent<platform::Button>();
 
-    const platform::Vec2 panelSize{0.8f * c.x, 0.55f * c.x};
-    platform::SceneObject& panel = uiPanel(s, *layer, "PausePanel", {0.0f, 0.0f}, panelSize);
+    panel = &uiPanel(s, *layer, "PausePanel", {0.0f, 0.0f}, kPanelWidths * c.x);
     const float font = 0.075f * c.x;
-    uiLabel(s, panel, "PauseTitle", kTitle, {0.0f, 0.17f * c.x}, {0.7f * c.x, 1.6f * font}, font,
+    uiLabel(s, *panel, "PauseTitle", kTitle, {0.0f, 0.17f * c.x}, {0.7f * c.x, 1.6f * font}, font,
             kUiGold);
     const platform::Vec2 buttonSize{0.55f * c.x, 0.13f * c.x};
     auto& resumeButton =
-        uiButton(s, panel, objects::kResumeButton, kResume, {0.0f, 0.02f * c.x}, buttonSize);
+        uiButton(s, *panel, objects::kResumeButton, kResume, {0.0f, 0.02f * c.x}, buttonSize);
     auto& leaveButton =
-        uiButton(s, panel, objects::kLeaveMatchButton, kLeave, {0.0f, -0.16f * c.x}, buttonSize);
+        uiButton(s, *panel, objects::kLeaveMatchButton, kLeave, {0.0f, -0.16f * c.x}, buttonSize);
     resumeButton.getComponent<platform::Button>()->addClickHandler(*this, [this] { resume(); });
     leaveButton.getComponent<platform::Button>()->addClickHandler(*this, [this] { leave(); });
+    fitPanel();
 }
 
 void PauseMenu::show(bool shown) {

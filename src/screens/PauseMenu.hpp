@@ -46,8 +46,11 @@ private:
     // The veil's size in canvas units: the canvas, or the whole view where it shows more.
     platform::Vec2 veilSize() const;
     void show(bool shown);
+    // The panel as large as the screen's shape lets it be.
+    void fitPanel();
 
     platform::SceneObject* layer = nullptr;
+    platform::SceneObject* panel = nullptr;
     bool paused = false;
 };
 

@@ -19,8 +19,8 @@ platform::Text& makeResultLineText(platform::RectTransform& canvas,
     platform::Color colour = line.badge ? kUiGold : titleText.color;
     colour.a = 0.0f;
     return uiLabel(canvas.object().scene(), canvas.object(), objects::kResultLine, line.text,
-                   {0.0f, title.localPosition().y - 0.33f * t}, {0.8f * canvas.width(), 0.2f * t},
-                   0.27f * titleText.fontSize, colour);
+                   {title.localPosition().x, title.localPosition().y - 0.33f * t},
+                   {0.8f * canvas.width(), 0.2f * t}, 0.27f * titleText.fontSize, colour);
 }
 
 } // namespace zarvo

@@ -48,7 +48,26 @@ void WinLoose_Controller::setBackground(platform::SceneObject* newBackground) {
     setIcon();
     setRestartButton();
     setMainMenuButton();
+    // Where the icons lie in their side before the sides are fitted to the screen.
+    // The canvas is centred on the background.
+    const float k = canvas->object().localScale().y;
+    const float iconMiddle = (winIcon->position().y - background->position().y) / k;
+    const float iconHeight = platform::renderedSize(*winIcon).y / k;
     setPanel();
+    std::vector<ResultSide> sides{{nearSide,
+                                   {winText, lostText},
+                                   {winIcon, lostIcon},
+                                   {restartButton, mainMenuButton},
+                                   false}};
+    if (farSide) {
+        sides.push_back({farSide,
+                         {farTitle},
+                         {farWinIcon, farLostIcon},
+                         {farRestartButton, farMainMenuButton},
+                         true});
+    }
+    wide.capture(std::move(sides), *panel, *canvas, iconMiddle, iconHeight);
+    wide.arrange();
 }
 
 void WinLoose_Controller::setGreyOverlay() {
@@ -62,6 +81,7 @@ void WinLoose_Controller::setGreyOverlay() {
 void WinLoose_Controller::onScreenChanged() {
     if (background) {
         setGreyOverlay();
+        wide.arrange();
     }
 }
 
@@ -294,6 +314,7 @@ platform::Sequence WinLoose_Controller::present(platform::SceneObject* title,
     presenting = true;
     setButtonsInteractable(true);
     co_await platform::wait(1.0);
+    wide.setShown(true);
     playEffect(scene(), audio, coinAudio);
     auto& tw = tweens();
     tw.fade(*greyOverlay->getComponent<platform::SpriteRenderer>(), 0.6f, kFade);
@@ -341,7 +362,7 @@ void WinLoose_Controller::presentFarSeat(const ResultLine& line) {
 }
 
 platform::RectTransform& WinLoose_Controller::nearSideRect() const {
-    return nearSide ? rectOf(nearSide) : *canvas;
+    return rectOf(nearSide);
 }
 
 std::vector<platform::SceneObject*> WinLoose_Controller::buttons() const {
@@ -362,7 +383,7 @@ platform::Text& WinLoose_Controller::makeEndReasonLine(platform::RectTransform& 
     auto& line = scene().createObject(objects::kEndReason, &side.object());
     line.addComponent<platform::RectTransform>().size = {0.9f * side.width(), 0.3f * t};
     // Lower when the line with the match's time takes the space under the title.
-    line.setLocalPosition({0.0f, (recorder ? 0.29f : 0.37f) * t, 0.0f});
+    line.setLocalPosition({title.localPosition().x, (recorder ? 0.29f : 0.37f) * t, 0.0f});
     auto& text = line.addComponent<platform::Text>();
     text.text = endReason;
     text.fontSize = 0.35f * titleText.fontSize;

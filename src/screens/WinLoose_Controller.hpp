@@ -5,6 +5,7 @@
 #include "engine/Component.hpp"
 #include "engine/Sequence.hpp"
 #include "screens/MatchRecorder.hpp"
+#include "screens/WideResult.hpp"
 #include "table/ResultScreen.hpp"
 
 #include <functional>
@@ -43,8 +44,9 @@ public:
     // Two people face to face: the far seat's own title, in its half and turned to face it.
     // Absent at a table for one person.
     platform::SceneObject* farTitle = nullptr;
-    // Face to face, each seat's half of the canvas (the near one holding the parts above), and
-    // the far seat's own icons and buttons, which work as the near ones do.
+    // Each seat's side of the canvas (the near one holding the parts above; a table for one
+    // person has only it), and face to face the far seat's own icons and buttons, which work
+    // as the near ones do.
     platform::SceneObject* nearSide = nullptr;
     platform::SceneObject* farSide = nullptr;
     platform::SceneObject* farRestartButton = nullptr;
@@ -116,6 +118,8 @@ private:
     bool paced = false;
     std::unique_ptr<platform::BannerView> bannerView;
     std::unique_ptr<platform::InterstitialAd> interstitial;
+    // The layout on a screen wider than a phone's.
+    WideResult wide;
 };
 
 } // namespace zarvo

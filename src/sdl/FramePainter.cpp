@@ -280,7 +280,7 @@ void FramePainter::addQuad(const RenderList::Quad& quad, const Corners& p) {
 }
 
 void FramePainter::addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
-                           float maxWidth, bool upsideDown) {
+                           float maxWidth, bool upsideDown, bool alignLeft) {
     // The software renderer would turn an upside-down text over in every frame: turned once.
     const bool turnedCopy = upsideDown && strategy_ == Strategy::Cut;
     const TextPainter::Image* image =
@@ -288,7 +288,12 @@ void FramePainter::addText(std::string_view text, float pixelHeight, Color colou
     if (!image) {
         return;
     }
-    const Vec2 at = out_.at(centre);
+    Vec2 at = out_.at(centre);
+    if (alignLeft) {
+        // The reader's left is the screen's right on a text turned half round.
+        const float slack = 0.5f * (maxWidth * out_.scale - static_cast<float>(image->width));
+        at.x += std::max(0.0f, slack) * (upsideDown ? 1.0f : -1.0f);
+    }
     Item item;
     item.texture = image->texture;
     item.src = {0, 0, image->width, image->height};
@@ -314,7 +319,8 @@ void FramePainter::addLabel(const RenderList::Label& label, const Corners& p, fl
     const float width = glm::length(along) / out_.scale;
     // A label turned half-way round faces someone across the table: drawn upside down.
     const bool upsideDown = along.x < 0.0f;
-    addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width, upsideDown);
+    addText(label.text, label.fontHeight * pixelsPerUnit, label.color, centre, width, upsideDown,
+            label.alignLeft);
 }
 
 template <class Place>

@@ -108,8 +108,10 @@ private:
     template <class Place>
     void addLayer(const RenderList::Layer& layer, Place place, float pixelsPerUnit);
     // `centre` and the sizes in logical pixels.
+    // `alignLeft`: the text starts at the left edge of the `maxWidth` wide box round `centre`
+    // (as its reader sees it) instead of sitting in its middle.
     void addText(std::string_view text, float pixelHeight, Color colour, Vec2 centre,
-                 float maxWidth = 0.0f, bool upsideDown = false);
+                 float maxWidth = 0.0f, bool upsideDown = false, bool alignLeft = false);
     void addFill(const Rect& logical, Color colour);
     void cull();
     // Under later items only its own corners would show: for the Whole strategy, not drawn.

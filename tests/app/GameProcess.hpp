@@ -18,8 +18,8 @@ public:
     // `env` are NAME=value words for env(1); the output goes to `output`.
     GameProcess(const std::string& env, const std::string& args, std::filesystem::path output)
         : output_(std::move(output)) {
-        const std::string command =
-            "exec env " + env + " '" ZARVO_EXE "' " + args + " >'" + output_.string() + "' 2>&1";
+        const std::string command = "exec env " + env + " '" + ZARVO_EXE + "' " + args + " >'" +
+                                    output_.string() + "' 2>&1";
         pid_ = ::fork();
         if (pid_ == 0) {
             ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));

@@ -21,7 +21,7 @@ enum class Output { both, errors };
 // A game that should have stopped by itself but runs on is ended after a minute.
 inline GameRun runGame(const std::string& envPrefix, const std::string& args,
                        Output output = Output::both) {
-    const std::string command = "timeout -k 5 60 " + envPrefix + " '" ZARVO_EXE "' " + args +
+    const std::string command = "timeout -k 5 60 " + envPrefix + " '" + ZARVO_EXE + "' " + args +
                                 (output == Output::both ? " 2>&1" : " 2>&1 >/dev/null");
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");

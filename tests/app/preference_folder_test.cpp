@@ -52,7 +52,7 @@ protected:
     // The menu writes its first setting in its first frame.
     GameRun run(const std::string& env) const {
         return runGame("env -u XDG_DATA_HOME SDL_AUDIODRIVER=dummy " + env,
-                       "--offscreen --frames 2 --asset-dir '" ZARVO_ASSET_DIR "'");
+                       std::string("--offscreen --frames 2 --asset-dir '") + ZARVO_ASSET_DIR + "'");
     }
     fs::path folder_;
 };

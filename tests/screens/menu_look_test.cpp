@@ -119,13 +119,27 @@ TEST_P(MenuLookTest, TheSettingsRowsTakeAThumbAndTheirPanelFitsTheScreen) {
         EXPECT_TRUE(inside(rectBounds(object(row)), face)) << row;
     }
     EXPECT_TRUE(inside(rectBounds(object(zarvo::objects::kLevelHeading)), face));
+    // Each button a thumb's, 48 dp of a phone 360 dp wide, none on another.
+    std::vector<std::pair<std::string, Bounds>> buttons;
     for (const char* row : {zarvo::objects::kCarefulPlayRow, zarvo::objects::kLeftHandedRow,
                             zarvo::objects::kDeckRow}) {
-        const Bounds button = rectBounds(object(std::string(row) + "Button"));
-        EXPECT_GE(button.size().y, 48.0f / 540.0f * table().x) << row;
+        buttons.emplace_back(row, rectBounds(object(std::string(row) + "Button")));
     }
     for (const char* arrow : {zarvo::objects::kLevelLower, zarvo::objects::kLevelHigher}) {
-        EXPECT_GE(rectBounds(object(arrow)).size().y, 48.0f / 540.0f * table().x) << arrow;
+        buttons.emplace_back(arrow, rectBounds(object(arrow)));
+    }
+    // The close button's tap area reaches further down than its picture.
+    const platform::SceneObject& close = object(zarvo::objects::kCloseButton);
+    Bounds closeArea = rectBounds(close);
+    closeArea.min.y -= close.getComponent<platform::Button>()->reachBelow * close.lossyScale().y;
+    buttons.emplace_back("close", closeArea);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto& [name, b] = buttons[i];
+        EXPECT_GE(b.size().y, kThumbWidths * table().x) << name;
+        EXPECT_TRUE(inside(b, face)) << name;
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(overlap(b, buttons[j].second)) << name << " and " << buttons[j].first;
+        }
     }
 }
 

@@ -194,6 +194,26 @@ TEST_F(OverlayTest, TheHiddenCloseButtonLeavesTheStackBelowItTappable) {
     EXPECT_TRUE(loading());
 }
 
+// The close button takes a thumb's taps: a little under its picture too, over the heading there,
+// while the sound icon right above it keeps its own.
+TEST_F(OverlayTest, TheCloseButtonTakesTapsJustUnderItsPicture) {
+    openMenuAndWait(0);
+    openOverlay();
+    game.run(0.6);
+    const platform::SceneObject& close = object(zarvo::objects::kCloseButton);
+    const platform::Vec3 at = close.position();
+    const float half = 0.5f * close.getComponent<platform::RectTransform>()->height() *
+                       close.lossyScale().y;
+    const float icon = renderer(zarvo::objects::kVolumeIcon).bounds().min.y;
+    // Just above the picture: the icon's lower edge, which switches the sound.
+    game.tapWorld({at.x, std::max(at.y + half + 0.001f, icon + 0.001f)});
+    EXPECT_EQ(setting(zarvo::keys::kMute), 1);
+    EXPECT_TRUE(close.getComponent<platform::Button>()->interactable) << "still open";
+    // Just under it: the overlay closes.
+    game.tapWorld({at.x, at.y - half - 0.3f * half * 0.1f});
+    EXPECT_FALSE(close.getComponent<platform::Button>()->interactable) << "closed";
+}
+
 TEST_F(OverlayTest, SwitchPersistsAcrossARestart) {
     openMenuAndWait(0);
     openOverlay();

@@ -5,12 +5,26 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { test as anyTest } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../../tools/web/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 // The page to test: ZARVO_WEB_DIST, or the web preset's build.
 export const distFolder = resolve(process.env.ZARVO_WEB_DIST || join(here, '../../build/web/dist'));
+
+// ctest runs a long file in parts side by side (ZARVO_TEST_PART=i/n: every n-th case from the
+// i-th, each part in a node and a Chromium of its own); without it, every case runs. A file's
+// cases therefore share nothing but what its hooks set up.
+const [part, parts] = (process.env.ZARVO_TEST_PART || '0/1').split('/').map(Number);
+let cases = 0;
+export function test(name, options, fn) {
+  const mine = cases++ % parts === part;
+  if (!fn) {
+    [options, fn] = [{}, options];
+  }
+  return anyTest(name, mine ? options : { ...options, skip: 'in another part' }, fn);
+}
 
 function chromiumOnPath() {
   for (const name of ['chromium', 'chromium-browser']) {

@@ -1,10 +1,11 @@
 // Zarvo's web build in headless Chromium, through the page a player opens: touch, sound,
 // storage, the page hidden, Back and offline play. Run with `node --test tests/web/` after
 // `make web-dist` (or through ctest in the web preset).
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  consoleOf, cssCentre, holdSoundUntilGesture, menuReady, openBrowser, phonePage, status, tapTarget, target, waitForStatus,
+  consoleOf, cssCentre, holdSoundUntilGesture, menuReady, openBrowser, phonePage, status, tapTarget, target, test,
+  waitForStatus,
 } from './browser.mjs';
 import { decodePng } from './png.mjs';
 

@@ -3,10 +3,10 @@
 // each seat (the page's ?simulate=1 beside ?online=); both devices end with the same table hash,
 // and the relay's witness, replaying the match's log, computes that hash too.
 // ZARVO_RELAY and ZARVO_GAME name the native relay and game (web/CMakeLists.txt sets them).
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { openBrowser, phonePage, tapButton, waitForStatus } from './browser.mjs';
+import { openBrowser, phonePage, tapButton, test, waitForStatus } from './browser.mjs';
 import { startProcess } from './processes.mjs';
 
 const relayExe = process.env.ZARVO_RELAY;

@@ -1,14 +1,14 @@
 // The page the way real phones break it: a download that fails, a browser without IndexedDB or
 // with its storage full, two tabs playing at once, a notch, and a page that must sleep while
 // nothing moves. Run with `node --test tests/web/` after `make web-dist`.
-import { after, before, describe, test as anyTest } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from '../../tools/web/serve.mjs';
 import {
-  cssCentre, distFolder, menuReady, openBrowser, phonePage, status, tapTarget, target, waitForStatus,
+  cssCentre, distFolder, menuReady, openBrowser, phonePage, status, tapTarget, target, test, waitForStatus,
 } from './browser.mjs';
 
 let chromium;
@@ -20,15 +20,6 @@ after(async () => {
 });
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// ctest runs this file in parts side by side (ZARVO_TEST_PART=i/n: every n-th case from the
-// i-th); without it, every case runs.
-const [part, parts] = (process.env.ZARVO_TEST_PART || '0/1').split('/').map(Number);
-let cases = 0;
-function test(name, fn) {
-  const mine = cases++ % parts === part;
-  return mine ? anyTest(name, fn) : anyTest(name, { skip: 'in another part' }, fn);
-}
 
 // A page in a profile of its own (nothing stored, no service worker yet); close() ends both.
 async function freshPage() {

@@ -1,0 +1,112 @@
+#include "screens/WidePage.hpp"
+
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
+#include "screens/UiKit.hpp"
+
+#include <algorithm>
+
+namespace zarvo {
+
+namespace {
+
+// The share of the view a wide page may fill, each way.
+constexpr float kFillHeight = 0.94f;
+constexpr float kFillWidth = 0.96f;
+// The panel's picture: its face is 344 of its 400 pixels, the rest is its shadow.
+constexpr float kFaceShare = 344.0f / 400.0f;
+
+platform::Vec2 rectSize(const platform::SceneObject& o) {
+    return o.getComponent<platform::RectTransform>()->size;
+}
+
+} // namespace
+
+platform::Vec2 viewInCanvas(const platform::SceneObject& canvas) {
+    const platform::Scene& scene = canvas.scene();
+    const platform::Camera* camera = scene.mainCamera();
+    const platform::Vec2 c = canvasSize(canvas);
+    if (!camera) {
+        return c;
+    }
+    return scene.engine().viewSize(*camera) / canvas.localScale().y;
+}
+
+WidePart* WidePage::partOf(const platform::SceneObject& object) {
+    for (WidePart& part : parts) {
+        if (part.object == &object) {
+            return &part;
+        }
+    }
+    return nullptr;
+}
+
+void WidePage::capture() {
+    builtPageSize_ = rectSize(*page);
+    if (panel) {
+        builtPanelSize_ = rectSize(*panel);
+        builtPanelAt_ = panel->localPosition();
+    }
+    for (const WidePart& part : parts) {
+        built_.push_back({part.object->localPosition(), part.object->localScale()});
+    }
+}
+
+platform::Vec2 WidePage::wideBox(platform::Vec2& middle) const {
+    platform::Vec2 low{1e9f};
+    platform::Vec2 high{-1e9f};
+    for (const WidePart& part : parts) {
+        const platform::Vec2 half = 0.5f * part.scale * rectSize(*part.object);
+        low = glm::min(low, part.at - half);
+        high = glm::max(high, part.at + half);
+    }
+    middle = 0.5f * (low + high);
+    return high - low + platform::Vec2{2.0f * padding};
+}
+
+void WidePage::arrange() {
+    if (built_.empty()) {
+        capture();
+    }
+    const platform::Vec2 frame = canvasSize(*canvas);
+    const platform::Vec2 view = viewInCanvas(*canvas);
+    platform::Vec2 middle{0.0f};
+    const platform::Vec2 box = wideBox(middle);
+    float k = 0.0f;
+    if (view.x > frame.x * 1.001f) {
+        k = std::min(kFillHeight * view.y / box.y, kFillWidth * view.x / box.x);
+    }
+    const float wideScale = k > 1.0f ? k : 0.0f;
+    auto& pageRect = *page->getComponent<platform::RectTransform>();
+    if (wideScale == 0.0f) {
+        page->setLocalScale({1.0f, 1.0f, 1.0f});
+        pageRect.size = builtPageSize_;
+        if (panel) {
+            panel->getComponent<platform::RectTransform>()->size = builtPanelSize_;
+            panel->setLocalPosition(builtPanelAt_);
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            parts[i].object->setLocalPosition(built_[i].at);
+            parts[i].object->setLocalScale(built_[i].scale);
+        }
+        return;
+    }
+    // The page grows about the view's middle; its veil still covers the whole view.
+    page->setLocalScale({wideScale, wideScale, 1.0f});
+    pageRect.size = view / wideScale;
+    if (panel) {
+        panel->getComponent<platform::RectTransform>()->size = box / kFaceShare;
+        panel->setLocalPosition({0.0f, 0.0f, 0.0f});
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const WidePart& part = parts[i];
+        part.object->setLocalPosition({part.at - middle, built_[i].at.z});
+        const platform::Vec3 s = built_[i].scale * part.scale;
+        part.object->setLocalScale({s.x, s.y, built_[i].scale.z});
+    }
+}
+
+} // namespace zarvo
