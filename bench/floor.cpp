@@ -52,6 +52,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer's picture goes to the window as the game sends it, through X's
+    // shared memory. Left to itself SDL may send it through a GL texture instead (Mesa's
+    // llvmpipe under Xvfb), which uploads the whole window every frame: twice the floor's time
+    // at 1440 x 3200 whenever bench/run's environment was not set.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window =
         SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     SDL_Renderer* renderer =

@@ -314,6 +314,9 @@
     // null until the game runs.
     status: function() { return window.Module.zarvoStatus ? window.Module.zarvoStatus() : null; },
     frames: function() { return window.Module.zarvoFrames ? window.Module.zarvoFrames() : 0; },
+    picturesLeft: function() {
+      return window.Module.zarvoPicturesLeft ? window.Module.zarvoPicturesLeft() : 0;
+    },
     storage: function() { return window.Module.zarvoStorage; },
   };
 

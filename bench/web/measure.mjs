@@ -5,7 +5,8 @@
 // page wake the main thread; then the same busy table at 1x, 4x and 6x CPU throttling, per
 // display frame and per drawn frame (a frame in which the page made WebGL draw calls), with
 // the WebGL draw calls per drawn frame.
-//   node bench/web/measure.mjs [RUNS]     (after make web-dist and the bench_bare_dist target)
+//   node bench/web/measure.mjs [RUNS] [start]   (after make web-dist and the bench_bare_dist target)
+// With `start`, only the first frame and the wake-ups (no busy table).
 // With ZARVO_WEB_BEFORE=<a dist folder of another build> that page takes its turn beside the two
 // in the throttled part too: a before and after in one run.
 import { gzipSync } from 'node:zlib';
@@ -15,6 +16,7 @@ import { openBrowser, consoleOf, waitForStatus } from '../../tests/web/browser.m
 import { serve } from '../../tools/web/serve.mjs';
 
 const RUNS = Number(process.argv[2] || 5);
+const START_ONLY = process.argv[3] === 'start';
 // The page measured: ZARVO_WEB_DIST (as the browser tests take it), or the web preset's build.
 const GAME = process.env.ZARVO_WEB_DIST || 'build/web/dist';
 const BARE = 'build/web/bare-dist';
@@ -41,15 +43,19 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const kb = (n) => `${(n / 1024).toFixed(0)} KiB`;
 
 // Navigation start to the first frame on screen, in a fresh profile each time (a first visit).
-async function firstFrame(browser, url) {
+async function firstFrame(browser, url, scenes) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   const lines = consoleOf(page);
   await page.goto(url);
-  const line = await lines.waitFor(/first frame presented at (\d+) ns/);
+  const line = await lines.waitFor(/zarvo: first frame presented at (\d+) ns/);
+  // The game shows its scene's ground first while the scene's pictures are drawn (a build
+  // from before that says only the first frame, which was the scene's).
+  const scene = scenes ? await lines.waitFor(/scene's first frame presented at (\d+) ns/, 15000).catch(() => line) : line;
   await context.close();
-  return Number(/at (\d+) ns/.exec(line)[1]) / 1e6; // ms since the page's time origin
+  const ms = (text) => Number(/at (\d+) ns/.exec(text)[1]) / 1e6; // since the page's time origin
+  return { first: ms(line), scene: ms(scene) };
 }
 
 // The main thread's busy time per display frame over a few seconds.
@@ -104,6 +110,10 @@ async function wakeUps(browser, url, ready, hidden) {
   });
   await page.goto(url);
   await ready(page);
+  // The game draws the pictures its menu expects ahead while the menu stands still: counted
+  // once they are drawn, and when that was (ms since the page's time origin).
+  const drawnAhead = await page.waitForFunction(() => (!window.zarvo?.picturesLeft || window.zarvo.picturesLeft() === 0) && performance.now(),
+    { polling: 100, timeout: 60000 }).then((h) => h.jsonValue());
   await new Promise((r) => setTimeout(r, 3000));
   let other = null;
   if (hidden) {
@@ -120,7 +130,7 @@ async function wakeUps(browser, url, ready, hidden) {
   const t1 = await busy();
   const w1 = await page.evaluate(() => window.benchWakeUps);
   await context.close();
-  return { perSecond: (1000 * (w1 - w0)) / WINDOW_MS, busyMsPerSecond: (1000 * 1000 * (t1 - t0)) / WINDOW_MS };
+  return { perSecond: (1000 * (w1 - w0)) / WINDOW_MS, busyMsPerSecond: (1000 * 1000 * (t1 - t0)) / WINDOW_MS, drawnAhead };
 }
 
 // Counts the page's WebGL draw calls, and the display frames in which it made any.
@@ -178,13 +188,17 @@ const chromium = await openBrowser();
 const bareServer = await serve(BARE, 0);
 const bareUrl = `http://127.0.0.1:${bareServer.address().port}/`;
 const gameFirst = [];
+const gameScene = [];
 const bareFirst = [];
 const gameCpu = [];
 const bareCpu = [];
 // The two side by side, taking turns, so that the machine's load falls on both alike.
 for (let run = 0; run < RUNS; ++run) {
-  gameFirst.push(await firstFrame(chromium.browser, `${chromium.base}?timing`));
-  bareFirst.push(await firstFrame(chromium.browser, bareUrl));
+  const game = await firstFrame(chromium.browser, `${chromium.base}?timing`, true);
+  gameFirst.push(game.first);
+  gameScene.push(game.scene);
+  bareFirst.push((await firstFrame(chromium.browser, bareUrl, false)).first);
+  if (START_ONLY) continue;
   // A busy table: a bot in each seat of the two-player table, and a tap-storm beside them.
   gameCpu.push((await cpuPerFrame(chromium.browser, `${chromium.base}?simulate=50&mode=multi&storm&seed=${run + 1}`,
     (page) => waitForStatus(page, (s) => s.scene === 'MultiPlayer' && s.clock > 4, 'play'))).msPerFrame);
@@ -207,7 +221,7 @@ const throttled = [];
 const beforeServer = BEFORE ? await serve(BEFORE, 0) : null;
 const busyTable = (base, run) => `${base}?simulate=50&mode=multi&storm&seed=${run + 1}`;
 const tablePlays = (page) => waitForStatus(page, (s) => s.scene === 'MultiPlayer' && s.clock > 4, 'play');
-for (const rate of [1, 4, 6]) {
+for (const rate of START_ONLY ? [] : [1, 4, 6]) {
   const runs = { game: [], bare: [], before: [] };
   for (let run = 0; run < RUNS; ++run) {
     runs.game.push(await cpuPerDrawnFrame(chromium.browser, busyTable(chromium.base, run), tablePlays, rate));
@@ -239,10 +253,15 @@ const gf = median(gameFirst);
 const bf = median(bareFirst);
 console.log(`navigation to first frame, median of ${RUNS}: game ${gf.toFixed(0)} ms, bare ${bf.toFixed(0)} ms, ratio ${(gf / bf).toFixed(2)} (goal: at most 1.5)`);
 console.log(`  game runs: ${gameFirst.map((x) => x.toFixed(0)).join(' ')}; bare runs: ${bareFirst.map((x) => x.toFixed(0)).join(' ')}`);
+console.log(`  the menu's own first frame, median of ${RUNS}: ${median(gameScene).toFixed(0)} ms, ratio ${(median(gameScene) / bf).toFixed(2)}; ` +
+  `runs: ${gameScene.map((x) => x.toFixed(0)).join(' ')}`);
+if (!START_ONLY) {
 const gc = median(gameCpu);
 const bc = median(bareCpu);
 console.log(`main-thread CPU per frame, busy table, median of ${RUNS}: game ${gc.toFixed(2)} ms, bare ${bc.toFixed(2)} ms, ratio ${(gc / bc).toFixed(2)} (goal: at most 1.3)`);
 console.log(`  game runs: ${gameCpu.map((x) => x.toFixed(2)).join(' ')}; bare runs: ${bareCpu.map((x) => x.toFixed(2)).join(' ')}`);
+}
+console.log(`the menu's pictures drawn ahead (faces, felt, countdown) ${wakes.gameStill.drawnAhead.toFixed(0)} ms after navigation; counted from 3 s after that:`);
 for (const [what, game, bare] of [['still menu', wakes.gameStill, wakes.bareStill], ['hidden page', wakes.gameHidden, wakes.bareHidden]]) {
   console.log(`${what}: wake-ups per second: game ${game.perSecond.toFixed(1)}, bare ${bare.perSecond.toFixed(1)} ` +
     `(goal: at most 1); main thread busy: game ${game.busyMsPerSecond.toFixed(1)} ms/s, bare ${bare.busyMsPerSecond.toFixed(1)} ms/s`);

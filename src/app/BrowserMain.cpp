@@ -155,17 +155,20 @@ int start(const Options& options) {
             }
         }
     };
-    platform::sdl::runInBrowser(game->sdl, [firstScene] {
-        if (firstScene.empty()) {
-            return;
-        }
-        try {
-            game->sdl.engine().sceneManager().loadNow(firstScene);
-        } catch (const std::exception& e) {
-            tellFailure(e);
-            emscripten_cancel_main_loop(); // nothing to show
-        }
-    });
+    platform::sdl::runInBrowser(
+        game->sdl,
+        [firstScene] {
+            if (firstScene.empty()) {
+                return;
+            }
+            try {
+                game->sdl.engine().sceneManager().loadNow(firstScene);
+            } catch (const std::exception& e) {
+                tellFailure(e);
+                emscripten_cancel_main_loop(); // nothing to show
+            }
+        },
+        [](const std::exception& e) { tellFailure(e); });
     return 0;
 }
 

@@ -14,8 +14,8 @@ namespace platform::art {
 namespace {
 
 constexpr Vec2 kCardCentre{kCardWidth * 0.5f, kCardHeight * 0.5f};
-// Fine rows painted in one step.
-constexpr int kBand = 192;
+// Fine rows painted in one step: a few milliseconds of a slow phone's page.
+constexpr int kBand = 64;
 
 // Corner index: a big bold rank with a small suit under it.
 constexpr float kIndexX = 31.0f;

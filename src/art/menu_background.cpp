@@ -31,9 +31,12 @@ Path suitPattern(int height) {
 } // namespace
 
 Drawing drawMenuBackgroundInSteps(int height) {
-    // Fine rows painted in one step.
-    constexpr int kBand = 96;
-    Canvas canvas(kWidth, height, 2);
+    // Rows painted in one step.
+    constexpr int kBand = 32;
+    // Drawn at its own size, not on a finer grid: its gradients are smooth, and its faint suits'
+    // edges come out within a few levels of a supersampled drawing, in a quarter of the time
+    // (the page draws it before its menu shows).
+    Canvas canvas(kWidth, height, 1);
     co_yield kPause;
     const Contour screen = rect(0.0f, 0.0f, kWidth, height);
     const Paint layers[] = {

@@ -162,6 +162,9 @@ void Engine::frame(double delta) {
     // old scene's code runs any more.
     scenes_.loadDeferred();
     somethingHappened_ = step.stepped || scenes_.loadsDone() != loadsBefore;
+    // A scene loaded between frames (loadNow outside one) counts for the frame after it.
+    acted_ = step.acted || scenes_.loadsDone() != loadsActed_;
+    loadsActed_ = scenes_.loadsDone();
     if (Scene* now = scenes_.current()) {
         now->flushDestroyed();
     }
@@ -182,6 +185,7 @@ Engine::SceneStep Engine::runScene(double delta, double allowance, bool adEvent)
         pause(Clock::PauseReason::Modal, up);
     }
     const double applied = clock_.advance(delta, Clock::kMaxDelta + allowance);
+    const bool inputCame = inputPending();
     Scene* scene = scenes_.current();
     const bool resized = std::exchange(screenChanged_, false);
     if (scene) {
@@ -194,11 +198,13 @@ Engine::SceneStep Engine::runScene(double delta, double allowance, bool adEvent)
     step.back = dispatchInput(step.handled);
     scene = scenes_.current();
     step.stepped = adEvent || resized || !step.handled.empty() || step.back || scenes_.fading();
+    step.acted = step.stepped || inputCame;
     if (scene) {
         step.stepped = step.stepped || scene->tweens().running() > 0;
-        scene->tweens().advance(applied);
+        const bool ended = scene->tweens().advance(applied);
         scene->sequences().resumeDue();
         step.stepped = step.stepped || scene->sequences().steppedLast();
+        step.acted = step.acted || ended || scene->sequences().steppedLast();
     }
     scenes_.step(static_cast<float>(applied));
     return step;

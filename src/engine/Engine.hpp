@@ -117,6 +117,12 @@ public:
     // that long instead of running frames that would change nothing.
     double stillFor() const;
     std::uint64_t frameCount() const { return frame_; }
+    // Whether the last frame did more than carry running tweens on: input, a key or Back came,
+    // a sequence took a step (a look at the frame does not count: it changes nothing by
+    // itself), a tween ended, a scene loaded or faded, the screen changed or an ad acted. After
+    // a frame that did not, only what tweens animate changed: where things lie, how they turn,
+    // their size and their alpha.
+    bool lastFrameActed() const { return acted_; }
 
     // Told of every input and frame from now on; null stops it. The observer outlives its use.
     void setObserver(EngineObserver* observer) { observer_ = observer; }
@@ -146,6 +152,7 @@ private:
         std::vector<PointerEvent> handled;
         bool back = false;
         bool stepped = false;
+        bool acted = false; // see lastFrameActed
     };
     // The part of the frame in which the scene's code runs (the scene manager holds loads back
     // meanwhile): ads, the clock, input, tweens, sequences, the fade.
@@ -192,6 +199,8 @@ private:
     bool pauseChanged_ = false;
     // The last frame handled input, moved something, loaded a scene or ran a timed step.
     bool somethingHappened_ = false;
+    bool acted_ = false;
+    int loadsActed_ = 0; // the scene loads done by the end of the last frame
     EngineObserver* observer_ = nullptr;
     bool pauseWhenUnfocused_;
     std::uint64_t frame_ = 0;

@@ -51,6 +51,7 @@ void Scene::destroy(SceneObject& object) {
 
 void Scene::destroy(Component& component) {
     component.destroyed_ = true;
+    component.object().forgetFound();
     pendingDestruction_ = true;
 }
 

@@ -92,11 +92,13 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     scene_->registerComponent(ref);
     components_.push_back(std::move(component));
+    forgetFound();
     ref.onAttach();
 }
 
 void SceneObject::removeDestroyedComponents() {
     std::erase_if(components_, [](const auto& c) { return c->isDestroyed(); });
+    forgetFound();
 }
 
 void SceneObject::detachChild(SceneObject* child) {

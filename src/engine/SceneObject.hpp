@@ -69,16 +69,28 @@ public:
         attach(std::move(component));
         return ref;
     }
+    // The first live component that is a T (or derives from one), or null. Game code asks for
+    // the same few kinds of the same objects in every frame, so each kind's answer is kept per
+    // object, keyed by the kind, until a component comes or goes.
     template <class T> T* getComponent() const {
+        const void* kind = &kindKey<T>;
+        for (const Found& f : found_) {
+            if (f.kind == kind) {
+                return static_cast<T*>(f.component);
+            }
+        }
+        T* first = nullptr;
         for (const auto& c : components_) {
             if (c->isDestroyed()) {
                 continue;
             }
             if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
+                first = t;
+                break;
             }
         }
-        return nullptr;
+        found_.push_back({kind, first});
+        return first;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> found;
@@ -93,7 +105,15 @@ public:
 
 private:
     friend class Scene;
+    // One address per kind of component: the key of the kept answers.
+    template <class T> static constexpr char kindKey = 0;
+    struct Found {
+        const void* kind;
+        void* component; // a T* for the kind's T, or null
+    };
     void attach(std::unique_ptr<Component> component);
+    // A component came, or one was marked destroyed: the kept answers may be wrong now.
+    void forgetFound() const { found_.clear(); }
     void removeDestroyedComponents();
     void detachChild(SceneObject* child);
 
@@ -107,6 +127,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Found> found_;
     bool active_ = true;
     bool destroyed_ = false;
 };

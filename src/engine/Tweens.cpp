@@ -108,9 +108,9 @@ void Tweens::fade(Text& text, float alpha, float duration, Ease e) {
     fadeColor(&text, text.color, alpha, duration, e);
 }
 
-void Tweens::advance(double delta) {
+bool Tweens::advance(double delta) {
     if (delta <= 0.0) {
-        return;
+        return false;
     }
     // Apply first, then drop the finished ones; apply never adds or kills tweens.
     for (Tween& t : tweens_) {
@@ -121,7 +121,7 @@ void Tweens::advance(double delta) {
         }
         t.apply(ease(t.ease, static_cast<float>(t.elapsed / t.duration)));
     }
-    std::erase_if(tweens_, [](const Tween& t) { return t.elapsed >= t.duration; });
+    return std::erase_if(tweens_, [](const Tween& t) { return t.elapsed >= t.duration; }) > 0;
 }
 
 void Tweens::kill(const SceneObject& target) {

@@ -37,7 +37,8 @@ public:
     // it goes on from where it stands now. No effect on an object not moving.
     void redirect(SceneObject& object, Vec3 worldPosition);
 
-    void advance(double delta);
+    // Returns whether a tween ended: what is tweening is no longer the same.
+    bool advance(double delta);
     // Drops every tween on this target.
     void kill(const SceneObject& target);
     void kill(const Component& target);

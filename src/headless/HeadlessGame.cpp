@@ -22,9 +22,8 @@ std::filesystem::path makeTempFolder() {
 } // namespace
 
 HeadlessGame::HeadlessGame(HeadlessOptions options)
-    : options_(std::move(options)),
-      dataDir_(options_.dataDir.empty() ? makeTempFolder() : options_.dataDir),
-      ownsDataDir_(options_.dataDir.empty()), assets_(options_.assetDir) {
+    : options_(std::move(options)), ownsDataDir_(options_.dataDir.empty() && !options_.keepNothing),
+      dataDir_(ownsDataDir_ ? makeTempFolder() : options_.dataDir), assets_(options_.assetDir) {
     EngineConfig config;
     config.screen = options_.screen;
     config.dataDir = dataDir_;

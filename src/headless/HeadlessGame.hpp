@@ -13,8 +13,11 @@ namespace platform::headless {
 
 struct HeadlessOptions {
     Screen screen{1080, 1920};
-    // Empty: a fresh temporary folder, removed with the game.
+    // Empty: a fresh temporary folder, removed with the game (unless keepNothing).
     std::filesystem::path dataDir;
+    // With no dataDir, no folder at all: the settings, statistics and analytics live in memory
+    // for this run only, for a run whose files nobody would read.
+    bool keepNothing = false;
     std::filesystem::path assetDir;
     std::uint32_t seed = 5489u;
     double step = 1.0 / 60.0;
@@ -60,8 +63,8 @@ public:
 
 private:
     HeadlessOptions options_;
+    bool ownsDataDir_ = false; // before dataDir_, which it decides
     std::filesystem::path dataDir_;
-    bool ownsDataDir_ = false;
     HeadlessAssets assets_;
     RecordingAudio audio_;
     LocalAds ads_;

@@ -33,6 +33,7 @@ struct BrowserRun {
     bool shown = false;                   // the first frame is on screen
     bool ended = false;                   // the game is over: no frame comes again
     std::function<void()> firstTask = {}; // run in the first display frame instead of a frame
+    std::function<void(const std::exception&)> failed = {};
 };
 
 BrowserRun* theRun = nullptr;
@@ -222,8 +223,17 @@ EM_BOOL pageResized(int, const EmscriptenUiEvent*, void* arg) {
 
 // The page's slices of drawing come in here (zarvoPostDrawingSlice).
 extern "C" EMSCRIPTEN_KEEPALIVE void zarvo_drawing_slice() {
-    if (theRun) {
+    if (!theRun) {
+        return;
+    }
+    try {
         drawingSlice(*theRun);
+    } catch (const std::exception& e) {
+        // A picture the scene needs is missing: there is nothing to show.
+        emscripten_cancel_main_loop();
+        if (theRun->failed) {
+            theRun->failed(e);
+        }
     }
 }
 
@@ -232,10 +242,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_frames_run() {
     return theRun ? theRun->frames : 0;
 }
 
-void runInBrowser(SdlGame& game, std::function<void()> firstTask) {
+// How many pictures are still to be drawn: the page's tests wait for the menu to have drawn
+// ahead what it expects before they count its wake-ups.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_pictures_left() {
+    return theRun ? static_cast<unsigned>(theRun->game.assets().picturesLeft()) : 0;
+}
+
+void runInBrowser(SdlGame& game, std::function<void()> firstTask,
+                  std::function<void(const std::exception&)> failed) {
     // Lives as long as the page: the browser keeps calling into it.
     auto* run = theRun = new BrowserRun{game, {}, BrowserStorage(game.engine())};
     run->firstTask = std::move(firstTask);
+    run->failed = std::move(failed);
     run->history.onBack([run] { wake(*run); });
     // SDL marks the end of each poll with an event of its own, so that a flood of input cannot
     // hold a poll loop for good; a page's input comes only between its tasks, so no flood can,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 
 namespace platform::sdl {
@@ -15,7 +16,9 @@ class SdlGame;
 // until an event, Back or the engine's next timed change. The game must stay alive while the
 // page does. `firstTask` runs in the first display frame, before the game's first frame (in the
 // next one): work the start-up leaves to a task of its own. The sound starts in a task of its
-// own after the first frame is on screen (SdlGameOptions::soundAfterFirstFrame false).
-void runInBrowser(SdlGame& game, std::function<void()> firstTask = {});
+// own after the first frame is on screen (SdlGameOptions::soundAfterFirstFrame false). A picture
+// that cannot be drawn or decoded between frames stops the game, and `failed` says why.
+void runInBrowser(SdlGame& game, std::function<void()> firstTask = {},
+                  std::function<void(const std::exception&)> failed = {});
 
 } // namespace platform::sdl

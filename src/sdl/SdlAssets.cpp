@@ -188,11 +188,15 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
     decoding->sprite = sprite.get();
     decoding->file = std::move(bytes);
     decoding->largest = largestPicture_;
-    decoding->thread = SDL_CreateThread(&SdlAssets::decode, "zarvo-decode", decoding.get());
-    if (!decoding->thread) {
-        decode(decoding.get()); // no thread to spare: decode here
+    if (inSteps_) {
+        undecoded_.push_back(std::move(decoding)); // a step of drawFor() each
+    } else {
+        decoding->thread = SDL_CreateThread(&SdlAssets::decode, "zarvo-decode", decoding.get());
+        if (!decoding->thread) {
+            decode(decoding.get()); // no thread to spare: decode here
+        }
+        decoding_.push_back(std::move(decoding));
     }
-    decoding_.push_back(std::move(decoding));
     const Sprite& ref = *sprite;
     sprites_.emplace(std::string(path), std::move(sprite));
     return ref;
@@ -266,6 +270,19 @@ std::vector<std::unique_ptr<SdlAssets::Decoding>> SdlAssets::waitForDecoders() {
         }
     }
     return done;
+}
+
+void SdlAssets::takeDecoded(Decoding& decoded) {
+    Sprite& sprite = *decoded.sprite;
+    SDL_Surface* surface = std::exchange(decoded.surface, nullptr);
+    if (!surface) {
+        throw AssetError(sprite.name, "not a readable picture (" + decoded.error + ")");
+    }
+    if (surface->w != sprite.widthPx || surface->h != sprite.heightPx) {
+        SDL_FreeSurface(surface);
+        throw AssetError(sprite.name, "not a readable picture (its size differs from its header)");
+    }
+    makeTexture(sprite, surface);
 }
 
 std::unique_ptr<FontGlyphs> SdlAssets::openGlyphs() {
@@ -385,11 +402,37 @@ bool SdlAssets::collectAhead() {
     return waits;
 }
 
+void SdlAssets::deferAllBut(const std::vector<const Sprite*>& kept) {
+    const auto isKept = [&kept](const Sprite* s) {
+        return std::find(kept.begin(), kept.end(), s) != kept.end();
+    };
+    std::vector<Sprite*> deferred;
+    std::erase_if(toDraw_, [&](Sprite* s) {
+        if (isKept(s)) {
+            return false;
+        }
+        deferred.push_back(s);
+        return true;
+    });
+    // Ahead of the ones only expected: they were asked for.
+    expected_.insert(expected_.begin(), deferred.begin(), deferred.end());
+    if (current_ && !isKept(current_->sprite)) {
+        current_->needed = false;
+    }
+}
+
 void SdlAssets::drawFor(double seconds) {
     const Uint64 end =
         SDL_GetPerformanceCounter() +
         static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
     do {
+        if (!undecoded_.empty()) {
+            const std::unique_ptr<Decoding> next = std::move(undecoded_.front());
+            undecoded_.erase(undecoded_.begin());
+            decode(next.get());
+            takeDecoded(*next);
+            continue;
+        }
         if (!current_) {
             // What a scene asked for first, then what it expects.
             std::vector<Sprite*>& from = toDraw_.empty() ? expected_ : toDraw_;
@@ -440,17 +483,7 @@ bool SdlAssets::finishLoading() {
     const auto done = waitForDecoders();
     try {
         for (const auto& d : done) {
-            Sprite& sprite = *d->sprite;
-            SDL_Surface* surface = std::exchange(d->surface, nullptr);
-            if (!surface) {
-                throw AssetError(sprite.name, "not a readable picture (" + d->error + ")");
-            }
-            if (surface->w != sprite.widthPx || surface->h != sprite.heightPx) {
-                SDL_FreeSurface(surface);
-                throw AssetError(sprite.name,
-                                 "not a readable picture (its size differs from its header)");
-            }
-            makeTexture(sprite, surface);
+            takeDecoded(*d);
         }
     } catch (...) {
         for (const auto& d : done) {

@@ -42,8 +42,8 @@ struct SpriteTexture;
 // are WAVs, read whole when asked for, with or without an audio device; with OwnAssets::Drawn
 // the game's own (art::synthesisedSoundPaths()) are synthesised instead, the same sounds as
 // their files. Where there are no threads (a browser's page) the pictures drawn are drawn in
-// short steps instead, by drawFor() between the page's frames: first the ones a scene asked
-// for, then the ones expected.
+// short steps instead, by drawFor() between the page's frames, and the PNGs decoded there too:
+// first the ones a scene asked for, then the ones expected.
 class SdlAssets : public AssetLoader {
 public:
     // The font the drawn pictures' ranks and numerals are set in.
@@ -84,18 +84,28 @@ public:
         return (ahead_ && ahead_->thread) || (!inSteps_ && !expected_.empty());
     }
 
+    bool drawsInSteps() const {
+        return inSteps_;
+    }
+    // Drawing in steps: the pictures asked for and not yet drawn, but for `kept`, are drawn
+    // ahead instead, as if only expected (asked for again, they are wanted again).
+    void deferAllBut(const std::vector<const Sprite*>& kept);
     // Drawing in steps: a scene waits for pictures still to be drawn, and its frame should not
     // be shown before drawFor() has drawn them.
     bool picturesPending() const {
-        return !toDraw_.empty() || (current_ && current_->needed);
+        return !toDraw_.empty() || !undecoded_.empty() || (current_ && current_->needed);
     }
     // Drawing in steps: pictures asked for or expected are still to be drawn.
     bool picturesToDraw() const {
-        return current_ || !toDraw_.empty() || !expected_.empty();
+        return picturesLeft() > 0;
+    }
+    // Drawing in steps: how many of them.
+    std::size_t picturesLeft() const {
+        return (current_ ? 1 : 0) + toDraw_.size() + undecoded_.size() + expected_.size();
     }
     // Drawing in steps: draws for about `seconds` (at least one step), the pictures a scene
-    // asked for first, and makes the textures of those done. Throws AssetError for a picture
-    // that cannot be drawn.
+    // asked for first (the PNGs it asked for decoded, one a step), and makes the textures of
+    // those done. Throws AssetError for a picture that cannot be drawn or decoded.
     void drawFor(double seconds);
 
     // Opens a file of the asset folder for reading, for a reader that reads as it goes (a
@@ -123,6 +133,8 @@ private:
                      const std::function<std::size_t(std::string_view head)>& bound) const;
     // Waits for every picture still decoding and hands them over.
     std::vector<std::unique_ptr<Decoding>> waitForDecoders();
+    // A decoded picture's texture; throws AssetError when it did not decode as its header said.
+    void takeDecoded(Decoding& decoded);
     void makeTexture(Sprite& sprite, SDL_Surface* surface);
     // Draws the pictures waiting in toDraw_ and makes their textures.
     void drawPictures();
@@ -167,6 +179,8 @@ private:
     std::vector<std::unique_ptr<SpriteTexture>> pictures_;
     std::map<std::string, std::unique_ptr<Sound>, std::less<>> sounds_;
     std::vector<std::unique_ptr<Decoding>> decoding_;
+    // Drawing in steps: the PNGs asked for, decoded by drawFor.
+    std::vector<std::unique_ptr<Decoding>> undecoded_;
     std::vector<Sprite*> toDraw_;
     std::vector<Sprite*> expected_; // not yet handed to ahead_
     std::unique_ptr<Ahead> ahead_;

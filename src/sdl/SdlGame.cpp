@@ -35,6 +35,13 @@ std::unique_ptr<Ads> makeAds(bool local) {
     return std::make_unique<NoFillAds>();
 }
 
+// The timing lines' clock reading.
+long long sinceEpochNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               FramePacer::Clock::now().time_since_epoch())
+        .count();
+}
+
 } // namespace
 
 SdlGame::SdlGame(SdlGameOptions options)
@@ -156,25 +163,31 @@ bool SdlGame::frame() {
         // The time a scene waited for its pictures to be drawn is not the game's either.
         pacer_.restart();
     }
+    const RenderList& list = lists_.build(*engine_);
+    if (assets_.drawsInSteps() && assets_.picturesToDraw()) {
+        waitOnlyForWhatIsDrawn(list);
+    }
     if (assets_.picturesPending()) {
         showDue_ = true;
+        if (!presented_) {
+            showGround(list.view);
+        }
         return true;
     }
     if (std::exchange(showDue_, false)) {
         pacer_.restart();
     }
-    const RenderList& list = lists_.build(*engine_);
     const bool exposed = events_->takeRedrawRequest();
     drewLast_ = drawn_ == 0 || list != shown_ || exposed;
     if (drewLast_) {
         painter_.draw(list);
         video_.present();
         shown_ = list;
+        tellFirstPresent();
         if (++drawn_ == 1) {
             if (options_.timing) {
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    FramePacer::Clock::now().time_since_epoch());
-                std::cerr << "zarvo: first frame presented at " << ns.count() << " ns" << std::endl;
+                std::cerr << "zarvo: the scene's first frame presented at " << sinceEpochNs()
+                          << " ns" << std::endl;
             }
             if (options_.soundAfterFirstFrame) {
                 startSound();
@@ -185,6 +198,42 @@ bool SdlGame::frame() {
     ++frames_;
     const double elapsed = std::chrono::duration<double>(FramePacer::Clock::now() - start_).count();
     return !limitReached(frames_, elapsed);
+}
+
+void SdlGame::tellFirstPresent() {
+    if (!std::exchange(presented_, true) && options_.timing) {
+        std::cerr << "zarvo: first frame presented at " << sinceEpochNs() << " ns" << std::endl;
+    }
+}
+
+void SdlGame::waitOnlyForWhatIsDrawn(const RenderList& list) {
+    std::vector<const Sprite*> drawn;
+    const auto take = [&drawn](const std::vector<RenderList::Quad>& quads) {
+        for (const RenderList::Quad& q : quads) {
+            if (q.sprite) {
+                drawn.push_back(q.sprite);
+            }
+        }
+    };
+    take(list.world);
+    take(list.canvas.images);
+    take(list.overlay.images);
+    for (const Sprite* sprite : drawn) {
+        if (sprite->texture == 0) {
+            assets_.sprite(sprite->name); // one still to be drawn ahead is wanted now
+        }
+    }
+    if (drawn_ == 0) {
+        assets_.deferAllBut(drawn);
+    }
+}
+
+void SdlGame::showGround(const RenderList::View& view) {
+    RenderList ground;
+    ground.view = view;
+    painter_.draw(ground);
+    video_.present();
+    tellFirstPresent();
 }
 
 void SdlGame::run() {

@@ -73,7 +73,8 @@ public:
     // One frame: the waiting events, the engine's frame and the picture. False when the run is
     // over: the game quit, the window closed or a limit of the options was reached. Where the
     // pictures are drawn in steps (SdlAssets::drawFor) and the frame asked for some, its picture
-    // waits: the next call, once they are drawn, shows it without running the engine again.
+    // waits (the first frame of a run shows the scene's ground meanwhile): the next call, once
+    // they are drawn, shows it without running the engine again.
     bool frame();
     // What the end of a run leaves: the screenshot and the timing line the options ask for.
     void finish();
@@ -100,6 +101,7 @@ public:
     std::function<void(double delta)> runEngine;
 
     std::int64_t framesRun() const { return frames_; }
+    // Frames of the scene drawn (its ground shown while it waits for pictures is not one).
     std::int64_t framesDrawn() const { return drawn_; }
     // Lets the sound use the device, which it does by itself once the first frame is on screen
     // (so that starting a sound server does not compete with the picture), unless the options
@@ -107,6 +109,18 @@ public:
     void startSound();
 
 private:
+    // The first frame presented, of the scene or its ground: the timing line says when.
+    void tellFirstPresent();
+    // Nothing is on screen yet and the scene waits for pictures still to be drawn: the colour
+    // its camera clears to is shown meanwhile, and the scene, whole, once they are drawn (no
+    // picture of it shows before the rest of it).
+    void showGround(const RenderList::View& view);
+    // Drawing in steps, a frame waits for the pictures it draws: one still to be drawn ahead is
+    // asked for now. The run's first frame waits for no others: what its scene asked for and
+    // does not show yet (a page opened later) is drawn ahead, so that the first scene shows
+    // sooner; any later frame waits for every picture asked for, as a scene that comes with a
+    // fade waits on it for all its cards.
+    void waitOnlyForWhatIsDrawn(const RenderList& list);
     // Says once, in one line, that there is no sound device, when the sound has found out.
     void tellIfSilent();
     double frameRate(bool inBackground) const;
@@ -137,8 +151,9 @@ private:
     // compared with: an unchanged picture is not drawn again.
     RenderListBuilder lists_;
     RenderList shown_;
-    bool drewLast_ = false; // whether the latest frame changed the picture
-    bool showDue_ = false;  // the engine's latest frame waits for its pictures to be shown
+    bool drewLast_ = false;  // whether the latest frame changed the picture
+    bool showDue_ = false;   // the engine's latest frame waits for its pictures to be shown
+    bool presented_ = false; // a frame, of the scene or its ground, is on screen
     bool toldSilent_ = false;
     Presses presses_;
     std::int64_t frames_ = 0;

@@ -14,18 +14,27 @@ namespace {
 // its samples, which live as long as the game's assets) and the source playing on each channel.
 EM_JS(void, soundAttach, (), {
     var Context = window.AudioContext || window.webkitAudioContext;
-    var sound = Module.zarvoSound =
-        {context : null, buffers : new Map(), voices : new Map(), paused : false};
-    if (!Context) {
-        return;
-    }
-    try {
-        sound.context = new Context();
-    } catch (e) {
-        console.warn('zarvo: no sound (' + e + ')');
-        return;
-    }
-    // Runs only while something is to be heard; a gesture lets it start (pre.js).
+    var sound = Module.zarvoSound = {
+        context : null,
+        available : !!Context,
+        buffers : new Map(),
+        voices : new Map(),
+        paused : false
+    };
+    // Made at the first gesture (pre.js), which browsers wait for before any sound is heard:
+    // making a context is a long task of the browser's own, which the start-up is spared.
+    sound.make = function() {
+        if (sound.context || !sound.available) {
+            return;
+        }
+        try {
+            sound.context = new Context();
+        } catch (e) {
+            sound.available = false;
+            console.warn('zarvo: no sound (' + e + ')');
+        }
+    };
+    // Runs only while something is to be heard.
     sound.settle = function() {
         var c = sound.context;
         if (sound.voices.size > 0 && !sound.paused) {
@@ -36,12 +45,9 @@ EM_JS(void, soundAttach, (), {
             c.suspend().catch(function(){});
         }
     };
-    if (sound.context.state == 'running') {
-        sound.context.suspend().catch(function(){});
-    }
 });
 
-EM_JS(int, soundSilent, (), { return !Module.zarvoSound || !Module.zarvoSound.context ? 1 : 0; });
+EM_JS(int, soundSilent, (), { return !Module.zarvoSound || !Module.zarvoSound.available ? 1 : 0; });
 
 // Samples: 16-bit stereo at the mix rate, interleaved.
 EM_JS(void, soundPlay, (int channel, const void* samples, int bytes, int rate), {

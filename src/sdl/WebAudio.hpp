@@ -10,9 +10,9 @@ namespace platform::sdl {
 // and each audio source plays one buffer at a time, mixed by the browser off the page's thread.
 // Nothing of the game runs for the sound: no callback fills buffers (SDL's script processor
 // woke the page about 43 times a second, sound or not), so a still or muted page sleeps. The
-// browser's audio context runs only while a sound plays; browsers let it start only after a
-// gesture, which the page's start-up listens for (web/pre.js). Without Web Audio the game plays
-// silent.
+// browser's audio context is made at the first gesture, before which browsers let no sound out
+// (web/pre.js listens for it), and runs only while a sound plays; what the game plays before it
+// is not heard. Without Web Audio the game plays silent.
 class WebAudio : public AudioOutput {
 public:
     WebAudio() = default;
@@ -20,7 +20,7 @@ public:
     WebAudio& operator=(const WebAudio&) = delete;
     ~WebAudio() override;
 
-    // The first frame is up: the audio context is made now, so that a gesture can let it start.
+    // The first frame is up: the sound is ready for the first gesture to make its context.
     void attachDevice();
     // Lets the audio context stop once nothing plays.
     void sleepIfSilent();

@@ -38,6 +38,9 @@ int runHeadlessSimulation(const SimulationRun& run) {
     platform::headless::HeadlessOptions options;
     options.assetDir = run.assetDir;
     options.dataDir = run.dataDir;
+    // Without a folder of the player's, what the matches write would go to a throwaway one
+    // after every match, and the run would wait for the disk.
+    options.keepNothing = true;
     if (!run.dataDir.empty()) {
         std::filesystem::create_directories(run.dataDir);
     }

@@ -21,7 +21,7 @@ struct SimulationRun {
     bool careful = false;
     NearBot nearBot = NearBot::Person;
     std::filesystem::path assetDir;
-    // Empty: a fresh temporary folder.
+    // Empty: none; the settings, statistics and analytics live in memory for the run only.
     std::filesystem::path dataDir;
     // Empty: no report file.
     std::filesystem::path report;

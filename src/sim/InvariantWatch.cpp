@@ -12,10 +12,18 @@ InvariantWatch::InvariantWatch(const platform::Engine& engine, LoadedTable& tabl
 
 std::optional<std::string> InvariantWatch::afterFrame() {
     const TableView* view = table_.view();
+    const std::uint64_t frame = engine_.frameCount();
+    const bool nextFrame = frame == frame_ + 1;
+    frame_ = frame;
     if (!view) {
+        watched_ = nullptr;
         return std::nullopt;
     }
-    return view->brokenRule(engine_.frameCount());
+    // Most frames of a match only carry flying and turning cards on: the light check does for
+    // those, when it is the frame after the last one checked on the same table.
+    const bool whole = view != watched_ || !nextFrame || engine_.lastFrameActed();
+    watched_ = view;
+    return whole ? view->brokenRule(frame) : view->brokenRuleAfterTweens(frame);
 }
 
 int brokenRuleExit(const std::string& violation) {

@@ -10,7 +10,8 @@ class Engine;
 
 namespace zarvo {
 class LoadedTable;
-}
+class TableView;
+} // namespace zarvo
 
 namespace zarvo::sim {
 
@@ -26,6 +27,9 @@ public:
 private:
     const platform::Engine& engine_;
     LoadedTable& table_;
+    // The table and the frame the last call saw.
+    const TableView* watched_ = nullptr;
+    std::uint64_t frame_ = 0;
 };
 
 // Says which rule broke, on stderr, and gives the exit code for it: 3.

@@ -142,6 +142,7 @@ void SettingsStore::clearTemporaryFiles() const {
 
 void SettingsStore::stopWriting() {
     persistent_ = false;
+    pending_.clear(); // already in values_, and never written now
     warn(file_.string() + " is a symbolic link, which the game neither follows nor replaces; " +
          "settings are kept for this run only");
 }
@@ -173,7 +174,10 @@ bool SettingsStore::apply(const StoreChanges& changes) {
     }
     applyChanges(values_, changes);
     for (const StoreChange& change : changes) {
-        queueChange(pending_, change);
+        // Kept for the file; a store without one would only pile them up, match after match.
+        if (persistent_) {
+            queueChange(pending_, change);
+        }
         if (journaling_) {
             queueChange(journal_, change);
         }

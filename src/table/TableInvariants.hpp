@@ -48,6 +48,8 @@ public:
     }
 
     std::optional<std::string> check(std::uint64_t frame) const {
+        checked_ = false;
+        above_.clear();
         walkThePlaces();
         std::optional<std::string> broken = oneCardOnePlace();
         if (!broken) {
@@ -64,6 +66,24 @@ public:
         }
         if (broken) {
             return "frame " + std::to_string(frame) + ": " + *broken;
+        }
+        checked_ = true;
+        return std::nullopt;
+    }
+
+    // The same after a frame that only carried running tweens on (Engine::lastFrameActed):
+    // what lies where, which side shows, what moves, the drawing orders, the indices and the tap
+    // areas are as the last check found them, so only where cards lie can have changed, and of
+    // the rules only the pile tops look at that. Without a passing check before, the whole one.
+    std::optional<std::string> checkAfterTweens(std::uint64_t frame) const {
+        if (!checked_) {
+            return check(frame);
+        }
+        const platform::Mat4 table = cardsMatrix();
+        for (const Above& a : above_) {
+            if (onPile(table, a.card, a.pile)) {
+                return "frame " + std::to_string(frame) + ": " + drawnAbove(a.card, a.top);
+            }
         }
         return std::nullopt;
     }
@@ -87,6 +107,13 @@ private:
         Where where;
         const Row* row;
         int slot;
+    };
+    // A centre card drawn above a pile's top that stands still: were it on that pile, it would
+    // hide the top.
+    struct Above {
+        std::size_t card;
+        int pile;
+        const platform::SceneObject* top;
     };
 
     static Stack* stackOf(platform::SceneObject* o) { return o->template getComponent<Stack>(); }
@@ -188,6 +215,7 @@ private:
         }
         const platform::SceneObject* tops[] = {referee_.getLeftCard(), referee_.getRightCard()};
         const auto centre = piles();
+        const platform::Mat4 table = cardsMatrix();
         for (int pile = 1; pile <= 2; ++pile) {
             const platform::SceneObject* top = tops[pile - 1];
             const auto onCentre = std::find_if(centre.begin(), centre.end(), [&](const Visit& v) {
@@ -197,19 +225,32 @@ private:
                 return "pile tops: the referee's top of pile " + std::to_string(pile) +
                        " is not on the centre";
             }
-            const float x = centre_.position(pile).x;
             const int topOrder = order(onCentre->card);
             for (const Visit& v : centre) {
-                // Where a card lies costs the most to work out: only for one drawn above.
-                if (v.card != onCentre->card && order(v.card) > topOrder &&
-                    std::abs(entries_[v.card].object->position().x - x) < 1e-3f &&
-                    !moving(v.card)) {
-                    return "pile tops: " + name(v.card) + " is drawn above the referee's top " +
-                           name(top);
+                // Where a card lies costs the most to work out: only for one drawn above that
+                // stands still. Those are kept for the checks after frames that only tweened.
+                if (v.card != onCentre->card && order(v.card) > topOrder && !moving(v.card)) {
+                    if (onPile(table, v.card, pile)) {
+                        return drawnAbove(v.card, top);
+                    }
+                    above_.push_back({v.card, pile, top});
                 }
             }
         }
         return std::nullopt;
+    }
+    // The cards share one parent: where one lies is that parent's matrix, worked out once per
+    // check, times its own place.
+    platform::Mat4 cardsMatrix() const { return referee_.cardsParent->worldMatrix(); }
+    bool onPile(const platform::Mat4& cards, std::size_t card, int pile) const {
+        const platform::SceneObject& c = *entries_[card].object;
+        const float x = c.parent() == referee_.cardsParent
+                            ? (cards * platform::Vec4(c.localPosition(), 1.0f)).x
+                            : c.position().x;
+        return std::abs(x - centre_.position(pile).x) < 1e-3f;
+    }
+    std::string drawnAbove(std::size_t card, const platform::SceneObject* top) const {
+        return "pile tops: " + name(card) + " is drawn above the referee's top " + name(top);
     }
 
     // A row card's index is its slot, and the row is its place.
@@ -282,6 +323,9 @@ private:
     mutable std::size_t pilesFrom_ = 0;
     mutable std::vector<int> seen_;
     mutable int strangers_ = 0;
+    // Whether the last check found every rule kept, and the cards it found drawn above a top.
+    mutable bool checked_ = false;
+    mutable std::vector<Above> above_;
 };
 
 } // namespace zarvo

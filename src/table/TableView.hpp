@@ -59,6 +59,9 @@ public:
     // The first of the table's rules that does not hold after frame `frame`, naming the rule and
     // the card; nothing while all is well.
     virtual std::optional<std::string> brokenRule(std::uint64_t frame) const = 0;
+    // The same after a frame that did nothing but carry running tweens on
+    // (platform::Engine::lastFrameActed): only what such a frame can have changed is looked at.
+    virtual std::optional<std::string> brokenRuleAfterTweens(std::uint64_t frame) const = 0;
 
 protected:
     TableView() = default;

@@ -62,6 +62,9 @@ public:
     std::optional<std::string> brokenRule(std::uint64_t frame) const override {
         return rules_.check(frame);
     }
+    std::optional<std::string> brokenRuleAfterTweens(std::uint64_t frame) const override {
+        return rules_.checkAfterTweens(frame);
+    }
 
 private:
     const Row& rowOf(Seat seat) const { return *rows_[static_cast<std::size_t>(indexOf(seat))]; }

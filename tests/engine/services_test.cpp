@@ -42,6 +42,23 @@ TEST_F(ServicesTest, TwoEnginesShareNothing) {
     EXPECT_NE(game.dataDir(), other.dataDir());
 }
 
+// A simulation's game keeps nothing: no folder is made, and what the game writes lives in memory.
+TEST_F(ServicesTest, AGameThatKeepsNothingHasNoFolderAndStillRemembersForTheRun) {
+    platform::headless::HeadlessOptions options;
+    options.keepNothing = true;
+    platform::headless::HeadlessGame bare(options);
+    EXPECT_TRUE(bare.dataDir().empty());
+    auto& engine = bare.engine();
+    engine.settings().setInt("mute", 1);
+    engine.statistics().apply({platform::StoreChange::add("played", 1)});
+    engine.statistics().apply({platform::StoreChange::add("played", 1)});
+    engine.analytics().logEvent("ended_round");
+    EXPECT_EQ(engine.settings().getInt("mute"), 1);
+    EXPECT_EQ(engine.statistics().getInt("played"), 2);
+    EXPECT_EQ(engine.analytics().events(), (std::vector<std::string>{"ended_round"}));
+    EXPECT_TRUE(engine.analytics().file().empty());
+}
+
 // The log echoes every line but keeps only the latest ones: a game running for weeks, or a
 // simulation of a million matches, does not grow with it.
 TEST_F(ServicesTest, TheLogKeepsItsLatestLinesOnly) {

@@ -220,4 +220,63 @@ TEST_F(StillTest, TimeAwayInTheBackgroundIsNotMadeUp) {
     EXPECT_NEAR(clock.now() - before, platform::Clock::kMaxDelta, 1e-9);
 }
 
+// The rule checks look at less after a frame that only carried tweens on: every other kind of
+// frame must say that it acted.
+TEST_F(StillTest, AFrameSaysWhetherItDidMoreThanCarryTweensOn) {
+    struct ActedCase {
+        const char* name;
+        std::function<void(platform::Engine&, Scene&)> arrange;
+        bool acted;
+    };
+    const ActedCase cases[] = {
+        {"nothing under way", [](auto&, auto&) {}, false},
+        {"a tween goes on",
+         [](auto&, Scene& s) {
+             s.tweens().move(s.createObject("card"), {1, 0, 0}, 1.0f);
+         },
+         false},
+        {"a tween ends",
+         [](auto&, Scene& s) {
+             s.tweens().move(s.createObject("card"), {1, 0, 0}, 0.01f);
+         },
+         true},
+        {"a sequence looks at the frame",
+         [](auto&, Scene& s) {
+             static int looks = 0;
+             behaviour(s, "furniture").startSequence(lookEachFrame(looks));
+         },
+         false},
+        {"a sequence steps",
+         [](auto&, Scene& s) { behaviour(s, "host").startSequence(waitThen(0.0, [] {})); }, true},
+        {"a tap comes",
+         [](platform::Engine& e, auto&) {
+             e.pushPointer({0, {1.0f, 1.0f}, platform::PointerEvent::Phase::Down});
+         },
+         true},
+        {"a key comes", [](platform::Engine& e, auto&) { e.pushKey({}); }, true},
+        {"the screen changes",
+         [](platform::Engine& e, auto&) {
+             e.setScreen({720, 1280});
+         },
+         true},
+        {"a scene loads", [](platform::Engine& e, auto&) { e.sceneManager().loadNow("Test"); },
+         true},
+        {"a scene fades",
+         [](platform::Engine& e, auto&) { e.sceneManager().load("Test", platform::kBlack, 2.0f); },
+         true},
+    };
+    for (const ActedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::headless::HeadlessGame fresh;
+        fresh.engine().sceneManager().registerScene("Test", [](Scene&) {});
+        fresh.engine().sceneManager().loadNow("Test");
+        fresh.step();
+        fresh.step(); // the frame after the load
+        ASSERT_FALSE(fresh.engine().lastFrameActed());
+        c.arrange(fresh.engine(), fresh.scene());
+        fresh.step();
+        EXPECT_EQ(fresh.engine().lastFrameActed(), c.acted);
+    }
+}
+
 } // namespace

@@ -115,9 +115,13 @@ TEST_F(SdlAssetsFixture, DrawnInStepsTheAskedForComeFirstAndHoldTheFrameTillDraw
         assets.expect(path);
     }
     const platform::Sprite& felt = assets.sprite("images/table.png");
+    // A picture it reads: sized from its header at once, decoded by drawFor too.
+    const platform::Sprite& back = assets.sprite("images/cards/back.png");
+    EXPECT_EQ(back.widthPx, 240);
     EXPECT_FALSE(assets.finishLoading());
     EXPECT_TRUE(assets.picturesPending());
     EXPECT_EQ(felt.texture, 0u) << "drawn only by drawFor";
+    EXPECT_EQ(back.texture, 0u) << "decoded only by drawFor";
 
     // One short slice at a time, as the page gives them: the felt takes many.
     int slices = 0;
@@ -126,6 +130,7 @@ TEST_F(SdlAssetsFixture, DrawnInStepsTheAskedForComeFirstAndHoldTheFrameTillDraw
     }
     EXPECT_GT(slices, 10);
     EXPECT_NE(felt.texture, 0u);
+    EXPECT_NE(back.texture, 0u);
     EXPECT_FALSE(assets.picturesPending());
     EXPECT_TRUE(assets.picturesToDraw()) << "the expected ones are still to come";
 
@@ -148,6 +153,29 @@ TEST_F(SdlAssetsFixture, DrawnInStepsTheAskedForComeFirstAndHoldTheFrameTillDraw
     }
 }
 
+// The run's first frame waits only for the pictures it draws: the others its scene asked for
+// are drawn ahead, and wanted again when asked for again.
+TEST_F(SdlAssetsFixture, InStepsAPictureDeferredIsDrawnAheadAndWantedAgainWhenAskedFor) {
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR,
+                                    platform::sdl::SdlAssets::OwnAssets::Drawn, true);
+    const char* facePath = "images/cards/card_07_c.png";
+    const platform::Sprite& face = assets.sprite(facePath);
+    const platform::Sprite& felt = assets.sprite("images/table.png");
+    assets.deferAllBut({&felt});
+    for (int slice = 0; slice < 10000 && assets.picturesPending(); ++slice) {
+        assets.drawFor(0.0);
+    }
+    EXPECT_NE(felt.texture, 0u);
+    EXPECT_EQ(face.texture, 0u) << "not waited for";
+    EXPECT_TRUE(assets.picturesToDraw()) << "but drawn ahead";
+    EXPECT_EQ(&assets.sprite(facePath), &face);
+    EXPECT_TRUE(assets.picturesPending()) << "asked for again, it is waited for";
+    for (int slice = 0; slice < 10000 && assets.picturesPending(); ++slice) {
+        assets.drawFor(0.0);
+    }
+    EXPECT_NE(face.texture, 0u);
+}
+
 struct BrokenCase {
     const char* name;
     std::function<void(platform::sdl::SdlAssets&)> load;
@@ -164,6 +192,14 @@ TEST_F(SdlAssetsFixture, MissingAndBrokenFilesFailWithTheirPath) {
          [](auto& a) {
              a.sprite("truncated.png");
              a.finishLoading();
+         },
+         "truncated.png"},
+        {"picture broken after its header, decoded in steps",
+         [this](auto&) {
+             platform::sdl::SdlAssets inSteps(video_.renderer(), folder_.string(),
+                                              platform::sdl::SdlAssets::OwnAssets::Read, true);
+             inSteps.sprite("truncated.png");
+             inSteps.drawFor(0.0);
          },
          "truncated.png"},
         {"missing sound", [](auto& a) { a.clip("sounds/none.wav"); }, "sounds/none.wav"},

@@ -53,11 +53,16 @@ struct Table {
         }
         return nullptr;
     }
-    std::optional<std::string> check() {
-        const zarvo::TableInvariants<zarvo::SinglePlayerTable> rules(
-            game.scene(), referee(), {&player(), &computer()}, {&player()},
-            find<zarvo::Center_Place_Controller>(zarvo::objects::kCentre));
-        return rules.check(game.engine().frameCount());
+    zarvo::Center_Place_Controller& centre() {
+        return find<zarvo::Center_Place_Controller>(zarvo::objects::kCentre);
+    }
+    zarvo::TableInvariants<zarvo::SinglePlayerTable> rules() {
+        return {game.scene(), referee(), {&player(), &computer()}, {&player()}, centre()};
+    }
+    std::optional<std::string> check() { return rules().check(game.engine().frameCount()); }
+    // The light check after a frame that only tweened, with no whole check before it.
+    std::optional<std::string> checkAfterTweens() {
+        return rules().checkAfterTweens(game.engine().frameCount());
     }
     platform::headless::HeadlessGame game;
 };
@@ -65,6 +70,23 @@ struct Table {
 TEST(TableInvariants, AFreshTableKeepsEveryRule) {
     Table t;
     EXPECT_EQ(t.check(), std::nullopt);
+}
+
+// After a frame that only carried tweens on, the light check looks only at where the cards that
+// stand still above a pile's top lie: one carried onto the pile (as a tween of what it lies on
+// would carry it) hides the top.
+TEST(TableInvariants, TheCheckAfterTweensSeesAStillCardCarriedOverAPileTop) {
+    Table t;
+    const auto rules = t.rules();
+    const std::uint64_t frame = t.game.engine().frameCount();
+    platform::SceneObject* right = t.referee().getRightCard();
+    cardOf(*right).changeSortingOrder(9999); // above the left top too, but beside it
+    ASSERT_EQ(rules.check(frame), std::nullopt);
+    EXPECT_EQ(rules.checkAfterTweens(frame), std::nullopt);
+    right->setPosition(t.centre().position(1));
+    const auto broken = rules.checkAfterTweens(frame);
+    ASSERT_TRUE(broken.has_value());
+    EXPECT_NE(broken->find("is drawn above the referee's top"), std::string::npos) << *broken;
 }
 
 struct BrokenCase {
@@ -79,10 +101,11 @@ class BrokenTableTest : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenTableTest, NamesTheBrokenRule) {
     Table t;
     GetParam().breakIt(t);
-    const auto broken = t.check();
-    ASSERT_TRUE(broken.has_value());
-    EXPECT_NE(broken->find(GetParam().rule), std::string::npos) << *broken;
-    EXPECT_NE(broken->find("frame "), std::string::npos) << *broken;
+    for (const auto& broken : {t.check(), t.checkAfterTweens()}) {
+        ASSERT_TRUE(broken.has_value());
+        EXPECT_NE(broken->find(GetParam().rule), std::string::npos) << *broken;
+        EXPECT_NE(broken->find("frame "), std::string::npos) << *broken;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

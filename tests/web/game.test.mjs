@@ -54,6 +54,53 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('shows the menu\'s ground at once, and the loading screen until the menu itself shows', async () => {
+    const page = await phonePage(chromium.browser);
+    await page.evaluateOnNewDocument(() => {
+      document.addEventListener('DOMContentLoaded', () => {
+        const loading = document.getElementById('loading');
+        new MutationObserver(() => {
+          if (loading.style.display === 'none' && window.loadingGoneAt === undefined) {
+            window.loadingGoneAt = performance.now();
+          }
+        }).observe(loading, { attributes: true });
+      });
+    });
+    const lines = consoleOf(page);
+    await page.goto(chromium.base + '?timing');
+    const at = async (pattern) => Number(/at (\d+) ns/.exec(await lines.waitFor(pattern))[1]) / 1e6;
+    const first = await at(/zarvo: first frame presented at/);
+    const menu = await at(/scene's first frame presented at/);
+    // The menu's backdrop is drawn at run time: its ground is on screen before it.
+    assert.ok(first < menu, `first frame at ${first} ms, the menu's at ${menu} ms`);
+    const gone = await page.waitForFunction(() => window.loadingGoneAt).then((h) => h.jsonValue());
+    assert.ok(gone >= menu, `the loading screen went at ${gone} ms, the menu showed at ${menu} ms`);
+    await page.close();
+  });
+
+  test('the help page opened while the menu still draws its cards ahead shows its cards', async () => {
+    const page = await phonePage(chromium.browser);
+    await page.goto(chromium.base);
+    // As soon as its button comes: the menu shows before the cards the page holds are drawn.
+    const menu = await waitForStatus(page, (s) => s.scene === 'MainMenu' &&
+      s.buttons.some((b) => b.name === 'HelpButton'), 'the help button');
+    const at = await cssCentre(page, menu, menu.buttons.find((b) => b.name === 'HelpButton').rect);
+    await page.touchscreen.tap(at.x, at.y);
+    await waitForStatus(page, (s) => s.drawn.sprites.includes('images/cards/card_07_c.png'), 'the help page');
+    await sleep(300);
+    // The cards' cream faces in the pictures' column, left of the words.
+    const shot = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+    let cream = 0;
+    for (let y = 0; y < shot.height; ++y) {
+      for (let x = 0; x < 0.2 * shot.width; ++x) {
+        const i = 4 * (y * shot.width + x);
+        cream += shot.rgba[i] > 225 && shot.rgba[i + 1] > 220 && shot.rgba[i + 2] > 200 ? 1 : 0;
+      }
+    }
+    assert.ok(cream > 5000, `only ${cream} cream pixels where the help page's cards are`);
+    await page.close();
+  });
+
   test('two fingers in one touch event land on cards of both rows in the same frame', async () => {
     const page = await phonePage(chromium.browser);
     await page.goto(chromium.base + '?scene=MultiPlayer&seed=11');
@@ -187,8 +234,8 @@ describe('the page', () => {
     const lines = consoleOf(page);
     // No page.evaluate before the tap: it would count as a user gesture.
     await page.goto(chromium.base + '?timing');
-    await lines.waitFor(/first frame presented/);
-    await sleep(500); // the sound opens after the first frame
+    await lines.waitFor(/scene's first frame presented/);
+    await sleep(500); // the sound opens after the scene's first frame
     assert.ok(!lines.lines.some((l) => /pageerror/.test(l)), lines.lines.join('\n'));
     await page.touchscreen.tap(206, 600);
     await sleep(300);

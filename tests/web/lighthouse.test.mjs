@@ -7,13 +7,13 @@ import lighthouse from 'lighthouse';
 import { openBrowser } from './browser.mjs';
 
 // The least each category may score. Performance stands where it reliably is on this shared
-// machine (docs/performance.md): the start-up now runs in short tasks (the pictures drawn in
-// slices of a few milliseconds, the WebGL context, the first scene and the sound each in a task
-// of their own), but headless Chromium without a GPU composites in software and reads every
-// new WebGL frame back on the page's thread (20-100 ms a frame at 4x, with the machine's load),
-// so the menu's opening frames still count as long tasks and the score follows the load: 0.78
-// to 0.88 at a load of 14-17, 0.70 at 18. The blocking time is printed, not held to its goal
-// of 200 ms.
+// machine (docs/performance.md): the start-up runs in short tasks (the pictures drawn and the
+// PNGs decoded in slices of a few milliseconds, the WebGL context and the first scene each in a
+// task of their own, the audio context made at the first gesture), but headless Chromium
+// without a GPU composites in software and reads every new WebGL frame back on the page's
+// thread (50-80 ms a frame at 4x), so the menu's opening frames count as long tasks and the
+// score follows the load: 0.87-0.93 at a load of 6-12, 0.79-0.92 at 26-30. The blocking time is
+// printed, not held to its goal of 200 ms.
 const FLOORS = { performance: 0.65, accessibility: 0.95, 'best-practices': 1, seo: 1 };
 
 let chromium;

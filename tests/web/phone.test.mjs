@@ -290,6 +290,8 @@ describe('the page on a phone', () => {
     const menu = await menuReady(page);
     await page.touchscreen.tap(5, 5); // a gesture that lets the sound start, on no button
     await waitForStatus(page, (x) => !x.fading, 'the menu standing');
+    // The pictures the menu expects are drawn ahead while it stands still: counted after.
+    await page.waitForFunction(() => zarvo.picturesLeft() === 0, { polling: 100, timeout: 60000 });
     await sleep(3000); // the opening's last moves and the notice's timer
     const count = () => page.evaluate(() => ({ frames: zarvo.frames(), wakeUps: window.wakeUps }));
     const still = await count();

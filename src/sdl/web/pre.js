@@ -300,12 +300,24 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
 });
 
 // Browsers hold sound back until a user gesture, and Chromium does not count touchstart as
-// one. The game's sound (WebAudio.cpp) starts its context only while something plays; the
-// first gesture, and every one after the page was hidden, lets it.
+// one. The game's sound (WebAudio.cpp) makes its context at the first gesture and runs it only
+// while something plays; that gesture, and every one after the page was hidden, lets it.
 ['touchend', 'pointerup', 'mouseup', 'keyup', 'keydown'].forEach(function(type) {
   window.addEventListener(type, function() {
     var sound = Module['zarvoSound'];
-    var context = sound && sound.context;
+    if (!sound) {
+      return;
+    }
+    if (!sound.context) {
+      sound.make();
+      if (sound.context && sound.context.state === 'running') {
+        // Made within the gesture, it may run: stopped again until something plays.
+        sound.unlocked = true;
+        sound.settle();
+        return;
+      }
+    }
+    var context = sound.context;
     if (context && context.state !== 'running') {
       // Resumed within the gesture unlocks it; settle stops it again when nothing plays.
       context.resume().then(function() {
@@ -329,4 +341,8 @@ Module['zarvoStatus'] = function() {
 // Frames the game has run, for the tests that count how often a still page wakes.
 Module['zarvoFrames'] = function() {
   return runtimeInitialized ? Module['_zarvo_frames_run']() : 0;
+};
+// Pictures the game still draws (ahead of need, while the screen stands still).
+Module['zarvoPicturesLeft'] = function() {
+  return runtimeInitialized ? Module['_zarvo_pictures_left']() : 0;
 };
