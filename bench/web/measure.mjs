@@ -7,6 +7,8 @@
 // the WebGL draw calls per drawn frame.
 //   node bench/web/measure.mjs [RUNS] [start]   (after make web-dist and the bench_bare_dist target)
 // With `start`, only the first frame and the wake-ups (no busy table).
+// With ZARVO_WEB_BEFORE=<a dist folder of another build> that page takes its turn beside the two
+// in the throttled part too: a before and after in one run.
 import { gzipSync } from 'node:zlib';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
@@ -18,6 +20,7 @@ const START_ONLY = process.argv[3] === 'start';
 // The page measured: ZARVO_WEB_DIST (as the browser tests take it), or the web preset's build.
 const GAME = process.env.ZARVO_WEB_DIST || 'build/web/dist';
 const BARE = 'build/web/bare-dist';
+const BEFORE = process.env.ZARVO_WEB_BEFORE;
 const WINDOW_MS = 5000;
 
 function files(folder) {
@@ -215,17 +218,26 @@ const wakes = {
 };
 // The same busy table and bare page under CPU throttling, per display frame and per drawn frame.
 const throttled = [];
+const beforeServer = BEFORE ? await serve(BEFORE, 0) : null;
+const busyTable = (base, run) => `${base}?simulate=50&mode=multi&storm&seed=${run + 1}`;
+const tablePlays = (page) => waitForStatus(page, (s) => s.scene === 'MultiPlayer' && s.clock > 4, 'play');
 for (const rate of START_ONLY ? [] : [1, 4, 6]) {
-  const runs = { game: [], bare: [] };
+  const runs = { game: [], bare: [], before: [] };
   for (let run = 0; run < RUNS; ++run) {
-    runs.game.push(await cpuPerDrawnFrame(chromium.browser, `${chromium.base}?simulate=50&mode=multi&storm&seed=${run + 1}`,
-      (page) => waitForStatus(page, (s) => s.scene === 'MultiPlayer' && s.clock > 4, 'play'), rate));
+    runs.game.push(await cpuPerDrawnFrame(chromium.browser, busyTable(chromium.base, run), tablePlays, rate));
+    if (beforeServer) {
+      const beforeBase = `http://127.0.0.1:${beforeServer.address().port}/`;
+      runs.before.push(await cpuPerDrawnFrame(chromium.browser, busyTable(beforeBase, run), tablePlays, rate));
+    }
     runs.bare.push(await cpuPerDrawnFrame(chromium.browser, bareUrl,
       (page) => page.waitForFunction(() => window.Module?._bare_frames?.() > 30), rate));
   }
   throttled.push({ rate, runs });
 }
 await new Promise((done) => bareServer.close(done));
+if (beforeServer) {
+  await new Promise((done) => beforeServer.close(done));
+}
 await chromium.close();
 
 const total = (s) => Object.values(s).reduce((a, f) => ({ raw: a.raw + f.raw, gzip: a.gzip + f.gzip }), { raw: 0, gzip: 0 });
@@ -268,4 +280,10 @@ for (const { rate, runs } of throttled) {
   console.log(`      per display frame game ${spread(of('game', 'perFrame'))} ms, bare ${spread(of('bare', 'perFrame'))} ms, ratio ${spread(ratioFrame)}`);
   console.log(`      drawn frames in ${WINDOW_MS / 1000} s: game ${spread(of('game', 'drawn'), 0)} of ${spread(of('game', 'frames'), 0)}, bare ${spread(of('bare', 'drawn'), 0)} of ${spread(of('bare', 'frames'), 0)}`);
   console.log(`      WebGL draw calls per drawn frame: game ${spread(of('game', 'calls'), 0)}, bare ${spread(of('bare', 'calls'), 0)}`);
+  if (runs.before.length) {
+    const before = runs.before.map((g, i) => g.perDrawn / runs.bare[i].perDrawn);
+    const beforeFrame = runs.before.map((g, i) => g.perFrame / runs.bare[i].perFrame);
+    console.log(`      before (${BEFORE}): per drawn frame ${spread(of('before', 'perDrawn'))} ms, ratio ${spread(before)}; ` +
+      `per display frame ratio ${spread(beforeFrame)}; drawn ${spread(of('before', 'drawn'), 0)} of ${spread(of('before', 'frames'), 0)}`);
+  }
 }

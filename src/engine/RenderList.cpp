@@ -8,7 +8,6 @@
 #include "engine/SpriteRenderer.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform {
 
@@ -63,73 +62,32 @@ void collectCanvas(const SceneObject& o, RenderList& list) {
     }
 }
 
-template <class T> void mix(std::uint64_t& h, const T& value) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char b : bytes) {
-        h = (h ^ b) * 1099511628211ull; // FNV-1a
-    }
-}
-
-void mixQuad(std::uint64_t& h, const RenderList::Quad& q) {
-    mix(h, reinterpret_cast<std::uintptr_t>(q.sprite));
-    for (const Vec3& c : q.corners) {
-        mix(h, c);
-    }
-    mix(h, q.color);
-    mix(h, q.flipX);
-}
-
-void mixLayer(std::uint64_t& h, const RenderList::Layer& layer) {
-    for (const RenderList::Quad& q : layer.images) {
-        mixQuad(h, q);
-    }
-    for (const RenderList::Label& l : layer.labels) {
-        for (char c : l.text) {
-            mix(h, c);
-        }
-        for (const Vec3& c : l.corners) {
-            mix(h, c);
-        }
-        mix(h, l.fontHeight);
-        mix(h, l.color);
-        mix(h, l.alignLeft);
-    }
-    // The same items in another order make another picture.
-    mix(h, layer.order.size());
-    for (const auto& [isLabel, index] : layer.order) {
-        mix(h, isLabel);
-        mix(h, index);
-    }
-}
-
 } // namespace
 
-RenderList buildRenderList(Engine& engine) {
-    RenderList list;
+const RenderList& RenderListBuilder::build(Engine& engine) {
+    RenderList& list = list_;
+    list.view = {};
+    list.world.clear();
+    list.canvas.clear();
+    list.overlay.clear();
     Scene* scene = engine.scene();
     if (scene) {
         if (const Camera* camera = scene->mainCamera()) {
             const Vec3 p = camera->object().position();
             list.view = {{p.x, p.y}, engine.viewHalfHeight(*camera), camera->backgroundColor};
         }
-        std::vector<const SpriteRenderer*> renderers;
-        for (const auto& o : scene->objects()) {
-            if (!o->activeInHierarchy()) {
-                continue;
-            }
-            for (const auto* r : o->getComponents<SpriteRenderer>()) {
-                if (r->enabled && r->sprite && r->color.a > 0.0f) {
-                    renderers.push_back(r);
-                }
+        renderers_.clear();
+        for (const SpriteRenderer* r : scene->spriteRenderers()) {
+            if (r->enabled && r->sprite && r->color.a > 0.0f && !r->isDestroyed() &&
+                r->object().activeInHierarchy()) {
+                renderers_.push_back(r);
             }
         }
-        std::sort(renderers.begin(), renderers.end(),
+        std::sort(renderers_.begin(), renderers_.end(),
                   [](const SpriteRenderer* a, const SpriteRenderer* b) {
                       return a->sortKey() < b->sortKey();
                   });
-        list.world.reserve(renderers.size());
-        for (const SpriteRenderer* r : renderers) {
+        for (const SpriteRenderer* r : renderers_) {
             list.world.push_back({r->sprite, r->worldCorners(), r->color, r->flipX});
         }
         for (const Canvas* canvas : scene->canvases()) {
@@ -148,18 +106,9 @@ RenderList buildRenderList(Engine& engine) {
     return list;
 }
 
-std::uint64_t RenderList::digest() const {
-    std::uint64_t h = 14695981039346656037ull;
-    mix(h, view.centre);
-    mix(h, view.orthographicSize);
-    mix(h, view.clearColor);
-    for (const Quad& q : world) {
-        mixQuad(h, q);
-    }
-    mixLayer(h, canvas);
-    mixLayer(h, overlay);
-    mix(h, fade);
-    return h;
+RenderList buildRenderList(Engine& engine) {
+    RenderListBuilder builder;
+    return builder.build(engine);
 }
 
 } // namespace platform

@@ -21,6 +21,7 @@ struct RenderList {
         std::array<Vec3, 4> corners{};  // bottom-left, bottom-right, top-right, top-left
         Color color = kWhite;
         bool flipX = false;
+        bool operator==(const Quad&) const = default;
     };
     struct Label {
         std::string text;
@@ -28,6 +29,7 @@ struct RenderList {
         float fontHeight = 0.0f;       // world units (pixels on the overlay)
         Color color = kWhite;
         bool alignLeft = false; // from the rectangle's left edge, not centred in it
+        bool operator==(const Label&) const = default;
     };
     // Images and labels interleaved in drawing order.
     struct Layer {
@@ -44,11 +46,18 @@ struct RenderList {
             order.emplace_back(true, labels.size());
             labels.push_back(std::move(label));
         }
+        void clear() {
+            images.clear();
+            labels.clear();
+            order.clear();
+        }
+        bool operator==(const Layer&) const = default;
     };
     struct View {
         Vec2 centre{0.0f};
         float orthographicSize = 5.0f;
         Color clearColor = kBlack;
+        bool operator==(const View&) const = default;
     };
 
     View view;
@@ -57,11 +66,26 @@ struct RenderList {
     Layer overlay;           // screen pixels: the engine's overlays, modal ones last
     Color fade{0.0f, 0.0f, 0.0f, 0.0f};
 
-    // A digest of everything drawn: equal digests mean an unchanged picture.
-    std::uint64_t digest() const;
+    // Equal lists draw the same picture.
+    bool operator==(const RenderList&) const = default;
 };
 
-// Gathers the current scene, the overlays and the fade of an engine.
+class SpriteRenderer;
+
+// Gathers the current scene, the overlays and the fade of an engine, frame after frame, into
+// storage it keeps: once the scene has been drawn, a frame costs no allocation, and a frame whose
+// picture has not changed (compared with the last one drawn) costs little more than the walk.
+class RenderListBuilder {
+public:
+    // The list of the engine's frame as it is now; valid until the next build.
+    const RenderList& build(Engine& engine);
+
+private:
+    RenderList list_;
+    std::vector<const SpriteRenderer*> renderers_;
+};
+
+// The same, once: for a caller that looks at one frame.
 RenderList buildRenderList(Engine& engine);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/PlayArea.hpp"
+#include "engine/SpriteRenderer.hpp"
 
 #include <algorithm>
 
@@ -213,6 +214,9 @@ void Scene::releaseDestroyed() {
     }
     std::erase_if(canvases_,
                   [](const Canvas* c) { return c->isDestroyed() || c->object().isDestroyed(); });
+    std::erase_if(spriteRenderers_, [](const SpriteRenderer* r) {
+        return r->isDestroyed() || r->object().isDestroyed();
+    });
     for (const auto& o : objects_) {
         if (o->isDestroyed()) {
             sequences_.killHostedBy(*o);

@@ -21,6 +21,7 @@ namespace platform {
 class Engine;
 class Camera;
 class Canvas;
+class SpriteRenderer;
 class Clock;
 class Random;
 class SettingsStore;
@@ -63,6 +64,10 @@ public:
     // The canvases of the scene, in creation order; kept here so that the frame need not search.
     const std::vector<Canvas*>& canvases() const { return canvases_; }
     void addCanvas(Canvas* canvas) { canvases_.push_back(canvas); }
+    // The sprite renderers of the scene, in creation order; kept here so that building a frame's
+    // picture need not look through every object's components.
+    const std::vector<SpriteRenderer*>& spriteRenderers() const { return spriteRenderers_; }
+    void addSpriteRenderer(SpriteRenderer* renderer) { spriteRenderers_.push_back(renderer); }
 
     Camera* mainCamera() const;
     void setMainCamera(Camera* camera) { mainCamera_ = camera; }
@@ -136,6 +141,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     Camera* mainCamera_ = nullptr;
     std::vector<Canvas*> canvases_;
+    std::vector<SpriteRenderer*> spriteRenderers_;
     std::unordered_map<std::uint64_t, Component*> componentsById_;
     // Objects by name, each list in creation order: find() runs every frame for some callers
     // (the simulator, the tap storm), and a scene holds hundreds of objects.

@@ -11,6 +11,10 @@ void SpriteRenderer::setSortingLayerName(const std::string& name) {
     layerName_ = name;
 }
 
+void SpriteRenderer::onAttach() {
+    scene().addSpriteRenderer(this);
+}
+
 std::array<Vec3, 4> SpriteRenderer::worldCorners() const {
     const Bounds local = sprite ? sprite->bounds() : Bounds{};
     const Mat4 m = object().worldMatrix();

@@ -32,6 +32,10 @@ public:
 
     auto sortKey() const { return std::tuple(layerIndex_, sortingOrder, creationIndex()); }
 
+protected:
+    // The scene keeps a list of its sprite renderers.
+    void onAttach() override;
+
 private:
     std::string layerName_ = "Default";
     int layerIndex_ = 0;

@@ -31,6 +31,7 @@ struct BrowserRun {
     bool sliceDue = false;                // a slice of drawing is posted
     bool waitsForPictures = false;        // frames stopped until a scene's pictures are drawn
     bool shown = false;                   // the first frame is on screen
+    bool ended = false;                   // the game is over: no frame comes again
     std::function<void()> firstTask = {}; // run in the first display frame instead of a frame
     std::function<void(const std::exception&)> failed = {};
 };
@@ -99,10 +100,23 @@ void drawingSlice(BrowserRun& run) {
     }
 }
 
+void frame(void* arg);
+
+// The engine's next timed change is due. Most often it is a look that changes nothing (the
+// referee's, on a table nobody taps), so its frame runs in this task rather than in a display
+// frame asked for from here: a still table wakes the page once per look, not twice. The frames
+// start again only when that one leaves something moving.
 void timedWake(void* arg) {
     auto& run = *static_cast<BrowserRun*>(arg);
     run.timer = 0;
-    wake(run);
+    if (!run.asleep) {
+        return;
+    }
+    run.asleep = false;
+    frame(&run);
+    if (!run.asleep && !run.waitsForPictures && !run.ended) {
+        emscripten_resume_main_loop();
+    }
 }
 
 // Every event SDL queues, from the page's own input handlers, wakes a sleeping game.
@@ -125,7 +139,10 @@ void sleepIfStill(BrowserRun& run) {
     emscripten_pause_main_loop();
     run.asleep = true;
     if (std::isfinite(still)) {
-        run.timer = emscripten_set_timeout(timedWake, still * 1000.0, &run);
+        // The browser counts a timeout in whole milliseconds: rounded up, and a millisecond
+        // more, so that the wake never comes before what it is for is due (a frame a hair early
+        // would find nothing to do and ask for another).
+        run.timer = emscripten_set_timeout(timedWake, std::ceil(still * 1000.0) + 1.0, &run);
     }
     if (slicesWanted(run)) {
         postSlice(run); // the pictures expected, drawn ahead while nothing moves
@@ -157,6 +174,7 @@ void frame(void* arg) {
         run.history.backHandled();
     }
     if (!goesOn) {
+        run.ended = true;
         emscripten_cancel_main_loop();
         run.game.finish();
         return;
@@ -237,6 +255,10 @@ void runInBrowser(SdlGame& game, std::function<void()> firstTask,
     run->firstTask = std::move(firstTask);
     run->failed = std::move(failed);
     run->history.onBack([run] { wake(*run); });
+    // SDL marks the end of each poll with an event of its own, so that a flood of input cannot
+    // hold a poll loop for good; a page's input comes only between its tasks, so no flood can,
+    // and that event (stamped with the time, shown to every event watcher) is saved every frame.
+    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     SDL_AddEventWatch(onEvent, run);
     emscripten_set_visibilitychange_callback(run, EM_FALSE, visibilityChanged);
     // After the page's own handler, which lays the canvas out.

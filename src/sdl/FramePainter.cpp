@@ -66,15 +66,16 @@ PixelRect placed(const PixelRect& band, const PixelRect& dst, SDL_RendererFlip f
     return r;
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::string_view(info.name) == "software";
+}
+
 } // namespace
 
 FramePainter::Strategy FramePainter::strategyFor(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
-        std::string_view(info.name) == "software") {
-        return Strategy::Cut;
-    }
-    return Strategy::Whole;
+    return isSoftware(renderer) ? Strategy::Cut : Strategy::Whole;
 }
 
 FramePainter::FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen screen)
@@ -82,7 +83,8 @@ FramePainter::FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen scr
 
 FramePainter::FramePainter(SDL_Renderer* renderer, TextPainter& text, Screen screen,
                            Strategy strategy)
-    : renderer_(renderer), strategy_(strategy), text_(text), screen_(screen), scaled_(renderer) {}
+    : renderer_(renderer), strategy_(strategy), softwareTriangles_(isSoftware(renderer)),
+      text_(text), screen_(screen), scaled_(renderer) {}
 
 FramePainter::~FramePainter() {
     SDL_DestroyTexture(strip_);
@@ -144,12 +146,27 @@ void FramePainter::addTurned(const SpriteTexture* picture, SDL_Color colour, boo
             p[3] += -u + v;
         }
     }
+    // SDL's software triangles put their corners on whole pixels and spread a texture from its
+    // first pixel to its last over them, not over its whole width: drawn so on GL too, a turned
+    // card samples the same pixels on either renderer.
+    Vec2 texels{1.0f};
+    if (!softwareTriangles_) {
+        int w = 0;
+        int h = 0;
+        if (item.texture && SDL_QueryTexture(item.texture, nullptr, nullptr, &w, &h) == 0 &&
+            w > 0 && h > 0) {
+            texels = {(w - 1.0f) / static_cast<float>(w), (h - 1.0f) / static_cast<float>(h)};
+        }
+        for (Vec2& corner : p) {
+            corner = glm::trunc(corner);
+        }
+    }
     Vec2 low = p[0];
     Vec2 high = p[0];
     for (int i = 0; i < 4; ++i) {
         item.corners[i].position = {p[i].x, p[i].y};
         item.corners[i].color = colour;
-        item.corners[i].tex_coord = {flipX ? 1.0f - kU[i] : kU[i], kV[i]};
+        item.corners[i].tex_coord = {(flipX ? 1.0f - kU[i] : kU[i]) * texels.x, kV[i] * texels.y};
         low = glm::min(low, p[i]);
         high = glm::max(high, p[i]);
     }

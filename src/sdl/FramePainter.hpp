@@ -127,6 +127,7 @@ private:
 
     SDL_Renderer* renderer_;
     Strategy strategy_;
+    bool softwareTriangles_; // SDL's software renderer, whose triangles the others follow
     TextPainter& text_;
     Screen screen_;
     ScaledTextures scaled_;

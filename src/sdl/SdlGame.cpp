@@ -163,7 +163,7 @@ bool SdlGame::frame() {
         // The time a scene waited for its pictures to be drawn is not the game's either.
         pacer_.restart();
     }
-    const RenderList list = buildRenderList(*engine_);
+    const RenderList& list = lists_.build(*engine_);
     if (assets_.drawsInSteps() && assets_.picturesToDraw()) {
         waitOnlyForWhatIsDrawn(list);
     }
@@ -177,13 +177,12 @@ bool SdlGame::frame() {
     if (std::exchange(showDue_, false)) {
         pacer_.restart();
     }
-    const std::uint64_t digest = list.digest();
     const bool exposed = events_->takeRedrawRequest();
-    drewLast_ = drawn_ == 0 || digest != shown_ || exposed;
+    drewLast_ = drawn_ == 0 || list != shown_ || exposed;
     if (drewLast_) {
         painter_.draw(list);
         video_.present();
-        shown_ = digest;
+        shown_ = list;
         tellFirstPresent();
         if (++drawn_ == 1) {
             if (options_.timing) {
@@ -247,7 +246,7 @@ void SdlGame::run() {
 void SdlGame::finish() {
     if (!options_.screenshot.empty()) {
         assets_.finishLoading();
-        painter_.draw(buildRenderList(*engine_));
+        painter_.draw(lists_.build(*engine_));
         video_.saveScreenshot(options_.screenshot);
     }
     if (options_.timing) {

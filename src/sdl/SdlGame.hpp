@@ -147,7 +147,10 @@ private:
     std::unique_ptr<ReadableWake> wake_;
     FramePacer pacer_;
     FramePacer::Clock::time_point start_;
-    std::uint64_t shown_ = 0;
+    // Each frame's list is built into the same storage, and the one on screen is kept to be
+    // compared with: an unchanged picture is not drawn again.
+    RenderListBuilder lists_;
+    RenderList shown_;
     bool drewLast_ = false;  // whether the latest frame changed the picture
     bool showDue_ = false;   // the engine's latest frame waits for its pictures to be shown
     bool presented_ = false; // a frame, of the scene or its ground, is on screen

@@ -261,7 +261,7 @@ void PrintTo(Event event, std::ostream* out) {
 void awayAndBack(Lifecycle& t, void (*leave)(platform::Engine&), void (*come)(platform::Engine&)) {
     platform::Engine& engine = t.engine();
     const double clock = engine.clock().now();
-    const std::uint64_t picture = platform::buildRenderList(engine).digest();
+    const platform::RenderList picture = platform::buildRenderList(engine);
     const int loads = engine.sceneManager().loadsDone();
     const std::size_t events = engine.analytics().events().size();
     const bool ad = t.adShowing();
@@ -269,7 +269,7 @@ void awayAndBack(Lifecycle& t, void (*leave)(platform::Engine&), void (*come)(pl
     t.watchFor(2.0);
     EXPECT_EQ(engine.clock().now(), clock);
     EXPECT_TRUE(t.game->audio().paused());
-    EXPECT_EQ(platform::buildRenderList(engine).digest(), picture);
+    EXPECT_TRUE(platform::buildRenderList(engine) == picture);
     EXPECT_EQ(engine.sceneManager().loadsDone(), loads);
     EXPECT_EQ(engine.analytics().events().size(), events);
     EXPECT_EQ(t.adShowing(), ad);

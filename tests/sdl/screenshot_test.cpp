@@ -61,11 +61,6 @@ constexpr double kStrayShare = 0.015;
 constexpr double kMeanLevels = 0.75;
 constexpr int kPatch = 16;               // pixels on a side
 constexpr double kPatchStrayShare = 0.5; // strays in any one patch at most
-// On OpenGL a turned card's pixels are sampled at other points than SDL's software triangles
-// sample them (its upright pictures match as closely as the software renderer's): the fanned
-// cards of the menu come to 52 % in one patch. A card missing or drawn twice still fills
-// whole patches.
-constexpr double kPatchStrayShareOnGl = 0.6;
 
 struct Screen {
     const char* name;
@@ -606,10 +601,8 @@ void Screens::check(Renderer renderer) {
     ASSERT_EQ(before->height, now.height);
     const Difference d = compare(*before, now);
     const long pixels = static_cast<long>(now.width) * now.height;
-    const double patchLimit =
-        renderer == Renderer::OpenGl ? kPatchStrayShareOnGl : kPatchStrayShare;
-    const bool same =
-        d.strays <= kStrayShare * pixels && d.mean <= kMeanLevels && d.worstPatch <= patchLimit;
+    const bool same = d.strays <= kStrayShare * pixels && d.mean <= kMeanLevels &&
+                      d.worstPatch <= kPatchStrayShare;
     if (!same) {
         writePng(now, data_.parent_path() / ("zarvo-" + file));
         writePng(differences(*before, now), data_.parent_path() / ("zarvo-diff-" + file));
@@ -617,7 +610,7 @@ void Screens::check(Renderer renderer) {
     EXPECT_TRUE(same) << s.name << ": " << d.strays << " pixels off by more than " << kLevels
                       << " levels (at most " << long(kStrayShare * pixels) << "), mean " << d.mean
                       << " levels (at most " << kMeanLevels << "), " << d.worstPatch
-                      << " of one patch astray (at most " << patchLimit << "), largest "
+                      << " of one patch astray (at most " << kPatchStrayShare << "), largest "
                       << d.largest << "; this frame and where it differs are in "
                       << (data_.parent_path() / ("zarvo-" + file)) << " and "
                       << (data_.parent_path() / ("zarvo-diff-" + file));

@@ -1,5 +1,6 @@
-// The digest of what a frame draws decides whether a still desktop draws the frame at all: any
-// change of colour or transparency alone must change it, or a fade would be left undrawn.
+// Comparing what a frame draws with what the last frame drew decides whether a frame is drawn at
+// all: any change of colour or transparency alone must tell the lists apart, or a fade would be
+// left undrawn; and a list built into the storage of earlier frames must be the frame's own.
 #include "EngineFixture.hpp"
 
 #include "engine/Canvas.hpp"
@@ -14,7 +15,7 @@ namespace {
 using platform::Scene;
 
 // A sprite in the world, and on a canvas an image and a text.
-class PictureDigestTest : public EngineTest {
+class PictureChangeTest : public EngineTest {
 protected:
     void SetUp() override {
         load([](Scene& s) {
@@ -31,7 +32,7 @@ protected:
         });
         game.step();
     }
-    std::uint64_t digest() { return platform::buildRenderList(game.engine()).digest(); }
+    platform::RenderList picture() { return platform::buildRenderList(game.engine()); }
 };
 
 template <class T> T& componentOf(platform::headless::HeadlessGame& game, const char* name) {
@@ -43,7 +44,7 @@ struct ColourChange {
     std::function<void(platform::headless::HeadlessGame&)> change;
 };
 
-TEST_F(PictureDigestTest, AColourOrAlphaChangeAloneChangesThePicture) {
+TEST_F(PictureChangeTest, AColourOrAlphaChangeAloneChangesThePicture) {
     using platform::Image;
     using platform::SpriteRenderer;
     using platform::Text;
@@ -64,11 +65,30 @@ TEST_F(PictureDigestTest, AColourOrAlphaChangeAloneChangesThePicture) {
     };
     for (const ColourChange& c : changes) {
         SCOPED_TRACE(c.name);
-        const std::uint64_t before = digest();
-        EXPECT_EQ(digest(), before) << "the same picture, another digest";
+        const platform::RenderList before = picture();
+        EXPECT_TRUE(picture() == before) << "the same picture, another list";
         c.change(game);
-        EXPECT_NE(digest(), before);
+        EXPECT_FALSE(picture() == before);
     }
+}
+
+// The builder keeps its storage from frame to frame: what went from the scene goes from the
+// list, and what is left is what a fresh list holds.
+TEST_F(PictureChangeTest, AListBuiltIntoEarlierStorageHoldsOnlyThisFrame) {
+    platform::RenderListBuilder builder;
+    ASSERT_EQ(builder.build(game.engine()).world.size(), 1u);
+    const std::size_t labels = builder.build(game.engine()).canvas.labels.size();
+    ASSERT_GE(labels, 1u);
+    game.scene().destroy(*game.scene().find("sprite"));
+    componentOf<platform::Text>(game, "text").text = "Zarvo!";
+    game.scene().find("image")->setActive(false);
+    game.step();
+    const platform::RenderList& now = builder.build(game.engine());
+    EXPECT_TRUE(now.world.empty());
+    EXPECT_TRUE(now.canvas.images.empty());
+    ASSERT_EQ(now.canvas.labels.size(), labels);
+    EXPECT_EQ(now.canvas.labels.back().text, "Zarvo!");
+    EXPECT_TRUE(now == picture());
 }
 
 } // namespace
