@@ -13,7 +13,7 @@ enum class SuitColours { Two, Four };
 
 // The widths a face is drawn at: its own 240 × 336, and larger for a screen that shows cards
 // larger, up to twice as large. Each is the same drawing on the same fine grid, filtered down by
-// fewer cells a pixel, so a larger face costs no more to draw.
+// fewer cells a pixel, so a larger face costs about what the reference does to draw.
 constexpr int kCardFaceWidths[] = {240, 320, 480};
 // The narrowest of them at least `shownPx` wide, the widest for a wider card.
 int cardFaceWidthFor(int shownPx);
