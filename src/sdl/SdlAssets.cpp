@@ -92,7 +92,7 @@ std::unique_ptr<Sprite> SdlAssets::drawnSprite(std::string_view path, art::Pictu
 }
 
 void SdlAssets::showsAt(std::string_view path, int widthPx) {
-    if (!sprites_.contains(path)) {
+    if (drawsOwn_ && !sprites_.contains(path)) {
         shownWidths_.insert_or_assign(std::string(path), widthPx);
     }
 }
