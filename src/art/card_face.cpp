@@ -5,6 +5,7 @@
 #include "art/card_shape.hpp"
 #include "art/palette.hpp"
 
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -227,7 +228,19 @@ Steps drawCentre(Canvas& canvas, TextRenderer& text, int value, Suit suit, Inks 
 
 } // namespace
 
-Drawing drawCardFaceInSteps(TextRenderer& text, int value, Suit suit, SuitColours colours) {
+int cardFaceWidthFor(int shownPx) {
+    for (const int width : kCardFaceWidths) {
+        if (width >= shownPx) {
+            return width;
+        }
+    }
+    return std::end(kCardFaceWidths)[-1];
+}
+
+Drawing drawCardFaceInSteps(TextRenderer& text, int value, Suit suit, SuitColours colours,
+                            int width) {
+    // Fine cells a side of a face's pixel: 4, 3 or 2.
+    const int cells = kCardScale * kCardWidth / cardFaceWidthFor(width);
     Canvas canvas(0, 0, kCardScale);
     for (Steps s = copyBlank(canvas); s.step();) {
         co_yield kPause;
@@ -240,15 +253,15 @@ Drawing drawCardFaceInSteps(TextRenderer& text, int value, Suit suit, SuitColour
     for (Steps s = drawCentre(canvas, text, value, suit, ink); s.step();) {
         co_yield kPause;
     }
-    Image image = canvas.unresolved();
-    for (Steps s = resolveInBands(canvas, image, kBand / kCardScale); s.step();) {
+    Image image = canvas.unresolved(cells);
+    for (Steps s = resolveInBands(canvas, image, kBand / cells); s.step();) {
         co_yield kPause;
     }
     co_return image;
 }
 
-Image drawCardFace(TextRenderer& text, int value, Suit suit, SuitColours colours) {
-    return drawCardFaceInSteps(text, value, suit, colours).finish();
+Image drawCardFace(TextRenderer& text, int value, Suit suit, SuitColours colours, int width) {
+    return drawCardFaceInSteps(text, value, suit, colours, width).finish();
 }
 
 } // namespace platform::art

@@ -76,12 +76,13 @@ std::vector<std::string> drawnPicturePaths() {
     return paths;
 }
 
-std::optional<PictureSize> drawnPictureSize(std::string_view path) {
+std::optional<PictureSize> drawnPictureSize(std::string_view path, int faceWidth) {
     int value = 0;
     Suit suit = Suit::Clubs;
     for (std::string_view folder : {kCardsFour, kCardsTwo}) {
         if (path.starts_with(folder) && parseFace(path.substr(folder.size()), value, suit)) {
-            return PictureSize{kCardWidth, kCardHeight};
+            const int width = cardFaceWidthFor(faceWidth);
+            return PictureSize{width, kCardHeight * width / kCardWidth};
         }
     }
     if (path == kFelt) {
@@ -100,20 +101,20 @@ std::optional<PictureSize> drawnPictureSize(std::string_view path) {
     return std::nullopt;
 }
 
-std::optional<Image> drawPicture(std::string_view path, TextRenderer& text) {
-    if (std::optional<Drawing> drawing = startPicture(path, text)) {
+std::optional<Image> drawPicture(std::string_view path, TextRenderer& text, int faceWidth) {
+    if (std::optional<Drawing> drawing = startPicture(path, text, faceWidth)) {
         return drawing->finish();
     }
     return std::nullopt;
 }
 
-std::optional<Drawing> startPicture(std::string_view path, TextRenderer& text) {
+std::optional<Drawing> startPicture(std::string_view path, TextRenderer& text, int faceWidth) {
     int value = 0;
     Suit suit = Suit::Clubs;
     for (auto [folder, colours] :
          {std::pair{kCardsFour, SuitColours::Four}, std::pair{kCardsTwo, SuitColours::Two}}) {
         if (path.starts_with(folder) && parseFace(path.substr(folder.size()), value, suit)) {
-            return drawCardFaceInSteps(text, value, suit, colours);
+            return drawCardFaceInSteps(text, value, suit, colours, faceWidth);
         }
     }
     if (path == kFelt) {

@@ -41,6 +41,14 @@ public:
     // that makes some pictures slowly may make it ahead, between frames. One that makes every
     // picture at once when asked has nothing to do ahead.
     virtual void expect(std::string_view path) { (void)path; }
+    // How wide, in pixels of the screen, `path` is shown (a card face on this screen's table),
+    // told before the picture is asked for or expected: a loader that draws the picture itself
+    // may draw it that large, sharper than its own size scaled up. Its sprite's bounds stay as
+    // at its own size.
+    virtual void showsAt(std::string_view path, int widthPx) {
+        (void)path;
+        (void)widthPx;
+    }
     virtual const AudioClip& clip(std::string_view path) = 0;
     // A data file read whole; refused when it is larger than maxBytes.
     virtual std::string text(std::string_view path, std::size_t maxBytes) = 0;

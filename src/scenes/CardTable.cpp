@@ -106,6 +106,12 @@ std::array<std::string, 52> CardTable::facePaths() const {
             paths[k++] = path;
         }
     }
+    // A sixth of the scene's portrait frame, as the table lays its cards out, in the screen's
+    // own pixels: a screen that shows cards larger than their pictures gets them drawn as large.
+    const int shownPx = (scene_.frame().width + 5) / 6;
+    for (const std::string& path : paths) {
+        scene_.assets().showsAt(path, shownPx);
+    }
     return paths;
 }
 

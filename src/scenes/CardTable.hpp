@@ -54,7 +54,8 @@ public:
     AdUnitIds adUnitIds() const;
 
 private:
-    // The 52 faces' paths, in faces()'s order.
+    // The 52 faces' paths, in faces()'s order, with the width they are shown at told to the
+    // assets first.
     std::array<std::string, 52> facePaths() const;
     static constexpr const char* kFelt = "images/table.png";
     static constexpr const char* kCountdown[3] = {

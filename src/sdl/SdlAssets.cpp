@@ -69,7 +69,32 @@ SdlAssets::SdlAssets(SDL_Renderer* renderer, std::string root, OwnAssets own, bo
       drawsOwn_(own == OwnAssets::Drawn), inSteps_(inSteps) {}
 
 std::optional<art::PictureSize> SdlAssets::drawnSize(std::string_view path) const {
-    return drawsOwn_ ? art::drawnPictureSize(path) : std::nullopt;
+    if (!drawsOwn_) {
+        return std::nullopt;
+    }
+    const auto shown = shownWidths_.find(path);
+    return shown == shownWidths_.end() ? art::drawnPictureSize(path)
+                                       : art::drawnPictureSize(path, shown->second);
+}
+
+std::unique_ptr<Sprite> SdlAssets::drawnSprite(std::string_view path, art::PictureSize size) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = std::string(path);
+    sprite->widthPx = size.width;
+    sprite->heightPx = size.height;
+    // Drawn larger than its own size, it keeps its own size's bounds.
+    sprite->pixelsPerUnit *=
+        static_cast<float>(size.width) / static_cast<float>(art::drawnPictureSize(path)->width);
+    // The game's own sizes: within the budget by design, but counted in it.
+    pictureBytes_ += std::uint64_t{4} * static_cast<std::uint64_t>(size.width) *
+                     static_cast<std::uint64_t>(size.height);
+    return sprite;
+}
+
+void SdlAssets::showsAt(std::string_view path, int widthPx) {
+    if (drawsOwn_ && !sprites_.contains(path)) {
+        shownWidths_.insert_or_assign(std::string(path), widthPx);
+    }
 }
 
 SdlAssets::~SdlAssets() {
@@ -154,17 +179,13 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
         }
         return *known;
     }
-    auto sprite = std::make_unique<Sprite>();
-    sprite->name = std::string(path);
     if (const auto size = drawnSize(path)) {
-        sprite->widthPx = size->width;
-        sprite->heightPx = size->height;
-        // The game's own sizes: within the budget by design, but counted in it.
-        pictureBytes_ += std::uint64_t{4} * static_cast<std::uint64_t>(size->width) *
-                         static_cast<std::uint64_t>(size->height);
+        std::unique_ptr<Sprite> sprite = drawnSprite(path, *size);
         toDraw_.push_back(sprite.get());
         return *sprites_.emplace(std::string(path), std::move(sprite)).first->second;
     }
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = std::string(path);
     std::string bytes = read(path, [&](std::string_view head) {
         if (!pngSize(head, sprite->widthPx, sprite->heightPx)) {
             throw AssetError(sprite->name, "not a PNG picture");
@@ -207,12 +228,7 @@ void SdlAssets::expect(std::string_view path) {
         return;
     }
     if (const auto size = drawnSize(path)) {
-        auto sprite = std::make_unique<Sprite>();
-        sprite->name = std::string(path);
-        sprite->widthPx = size->width;
-        sprite->heightPx = size->height;
-        pictureBytes_ += std::uint64_t{4} * static_cast<std::uint64_t>(size->width) *
-                         static_cast<std::uint64_t>(size->height);
+        std::unique_ptr<Sprite> sprite = drawnSprite(path, *size);
         expected_.push_back(sprite.get());
         sprites_.emplace(std::string(path), std::move(sprite));
     }
@@ -326,7 +342,8 @@ void SdlAssets::drawPictures() {
     art::TextRenderer text(*glyphs_);
     const std::vector<Sprite*> pending = std::exchange(toDraw_, {});
     for (Sprite* sprite : pending) {
-        if (const std::optional<art::Image> image = art::drawPicture(sprite->name, text)) {
+        if (const std::optional<art::Image> image =
+                art::drawPicture(sprite->name, text, sprite->widthPx)) {
             makeTexture(*sprite, *image);
         }
     }
@@ -336,7 +353,8 @@ void SdlAssets::drawNextAhead(Ahead& ahead) {
     const std::size_t next = ahead.done;
     try {
         art::TextRenderer text(*ahead.glyphs);
-        const std::optional<art::Image> image = art::drawPicture(ahead.sprites[next]->name, text);
+        const Sprite& sprite = *ahead.sprites[next];
+        const std::optional<art::Image> image = art::drawPicture(sprite.name, text, sprite.widthPx);
         ahead.surfaces[next] = image ? surfaceOf(*image) : nullptr;
         if (!ahead.surfaces[next]) {
             ahead.error = std::string("cannot be drawn (") + SDL_GetError() + ")";
@@ -448,7 +466,8 @@ void SdlAssets::drawFor(double seconds) {
                 }
                 text_ = std::make_unique<art::TextRenderer>(*glyphs_);
             }
-            std::optional<art::Drawing> drawing = art::startPicture(next->name, *text_);
+            std::optional<art::Drawing> drawing =
+                art::startPicture(next->name, *text_, next->widthPx);
             if (!drawing) {
                 continue;
             }

@@ -71,6 +71,10 @@ public:
     // A picture the game draws itself is drawn ahead on a thread of its own, where there are
     // threads; elsewhere when a scene asks for it.
     void expect(std::string_view path) override;
+    // A card face drawn here is drawn at the width it is shown at (within art::kCardFaceWidths).
+    // One already asked for or expected keeps the size it was first drawn at: on a new screen
+    // size the table scales it as it scales any picture, and no face is drawn twice.
+    void showsAt(std::string_view path, int widthPx) override;
     const AudioClip& clip(std::string_view path) override;
     std::string text(std::string_view path, std::size_t maxBytes) override;
 
@@ -116,6 +120,8 @@ public:
 private:
     // The size of a picture this loader draws itself; none for one it reads.
     std::optional<art::PictureSize> drawnSize(std::string_view path) const;
+    // A new sprite for a picture this loader draws itself, at `size`, counted in the budget.
+    std::unique_ptr<Sprite> drawnSprite(std::string_view path, art::PictureSize size);
     // A picture decoding on a thread of SDL's (which, unlike other threads, SDL cleans up
     // after).
     struct Decoding {
@@ -188,6 +194,8 @@ private:
     std::unique_ptr<art::TextRenderer> text_; // on glyphs_, for the drawings in steps
     std::optional<Current> current_;
     std::map<std::string, std::string, std::less<>> openFiles_;
+    // The widths the pictures drawn here are shown at, where told (showsAt).
+    std::map<std::string, int, std::less<>> shownWidths_;
     int largestPicture_;
     bool drawsOwn_;
     bool inSteps_;

@@ -12,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -146,6 +149,72 @@ TEST_F(DrawnPictures, EveryFaceReadsTheSameTurnedHalfRound) {
         EXPECT_LE(d.meanLevels, 0.1);
     }
     EXPECT_EQ(faces, 2 * 52);
+}
+
+// `image` box-filtered down by `factor` on each side, in premultiplied colour as the drawing's
+// own filter is; a clear pixel keeps the plain mean of the colours under it.
+Image boxDownscaled(const Image& image, int factor) {
+    const int w = image.width / factor;
+    const int h = image.height / factor;
+    Image out{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            double premultiplied[3] = {0, 0, 0};
+            double plain[3] = {0, 0, 0};
+            double alpha = 0;
+            for (int sy = y * factor; sy < (y + 1) * factor; ++sy) {
+                for (int sx = x * factor; sx < (x + 1) * factor; ++sx) {
+                    const double a = straight(image, sx, sy, 3) / 255.0;
+                    for (int c = 0; c < 3; ++c) {
+                        premultiplied[c] += a * straight(image, sx, sy, c);
+                        plain[c] += straight(image, sx, sy, c);
+                    }
+                    alpha += a;
+                }
+            }
+            std::uint8_t* px = &out.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                px[c] = static_cast<std::uint8_t>(std::lround(
+                    alpha > 0 ? premultiplied[c] / alpha : plain[c] / (factor * factor)));
+            }
+            px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0 / (factor * factor)));
+        }
+    }
+    return out;
+}
+
+// A screen that shows cards larger gets the faces drawn that large: the same faces, sharper.
+// (Drawn at the reference size whatever the screen, every case but the first fails on its size.)
+TEST_F(DrawnPictures, FacesDrawnLargerAreTheReferencesAtTheirSize) {
+    struct Case {
+        int shownPx;
+        int width;
+        int height;
+    };
+    for (const Case& c :
+         {Case{200, 240, 336}, Case{260, 320, 448}, Case{480, 480, 672}, Case{900, 480, 672}}) {
+        for (const char* path : {"images/cards/card_14_s.png", "images/cards/card_12_h.png",
+                                 "images/cards/four_colour/card_07_d.png"}) {
+            SCOPED_TRACE(std::string(path) + " shown " + std::to_string(c.shownPx) + " px wide");
+            const auto size = platform::art::drawnPictureSize(path, c.shownPx);
+            ASSERT_TRUE(size);
+            EXPECT_EQ(size->width, c.width);
+            EXPECT_EQ(size->height, c.height);
+            const auto drawn = platform::art::drawPicture(path, *text_, c.shownPx);
+            ASSERT_TRUE(drawn);
+            ASSERT_EQ(drawn->width, c.width);
+            ASSERT_EQ(drawn->height, c.height);
+            // Both filtered down to the size whose pixels each span whole pixels of either
+            // (80 px wide against a 320 px face), where they are the same fine cells averaged.
+            const Image committed = loadPng(std::string(ZARVO_ASSET_DIR) + "/" + path);
+            const int common = std::gcd(committed.width, drawn->width);
+            const Image reference = boxDownscaled(committed, committed.width / common);
+            const Difference d =
+                compare(reference, boxDownscaled(*drawn, drawn->width / common), straight);
+            EXPECT_LE(d.strayShare, kStrayShare) << "largest " << d.largest;
+            EXPECT_LE(d.meanLevels, kMeanLevels);
+        }
+    }
 }
 
 // The share of a face's pixels inked mostly in one channel: green (1) or blue (2).

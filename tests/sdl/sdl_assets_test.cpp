@@ -2,6 +2,7 @@
 #include "sdl/PngDecoder.hpp"
 #include "sdl/Runtime.hpp"
 #include "sdl/SdlAssets.hpp"
+#include "sdl/SpriteTexture.hpp"
 #include "sdl/Video.hpp"
 
 #include <SDL_image.h>
@@ -151,6 +152,34 @@ TEST_F(SdlAssetsFixture, DrawnInStepsTheAskedForComeFirstAndHoldTheFrameTillDraw
     for (const char* path : ahead) {
         EXPECT_NE(assets.sprite(path).texture, 0u) << path;
     }
+}
+
+// A face shown larger than its picture is drawn as large (within twice its size), in the same
+// bounds; one already on its way keeps the size it was asked at; pictures other than faces
+// keep their own size.
+TEST_F(SdlAssetsFixture, InStepsAFaceShownLargerIsDrawnAtItsShownSizeInTheSameBounds) {
+    platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR,
+                                    platform::sdl::SdlAssets::OwnAssets::Drawn, true);
+    const char* large = "images/cards/card_14_s.png";
+    const char* early = "images/cards/card_02_c.png";
+    assets.expect(early);
+    for (const char* path : {large, early, "images/table.png"}) {
+        assets.showsAt(path, 412);
+    }
+    assets.expect(large);
+    const platform::Sprite& face = assets.sprite(large);
+    const platform::Sprite& felt = assets.sprite("images/table.png");
+    for (int slice = 0; slice < 100000 && assets.picturesToDraw(); ++slice) {
+        assets.drawFor(0.0);
+    }
+    const platform::Sprite& kept = assets.sprite(early);
+    EXPECT_EQ(face.widthPx, 480);
+    EXPECT_EQ(face.heightPx, 672);
+    EXPECT_EQ(kept.widthPx, 240);
+    EXPECT_EQ(felt.widthPx, 540);
+    EXPECT_EQ(face.bounds().size(), kept.bounds().size());
+    ASSERT_NE(face.texture, 0u);
+    EXPECT_EQ(reinterpret_cast<const platform::sdl::SpriteTexture*>(face.texture)->width, 480);
 }
 
 // The run's first frame waits only for the pictures it draws: the others its scene asked for

@@ -68,9 +68,10 @@ Image Canvas::resolve() const {
     return image;
 }
 
-Image Canvas::unresolved() const {
-    return Image{width_, height_,
-                 std::vector<std::uint8_t>(static_cast<size_t>(width_) * height_ * 4)};
+Image Canvas::unresolved(int cellsPerPixel) const {
+    const int w = width_ * scale_ / cellsPerPixel;
+    const int h = height_ * scale_ / cellsPerPixel;
+    return Image{w, h, std::vector<std::uint8_t>(static_cast<size_t>(w) * h * 4)};
 }
 
 void Canvas::finishResolve(Image& image) {
@@ -79,21 +80,22 @@ void Canvas::finishResolve(Image& image) {
 
 void Canvas::resolveRows(Image& image, int y0, int y1) const {
     const int fineWidth = width_ * scale_;
-    const float norm = 1.0f / static_cast<float>(scale_ * scale_);
-    for (int y = std::max(0, y0); y < std::min(height_, y1); ++y) {
-        for (int x = 0; x < width_; ++x) {
+    const int cells = fineWidth / image.width; // fine cells a side of an image's pixel
+    const float norm = 1.0f / static_cast<float>(cells * cells);
+    for (int y = std::max(0, y0); y < std::min(image.height, y1); ++y) {
+        for (int x = 0; x < image.width; ++x) {
             float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-            for (int sy = 0; sy < scale_; ++sy) {
+            for (int sy = 0; sy < cells; ++sy) {
                 const float* row =
-                    &pixels_[(static_cast<size_t>(y * scale_ + sy) * fineWidth + x * scale_) * 4];
-                for (int sx = 0; sx < scale_; ++sx) {
+                    &pixels_[(static_cast<size_t>(y * cells + sy) * fineWidth + x * cells) * 4];
+                for (int sx = 0; sx < cells; ++sx) {
                     for (int c = 0; c < 4; ++c) {
                         sum[c] += row[sx * 4 + c];
                     }
                 }
             }
             const float alpha = sum[3] * norm;
-            std::uint8_t* out = &image.rgba[(static_cast<size_t>(y) * width_ + x) * 4];
+            std::uint8_t* out = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
             if (alpha <= 0.0f) {
                 out[0] = out[1] = out[2] = out[3] = 0;
                 continue;

@@ -47,8 +47,11 @@ public:
     // Box-filters the fine grid down to output pixels.
     Image resolve() const;
     // The same in parts: an image of the output size, its rows [y0, y1) filtered down, and at
-    // last the transparent pixels given their neighbours' colour.
-    Image unresolved() const;
+    // last the transparent pixels given their neighbours' colour. Filtered down by fewer fine
+    // cells a pixel (`cellsPerPixel`, which divides the scale), the image is larger than the
+    // output by as much: the same drawing for a screen that shows it larger.
+    Image unresolved() const { return unresolved(scale_); }
+    Image unresolved(int cellsPerPixel) const;
     void resolveRows(Image& image, int y0, int y1) const;
     static void finishResolve(Image& image);
 

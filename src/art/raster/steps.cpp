@@ -41,7 +41,7 @@ Steps shadowInSteps(Canvas& canvas, const Mask& shape, Vec2 offset, float sigma,
 }
 
 Steps resolveInBands(const Canvas& canvas, Image& image, int rows) {
-    for (int y = 0; y < canvas.height(); y += rows) {
+    for (int y = 0; y < image.height; y += rows) {
         canvas.resolveRows(image, y, y + rows);
         co_yield kPause;
     }

@@ -121,8 +121,8 @@ Steps blurInSteps(const Canvas& canvas, Mask& mask, float sigma);
 // The soft shadow of `shape` as Canvas::shadow draws it, in steps; `shape` must outlive them.
 Steps shadowInSteps(Canvas& canvas, const Mask& shape, Vec2 offset, float sigma, Color color,
                     int rows);
-// Box-filters the canvas down into `image` (sized by it), `rows` output rows a step, as
-// Canvas::resolve does.
+// Box-filters the canvas down into `image` (made by its unresolved(), at that size), `rows` output
+// rows a step, as Canvas::resolve does.
 Steps resolveInBands(const Canvas& canvas, Image& image, int rows);
 
 } // namespace platform::art
