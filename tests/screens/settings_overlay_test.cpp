@@ -202,8 +202,8 @@ TEST_F(OverlayTest, TheCloseButtonTakesTapsJustUnderItsPicture) {
     game.run(0.6);
     const platform::SceneObject& close = object(zarvo::objects::kCloseButton);
     const platform::Vec3 at = close.position();
-    const float half = 0.5f * close.getComponent<platform::RectTransform>()->height() *
-                       close.lossyScale().y;
+    const float half =
+        0.5f * close.getComponent<platform::RectTransform>()->height() * close.lossyScale().y;
     const float icon = renderer(zarvo::objects::kVolumeIcon).bounds().min.y;
     // Just above the picture: the icon's lower edge, which switches the sound.
     game.tapWorld({at.x, std::max(at.y + half + 0.001f, icon + 0.001f)});
