@@ -1,4 +1,5 @@
 #include "RuleWatch.hpp"
+#include "WorldBounds.hpp"
 #include "ads/LocalAds.hpp"
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
@@ -64,19 +65,6 @@ Places restingPlaces(platform::Scene& scene, const char* near, const char* far) 
         places.emplace_back("centre " + std::to_string(i), centre.position(i));
     }
     return places;
-}
-
-// A canvas element's rectangle in the world, whichever way it is turned.
-Bounds rectBounds(const platform::SceneObject& o) {
-    const platform::Vec2 half = o.getComponent<platform::RectTransform>()->size * 0.5f;
-    Bounds b{Vec3{1e9f}, Vec3{-1e9f}};
-    for (const platform::Vec2 c :
-         {half, -half, platform::Vec2{half.x, -half.y}, platform::Vec2{-half.x, half.y}}) {
-        const Vec3 w = Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
-        b.min = glm::min(b.min, w);
-        b.max = glm::max(b.max, w);
-    }
-    return b;
 }
 
 class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};

@@ -1,6 +1,7 @@
 // How the menu's buttons and pages measure up on a phone: thumb-sized tap areas, one family of
 // corner buttons, legible text on opaque panels, everything on screen from 9:16 to 9:21.
 #include "MenuFixture.hpp"
+#include "WorldBounds.hpp"
 #include "cards/GameNames.hpp"
 
 #include <string>
@@ -24,19 +25,6 @@ bool overlap(const Bounds& a, const Bounds& b) {
 bool inside(const Bounds& inner, const Bounds& outer) {
     return outer.min.x <= inner.min.x && inner.max.x <= outer.max.x && outer.min.y <= inner.min.y &&
            inner.max.y <= outer.max.y;
-}
-
-// A canvas element's rectangle in the world.
-Bounds rectBounds(const platform::SceneObject& o) {
-    const platform::Vec2 half = o.getComponent<platform::RectTransform>()->size * 0.5f;
-    Bounds b{Vec3{1e9f}, Vec3{-1e9f}};
-    for (const platform::Vec2 c :
-         {half, -half, platform::Vec2{half.x, -half.y}, platform::Vec2{-half.x, half.y}}) {
-        const Vec3 w = Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
-        b.min = glm::min(b.min, w);
-        b.max = glm::max(b.max, w);
-    }
-    return b;
 }
 
 class MenuLookTest : public MenuTest, public ::testing::WithParamInterface<std::pair<int, int>> {

@@ -2,6 +2,7 @@
 // phone turned sideways in its browser, a square window): every word legible, every button a
 // thumb's, everything on screen, whichever shape the window takes on the way.
 #include "MenuFixture.hpp"
+#include "WorldBounds.hpp"
 #include "cards/GameNames.hpp"
 #include "engine/Engine.hpp"
 #include "scenes/OnlineEntry.hpp"
@@ -38,18 +39,6 @@ struct Measures {
 
 bool visible(const platform::SceneObject& o) {
     return o.activeInHierarchy() && !o.isDestroyed();
-}
-
-Bounds rectBounds(const platform::SceneObject& o) {
-    const platform::Vec2 half = o.getComponent<platform::RectTransform>()->size * 0.5f;
-    Bounds b{Vec3{1e9f}, Vec3{-1e9f}};
-    for (const platform::Vec2 c :
-         {half, -half, platform::Vec2{half.x, -half.y}, platform::Vec2{-half.x, half.y}}) {
-        const Vec3 w = Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
-        b.min = glm::min(b.min, w);
-        b.max = glm::max(b.max, w);
-    }
-    return b;
 }
 
 Bounds colliderBounds(const platform::SceneObject& o, const platform::BoxCollider2D& area) {
