@@ -2,9 +2,11 @@
 
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
+#include "engine/PlayArea.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -17,21 +19,26 @@ bool RectTransform::containsWorldPoint(Vec2 world, float below) const {
 
 void Canvas::onAttach() {
     scene().addCanvas(this);
+    const Screen& frame = scene().frame();
+    aspect_ = frame.height > 0 ? static_cast<float>(frame.width) / static_cast<float>(frame.height)
+                               : kWidestPortrait;
     if (Camera* camera = scene().mainCamera()) {
         fitToView(*camera, scene().frame());
     }
 }
 
-void Canvas::fitToView(const Camera& camera, const Screen& screen) {
-    const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+void Canvas::fitToView(const Camera& camera, const Screen& frame) {
+    const float room = static_cast<float>(frame.width) / static_cast<float>(frame.height);
     if (!rect_) {
         rect_ = object().getComponent<RectTransform>();
     }
     if (!rect_) {
         rect_ = &object().addComponent<RectTransform>();
     }
-    rect_->size = {referenceHeight_ * aspect, referenceHeight_};
-    const float unitsPerPixel = 2.0f * camera.orthographicSize / referenceHeight_;
+    rect_->size = {referenceHeight_ * aspect_, referenceHeight_};
+    // As tall as the frame, or as wide where the frame has become the narrower.
+    const float unitsPerPixel =
+        2.0f * camera.orthographicSize / referenceHeight_ * std::min(1.0f, room / aspect_);
     object().setLocalScale({unitsPerPixel, unitsPerPixel, 1.0f});
     const Vec3 c = camera.object().position();
     object().setPosition({c.x, c.y, 0.0f});

@@ -27,7 +27,10 @@ public:
 };
 
 // A screen-space canvas: a rectangle of C_w x C_h canvas units, k world units per unit, that
-// follows the camera so that it always fills the view. Its UI is drawn after the world.
+// follows the camera so that it always fills the scene's frame. It keeps the frame's shape as
+// it was when the canvas was made: a frame that takes another shape later holds it whole, as
+// large as fits, so that its panels and buttons keep their places. Its UI is drawn after the
+// world.
 class Canvas : public Component {
 public:
     explicit Canvas(float referenceHeight = 1920.0f) : referenceHeight_(referenceHeight) {}
@@ -41,6 +44,8 @@ protected:
 
 private:
     float referenceHeight_;
+    // Width per height of the frame the canvas was made in.
+    float aspect_ = 0.0f;
     RectTransform* rect_ = nullptr;
 };
 

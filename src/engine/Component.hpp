@@ -46,8 +46,12 @@ public:
 
     // Called once in the scene's first frame, for every behaviour in creation order.
     virtual void onSceneStart() {}
+    // Called, in creation order, when the scene's frame took another shape after the scene
+    // started (a scene whose frame follows the window): the world is laid out for the new frame
+    // here, the camera first. The canvases are fitted to it after, then onScreenChanged follows.
+    virtual void onFrameChanged() {}
     // Called, in creation order, when the window takes another size or shape after the scene
-    // started: the camera's view already has its new extent (the frame stays as it was).
+    // started: the camera's view and the canvases already have their new extent.
     virtual void onScreenChanged() {}
 
     // Runs the sequence's first step now; the rest follows in later frames. The sequence belongs

@@ -191,6 +191,8 @@ Engine::SceneStep Engine::runScene(double delta, double allowance, bool adEvent)
     if (scene) {
         scene->sequences().beginFrame(frame_);
         if (resized) {
+            scene->reframe(screen_);
+            fitCanvases();
             scene->screenChanged();
         }
         fitCanvases();

@@ -2,6 +2,9 @@
 
 #include "engine/Camera.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 // Every scene lays its pictures and panels out in a portrait frame: screens from 9:16 to 9:21
@@ -25,6 +28,13 @@ inline Screen portraitPicture(Screen window) {
             static_cast<int>(static_cast<float>(window.width) / kNarrowestPortrait + 0.5f);
     }
     return window;
+}
+
+// Whether two frames have one shape, but for the rounding of their pixels.
+inline bool sameShape(Screen a, Screen b) {
+    const float x = static_cast<float>(a.width) * static_cast<float>(b.height);
+    const float y = static_cast<float>(b.width) * static_cast<float>(a.height);
+    return std::abs(x - y) <= 0.001f * std::max(x, y);
 }
 
 // How much larger than the frame's the view's height is, for a frame of `frame`'s shape shown

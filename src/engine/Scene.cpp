@@ -151,6 +151,25 @@ void Scene::start() {
     }
 }
 
+void Scene::reframe(Screen window) {
+    if (!followsWindow_) {
+        return;
+    }
+    const Screen frame = portraitPicture(window);
+    if (started_ && sameShape(frame, frame_)) {
+        return; // the same shape in other pixels: nothing to lay out again
+    }
+    frame_ = frame;
+    if (!started_) {
+        return; // the start lays out for the frame as it is then
+    }
+    for (Behaviour* b : behaviours()) {
+        if (!b->isDestroyed() && !b->object().isDestroyed()) {
+            b->onFrameChanged();
+        }
+    }
+}
+
 void Scene::screenChanged() {
     if (!started_) {
         return; // the start lays out for the screen as it is then

@@ -116,8 +116,17 @@ public:
     void start();
     // Calls onScreenChanged of every behaviour present, in creation order, once started.
     void screenChanged();
-    // The portrait frame the scene lays its pictures and panels out in, in pixels of the screen
-    // the scene was made for; the view holds it whole, on the window's shape then and later.
+    // Whether the scene lays its world out again when the window takes another portrait shape
+    // (a phone's bars coming and going, a window dragged taller): its frame then follows the
+    // window. A scene that does not keeps the frame it was made with, shown whole.
+    void setFrameFollowsWindow(bool follows) { followsWindow_ = follows; }
+    // The engine's call when the window took another size or shape: a scene that follows takes
+    // the window's portrait picture as its frame and, once started, tells every behaviour
+    // (onFrameChanged, in creation order) when its shape changed.
+    void reframe(Screen window);
+    // The portrait frame the scene lays its world out in, in pixels of the screen: the one it
+    // was made for, or the window's as it is now where the frame follows it. The view holds it
+    // whole, on any window shape.
     const Screen& frame() const { return frame_; }
     bool started() const { return started_; }
     // Applies queued destruction.
@@ -163,6 +172,7 @@ private:
     Tweens tweens_;
     Sequences sequences_;
     bool started_ = false;
+    bool followsWindow_ = false;
     bool pendingDestruction_ = false;
 };
 

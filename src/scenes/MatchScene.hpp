@@ -35,7 +35,11 @@ public:
     explicit MatchScene(platform::Scene& scene)
         : scene_(scene), table_(scene), camera_(SceneKit(scene).camera(kFeltRim)),
           background_(table_.background()), cards_(table_.cardsParent()), ads_(table_.adUnitIds()),
-          referee_(scene.createObject(objects::kReferee).addComponent<Referee>()) {}
+          referee_(scene.createObject(objects::kReferee).addComponent<Referee>()) {
+        // A phone's bars that come and go, or a window dragged taller, give the table another
+        // portrait shape: the match lays itself out for it and goes on.
+        scene.setFrameFollowsWindow(true);
+    }
 
     CardTable& table() { return table_; }
     Referee& referee() { return referee_; }

@@ -2,13 +2,13 @@
 
 #include "cards/GameNames.hpp"
 #include "cards/GameSound.hpp"
-#include "cards/WorldFit.hpp"
 #include "engine/Ads.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
 #include "screens/UiKit.hpp"
+#include "screens/WidePage.hpp"
 #include "screens/WinLoose_Controller.hpp"
 
 #include <algorithm>
@@ -68,16 +68,10 @@ void PauseMenu::leave() {
 }
 
 platform::Vec2 PauseMenu::veilSize() const {
+    // The whole view: the canvas, and whatever the window shows round it (the felt of a wide
+    // window, or the room a phone's canvas leaves when the phone has taken another shape).
     const platform::Vec2 c{canvas->width(), canvas->height()};
-    const platform::Scene& s = scene();
-    const platform::Camera* camera = s.mainCamera();
-    const auto* background = s.find(objects::kBackground);
-    if (!camera || !background || !viewExceeds(*background, camera->object(), s.engine())) {
-        return c;
-    }
-    const ViewRect view = viewOf(camera->object(), s.engine());
-    const float k = canvas->object().localScale().y;
-    return {std::max(c.x, view.width / k), std::max(c.y, view.height / k)};
+    return glm::max(c, viewInCanvas(canvas->object()));
 }
 
 void PauseMenu::onScreenChanged() {

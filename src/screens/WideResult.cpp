@@ -50,6 +50,13 @@ float rectHeight(const platform::SceneObject& o) {
     return o.getComponent<platform::RectTransform>()->height();
 }
 
+// The canvas lies over the camera: it follows it at the start of each frame, and the camera
+// may have moved since.
+platform::Vec3 canvasMiddle(const platform::SceneObject& canvas) {
+    const platform::Vec3 camera = canvas.scene().mainCamera()->object().position();
+    return {camera.x, camera.y, 0.0f};
+}
+
 } // namespace
 
 void WideResult::capture(std::vector<ResultSide> sides, platform::SceneObject& panel,
@@ -73,6 +80,8 @@ void WideResult::capture(std::vector<ResultSide> sides, platform::SceneObject& p
             }
         }
     }
+    canvasAt_ = canvasMiddle(canvas.object());
+    canvasUnit_ = canvas.object().localScale().y;
     // The near side's icons have their scale before any fitting: the far ones copy it.
     const platform::Vec3 sideScale = sides_.front().side->localScale();
     for (const platform::SceneObject* icon : sides_.front().icons) {
@@ -114,8 +123,31 @@ void WideResult::coverTheTablesWords(bool wide) const {
 
 void WideResult::arrange() {
     if (panel_) {
+        followCanvas();
         coverTheTablesWords(arrangeForView());
     }
+}
+
+void WideResult::followCanvas() {
+    const platform::SceneObject& canvas = canvas_->object();
+    const platform::Vec3 at = canvasMiddle(canvas);
+    const float unit = canvas.localScale().y;
+    if (at == canvasAt_ && unit == canvasUnit_) {
+        return;
+    }
+    const float grow = unit / canvasUnit_;
+    const platform::Vec3 scale{grow, grow, 1.0f};
+    for (Placed& p : phone_) {
+        if (!p.object->parent()) {
+            p.at = at + (p.at - canvasAt_) * scale;
+            p.scale *= scale;
+        }
+    }
+    for (platform::Vec3& s : iconScales_) {
+        s *= scale;
+    }
+    canvasAt_ = at;
+    canvasUnit_ = unit;
 }
 
 bool WideResult::arrangeForView() {

@@ -47,6 +47,9 @@ private:
         platform::Vec3 scale;
         platform::Quat rotation;
     };
+    // The icons and the panel are sprites of the table laid over the canvas: where the canvas
+    // has moved or grown since (a phone that took another shape), their phone places go with it.
+    void followCanvas();
     // True when it took the wide arrangement.
     bool arrangeForView();
     void restore();
@@ -65,6 +68,9 @@ private:
     float phoneScale_ = 1.0f;
     // The icons' scale before the sides were fitted.
     std::vector<platform::Vec3> iconScales_;
+    // The canvas's place and world units per canvas unit, when the phone places were taken.
+    platform::Vec3 canvasAt_{0.0f};
+    float canvasUnit_ = 1.0f;
     bool shown_ = false;
 };
 

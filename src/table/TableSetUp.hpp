@@ -58,6 +58,9 @@ public:
     // On a screen wider than a phone's, the table is laid out anew for the whole view once the
     // cards are dealt; a phone's table stays as dealt.
     void layOutForView();
+    // The frame took another portrait shape: the table is fitted to it as at the start (the
+    // camera over its middle, the veil and the countdown over it) and laid out again, as below.
+    void onFrameChanged() override;
     // The window took another shape: every place moves to the table's new layout, cards at rest
     // with it at once and cards in flight to their new ends, and the veil covers the new view.
     void onScreenChanged() override;
@@ -83,6 +86,9 @@ private:
     std::vector<platform::Vec3> places() const;
     // Lays the places out for the view as it is now: wide, or portrait.
     void layOutPlaces();
+    // Lays the places out again, every card going from where it was among `before` to the same
+    // place in the new layout.
+    void layOutAgain(const std::vector<platform::Vec3>& before);
     void coverViewWithVeil();
     // The felt to the window's edges.
     void coverViewWithFelt();

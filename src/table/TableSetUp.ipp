@@ -21,15 +21,17 @@ template <class Table> void TableSetUp<Table>::setUpWorld() {
     fitBackgroundToView(*background, *camera, this->scene().frame());
 }
 
+// The veil over the table, and the countdown picture on it while it is there.
 template <class Table> void TableSetUp<Table>::setGreyOverlay() {
     const platform::Vec3 table = platform::renderedSize(*background);
     greyOverlay->setPosition(background->position());
     const platform::Vec3 veil = platform::renderedSize(*greyOverlay);
     greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 1.0f});
-    platform::SceneObject& icon = *countDownIconObject(); // laid out before the countdown
-    icon.setPosition(background->position());
-    const float k = 1.0f / platform::renderedSize(icon).x * table.x * 0.5f;
-    icon.setLocalScale({k, k, 1.0f});
+    if (platform::SceneObject* icon = countDownIconObject()) {
+        icon->setPosition(background->position());
+        const float k = 1.0f / platform::renderedSize(*icon).x * table.x * 0.5f;
+        icon->setLocalScale({k, k, 1.0f});
+    }
     coverViewWithVeil();
 }
 
@@ -100,8 +102,19 @@ template <class Table> void TableSetUp<Table>::layOutPlaces() {
     }
 }
 
-template <class Table> void TableSetUp<Table>::onScreenChanged() {
+template <class Table> void TableSetUp<Table>::onFrameChanged() {
     const std::vector<platform::Vec3> before = places();
+    setUpWorld();
+    setGreyOverlay();
+    layOutAgain(before);
+}
+
+template <class Table> void TableSetUp<Table>::onScreenChanged() {
+    layOutAgain(places());
+}
+
+template <class Table>
+void TableSetUp<Table>::layOutAgain(const std::vector<platform::Vec3>& before) {
     layOutPlaces();
     const std::vector<platform::Vec3> after = places();
     // Each card goes to the place it lay at, or was on its way to, in the new layout.

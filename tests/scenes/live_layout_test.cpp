@@ -28,6 +28,9 @@ using platform::Vec3;
 
 constexpr platform::Screen kPhone{540, 960};
 constexpr platform::Screen kLandscape{960, 540};
+// Taller phones: their bars gone, or the window dragged taller.
+constexpr platform::Screen kPhone920{432, 960};
+constexpr platform::Screen kPhone918{480, 960};
 
 struct Table {
     explicit Table(const char* scene) : game(options()), loaded(game.engine()) {
@@ -47,6 +50,11 @@ struct Table {
         return zarvo::net::matchHash(*loaded.view(),
                                      static_cast<std::int64_t>(game.engine().frameCount()));
     }
+    // The table's size, and the view's, in world units.
+    platform::Vec2 tableSize() {
+        return platform::renderedSize(*game.scene().find(zarvo::objects::kBackground));
+    }
+    platform::Vec2 viewSize() { return game.engine().viewSize(*game.scene().mainCamera()); }
     float cardWidth() {
         const auto* card = game.scene().find(zarvo::objects::kCards)->child(0);
         return zarvo::cardOf(*card)
@@ -89,8 +97,9 @@ struct Case {
 class LiveLayout : public testing::TestWithParam<Case> {};
 
 // 9:16, then 16:9 while the computer (or the referee's renewals) keep the table going, then
-// 9:16 again: the table's hash follows the one of a match that never changed shape, frame for
-// frame, and every card lies at a place of the new layout or is on its way to one.
+// other phone shapes and back: the table's hash follows the one of a match that never changed
+// shape, frame for frame, and every card lies at a place of the new layout or is on its way to
+// one. On a phone shape the table fills the window to its edges, a sixth of it for each card.
 TEST_P(LiveLayout, AResizeMidMatchMovesEveryCardAndChangesNothingElse) {
     const Case c = GetParam();
     const bool single = std::string(c.scene) == zarvo::kSinglePlayer;
@@ -128,7 +137,8 @@ TEST_P(LiveLayout, AResizeMidMatchMovesEveryCardAndChangesNothingElse) {
     const struct {
         int frame;
         platform::Screen screen;
-    } steps[] = {{300, kLandscape}, {420, kPhone}, {500, kLandscape}, {620, kPhone}};
+    } steps[] = {{300, kLandscape}, {420, kPhone},    {460, kPhone920}, {500, kLandscape},
+                 {580, kPhone918},  {620, kPhone920}, {660, kPhone}};
     int frame = 1;
     for (const auto& s : steps) {
         for (; frame < s.frame; ++frame) {
@@ -145,7 +155,14 @@ TEST_P(LiveLayout, AResizeMidMatchMovesEveryCardAndChangesNothingElse) {
         if (s.screen.width > s.screen.height) {
             EXPECT_GT(turned.cardWidth(), 1.5f * phoneCard) << "the wide table's cards";
         } else {
-            EXPECT_FLOAT_EQ(turned.cardWidth(), phoneCard) << "the phone's cards again";
+            const platform::Vec2 view = turned.viewSize();
+            const platform::Vec2 table = turned.tableSize();
+            EXPECT_NEAR(table.x, view.x, 1e-4f * view.x)
+                << s.screen.width << "x" << s.screen.height;
+            EXPECT_NEAR(table.y, view.y, 1e-4f * view.y)
+                << s.screen.width << "x" << s.screen.height << ": felt round the table";
+            EXPECT_FLOAT_EQ(turned.cardWidth(), table.x / 6)
+                << s.screen.width << "x" << s.screen.height;
         }
     }
     for (; frame < 900; ++frame) {
@@ -153,6 +170,7 @@ TEST_P(LiveLayout, AResizeMidMatchMovesEveryCardAndChangesNothingElse) {
         turned.game.step();
         ASSERT_EQ(turned.hash(), still.hash()) << "frame " << frame;
     }
+    EXPECT_FLOAT_EQ(turned.cardWidth(), phoneCard) << "the phone's cards again";
     EXPECT_EQ(turned.game.scene().name(), c.scene) << "the match went on";
 }
 

@@ -85,7 +85,12 @@ struct Screen {
     bool turned = false;
     // The game knows a relay (none answers): the menu has its "Online" button.
     bool online = false;
+    // Started in a window of this size (zero: the picture's) and turned to the picture's size
+    // kTurnAfter frames in, mid-match.
+    platform::Screen startedAt{0, 0};
 };
+
+constexpr int kTurnAfter = 300;
 
 // A record at Relaxed that the next win betters in both ways: a slow fastest win and a streak
 // of one.
@@ -325,6 +330,27 @@ const Screen kScreens[] = {
      nullptr,
      false,
      true},
+    // Phones whose shape changes mid-match (bars gone, a window dragged taller): the table laid
+    // out again for the new shape, and the result screen that follows the turn.
+    {.name = "single_match_turned_9x20",
+     .width = 432,
+     .height = 960,
+     .bots = zarvo::sim::Mode::Single,
+     .frames = 600,
+     .startedAt = {540, 960}},
+    {.name = "multi_match_turned_9x16",
+     .width = 540,
+     .height = 960,
+     .bots = zarvo::sim::Mode::Multi,
+     .frames = 540,
+     .startedAt = {432, 960}},
+    {.name = "result_turned_9x20",
+     .width = 432,
+     .height = 960,
+     .bots = zarvo::sim::Mode::Single,
+     .frames = 150,
+     .untilResult = true,
+     .startedAt = {540, 960}},
 };
 
 // Online play's way in with no relay behind it: the room screen as it first shows.
@@ -385,6 +411,32 @@ public:
         return info.name;
     }
 
+    // The window takes another size, as when a person drags it: the game follows it as its
+    // loop does.
+    void resize(platform::Screen to) {
+        SDL_SetWindowSize(video_.window(), to.width, to.height);
+        // An X server tells of the new size a moment later; the renderer takes it from that
+        // news, as the game's loop does.
+        bool told = false;
+        for (int i = 0; i < 1000 && !told; ++i) {
+            SDL_PumpEvents();
+            SDL_Event e;
+            while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
+                told = told || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            }
+            if (!told) {
+                SDL_Delay(2);
+            }
+        }
+        ASSERT_TRUE(told) << "the window was never resized";
+        ASSERT_TRUE(video_.followWindow()) << "the window kept its size";
+        // Mesa's GL takes a window's new size at the next picture shown, as the game's loop
+        // shows one every frame.
+        video_.present();
+        painter_.setScreen(video_.screen());
+        engine_->setScreen(video_.screen());
+    }
+
     // A finger down and up on the named object's centre, handled in the next frame.
     void press(const char* name) {
         platform::SceneObject* o = engine_->scene()->find(name);
@@ -434,7 +486,9 @@ Picture take(const Screen& s, const fs::path& data, FramePainter::Strategy strat
     }
     std::ofstream(data / "settings.json") << json << "}";
     std::ofstream(data / "statistics.json") << s.statistics;
-    OffscreenGame game(s.width, s.height, data, strategy, renderer);
+    const bool turns = s.startedAt.width > 0;
+    OffscreenGame game(turns ? s.startedAt.width : s.width, turns ? s.startedAt.height : s.height,
+                       data, strategy, renderer);
     if (renderer == Renderer::OpenGl) {
         EXPECT_STREQ(game.rendererName(), "opengl");
     }
@@ -449,6 +503,12 @@ Picture take(const Screen& s, const fs::path& data, FramePainter::Strategy strat
             zarvo::registerOnlineEntry(game.engine(), roomEntry());
         }
         game.engine().sceneManager().loadNow(s.scene);
+    }
+    if (turns) {
+        for (int i = 0; i < kTurnAfter; ++i) {
+            game.frame(after, false);
+        }
+        game.resize({s.width, s.height});
     }
     if (s.caption) {
         const auto saying = [&] {

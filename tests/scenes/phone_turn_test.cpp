@@ -1,0 +1,145 @@
+// A phone that takes another shape mid-match (its bars coming or going, a window dragged
+// taller): what lies over the table follows it. The pause's veil still covers the whole window,
+// and the result screen's panel still holds its words, icons and buttons, all on screen.
+#include "WorldBounds.hpp"
+#include "cards/GameNames.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "headless/HeadlessGame.hpp"
+#include "scenes/Scenes.hpp"
+#include "sim/Simulation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using platform::Bounds;
+
+struct Turn {
+    const char* name;
+    zarvo::sim::Mode mode;
+    platform::Screen from;
+    platform::Screen to;
+};
+
+const Turn kTurns[] = {
+    {"SinglePlayerTaller", zarvo::sim::Mode::Single, {540, 960}, {432, 960}},
+    {"SinglePlayerShorter", zarvo::sim::Mode::Single, {432, 960}, {540, 960}},
+    {"MultiPlayerTaller", zarvo::sim::Mode::Multi, {540, 960}, {432, 960}},
+    {"MultiPlayerShorter", zarvo::sim::Mode::Multi, {432, 960}, {540, 960}},
+};
+
+class PhoneTurn : public testing::TestWithParam<Turn> {
+protected:
+    PhoneTurn() : game(options(GetParam().from)) {
+        zarvo::registerScenes(game.engine());
+        game.engine().settings().setInt(zarvo::keys::kNextAd, 5);
+    }
+    static platform::headless::HeadlessOptions options(platform::Screen screen) {
+        platform::headless::HeadlessOptions o;
+        o.assetDir = ZARVO_ASSET_DIR;
+        o.screen = screen;
+        o.seed = 3;
+        return o;
+    }
+
+    Bounds view() {
+        const platform::Camera& camera = *game.scene().mainCamera();
+        const platform::Vec2 half = 0.5f * game.engine().viewSize(camera);
+        const platform::Vec3 c = camera.object().position();
+        return {{c.x - half.x, c.y - half.y, 0.0f}, {c.x + half.x, c.y + half.y, 0.0f}};
+    }
+    platform::SceneObject& named(const char* name) {
+        platform::SceneObject* o = game.scene().find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+
+    platform::headless::HeadlessGame game;
+};
+
+// Whether `inner` lies within `outer`, but for a hair of rounding.
+bool within(const Bounds& inner, const Bounds& outer) {
+    const float slack = 1e-3f * (outer.max.y - outer.min.y);
+    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
+}
+
+std::string text(const Bounds& b) {
+    return "(" + std::to_string(b.min.x) + ", " + std::to_string(b.min.y) + ")-(" +
+           std::to_string(b.max.x) + ", " + std::to_string(b.max.y) + ")";
+}
+
+// Paused, then turned, then turned back: the veil keeps every tap off the table, to the
+// window's edges, and the panel stays on screen.
+TEST_P(PhoneTurn, ThePauseVeilsTheWholeWindow) {
+    const Turn t = GetParam();
+    game.engine().sceneManager().loadNow(t.mode == zarvo::sim::Mode::Single ? zarvo::kSinglePlayer
+                                                                            : zarvo::kMultiPlayer);
+    game.run(4.0);
+    game.engine().pushBack();
+    game.step();
+    for (const platform::Screen s : {t.to, t.from}) {
+        game.resize(s);
+        game.step();
+        const std::string shape = std::to_string(s.width) + "x" + std::to_string(s.height);
+        EXPECT_TRUE(within(view(), rectBounds(named(zarvo::objects::kPauseLayer))))
+            << shape << ": the veil " << text(rectBounds(named(zarvo::objects::kPauseLayer)))
+            << " leaves part of the view " << text(view()) << " bare";
+        for (const char* button :
+             {zarvo::objects::kResumeButton, zarvo::objects::kLeaveMatchButton}) {
+            EXPECT_TRUE(within(rectBounds(named(button)), view())) << shape << ": " << button;
+        }
+    }
+}
+
+// Turned mid-match, the match played out: the result's panel, in the view, holds everything the
+// result shows, the icons (sprites of the table) with the canvas's words and buttons.
+TEST_P(PhoneTurn, TheResultHoldsItsPartsOnItsPanel) {
+    const Turn t = GetParam();
+    zarvo::sim::Simulation sim(game.engine(), 1, 11u, t.mode);
+    sim.begin();
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            game.step();
+            sim.afterFrame();
+        }
+    };
+    frames(300);
+    game.resize(t.to);
+    for (int i = 0; i < 60 * 600 && !sim.resultShown(); ++i) {
+        frames(1);
+    }
+    ASSERT_TRUE(sim.resultShown()) << "the match did not end";
+    frames(90);
+    const Bounds panel = platform::rendererOf(named(zarvo::objects::kResultPanel)).bounds();
+    EXPECT_TRUE(within(panel, view())) << "the panel " << text(panel) << " off " << text(view());
+    std::vector<const char*> parts = {zarvo::objects::kRestartButton,
+                                      zarvo::objects::kMainMenuButton};
+    if (t.mode == zarvo::sim::Mode::Multi) {
+        parts.push_back(zarvo::objects::kFarRestartButton);
+        parts.push_back(zarvo::objects::kFarMainMenuButton);
+    }
+    for (const char* part : parts) {
+        EXPECT_TRUE(within(rectBounds(named(part)), panel)) << part << " off the panel";
+    }
+    int icons = 0;
+    for (const char* icon : {zarvo::objects::kWinIcon, zarvo::objects::kLostIcon,
+                             zarvo::objects::kFarWinIcon, zarvo::objects::kFarLostIcon}) {
+        platform::SceneObject* o = game.scene().find(icon);
+        if (o && platform::rendererOf(*o).enabled && platform::rendererOf(*o).color.a > 0.5f) {
+            ++icons;
+            const Bounds b = platform::rendererOf(*o).bounds();
+            EXPECT_TRUE(within(b, panel)) << icon << " " << text(b) << " off " << text(panel);
+        }
+    }
+    EXPECT_EQ(icons, t.mode == zarvo::sim::Mode::Single ? 1 : 2) << "icons shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PhoneTurn, testing::ValuesIn(kTurns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
