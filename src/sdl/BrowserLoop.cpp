@@ -86,9 +86,15 @@ void wake(BrowserRun& run) {
     emscripten_resume_main_loop();
 }
 
+// Faces drawn again larger (a window grown mid-match) are wanted while the frames run too:
+// a slice after each frame, so that a moving table keeps its pace.
+bool redrawSliceWanted(BrowserRun& run) {
+    return !run.asleep && !run.game.events().inBackground() && run.game.assets().picturesToRedraw();
+}
+
 void drawingSlice(BrowserRun& run) {
     run.sliceDue = false;
-    if (slicesWanted(run)) {
+    if (slicesWanted(run) || redrawSliceWanted(run)) {
         run.game.assets().drawFor(kDrawingSlice);
     }
     if (slicesWanted(run)) {
@@ -193,6 +199,9 @@ void frame(void* arg) {
         return;
     }
     sleepIfStill(run);
+    if (redrawSliceWanted(run)) {
+        postSlice(run);
+    }
 }
 
 // SDL queues the page's visibility as the window hidden or shown; handled now rather than with
