@@ -257,6 +257,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_pictures_left() {
     return theRun ? static_cast<unsigned>(theRun->game.assets().picturesLeft()) : 0;
 }
 
+// The pictures' decoded bytes, as their budget counts them: the measures read them.
+extern "C" EMSCRIPTEN_KEEPALIVE double zarvo_picture_bytes() {
+    return theRun ? static_cast<double>(theRun->game.assets().pictureBytes()) : 0.0;
+}
+
 void runInBrowser(SdlGame& game, std::function<void()> firstTask,
                   std::function<void(const std::exception&)> failed) {
     // Lives as long as the page: the browser keeps calling into it.
