@@ -351,6 +351,28 @@ const Screen kScreens[] = {
      .frames = 150,
      .untilResult = true,
      .startedAt = {540, 960}},
+    // The menu on a phone that took another shape after the opening, and a page opened there.
+    {.name = "menu_turned_9x20",
+     .width = 432,
+     .height = 960,
+     .scene = zarvo::kMainMenu,
+     .frames = 200,
+     .startedAt = {540, 960}},
+    {.name = "statistics_turned_9x16",
+     .width = 540,
+     .height = 960,
+     .scene = zarvo::kMainMenu,
+     .frames = 200,
+     .presses = {"StatisticsButton"},
+     .statistics = kSomeRecord,
+     .startedAt = {432, 960}},
+    {.name = "settings_turned_9x20",
+     .width = 432,
+     .height = 960,
+     .scene = zarvo::kMainMenu,
+     .frames = 200,
+     .presses = {"MenuButton"},
+     .startedAt = {540, 960}},
 };
 
 // Online play's way in with no relay behind it: the room screen as it first shows.

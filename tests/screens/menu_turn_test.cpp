@@ -1,0 +1,194 @@
+// A phone that takes another portrait shape while the menu is up (its bars coming or going, a
+// window dragged taller), after the opening or in the middle of it: the menu ends as it would
+// had it started at the new shape, and a page opened after the turn veils the whole window.
+#include "MenuFixture.hpp"
+#include "WorldBounds.hpp"
+#include "engine/Engine.hpp"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Bounds;
+using platform::Vec3;
+
+struct Turn {
+    const char* name;
+    platform::Screen from;
+    platform::Screen to;
+    // When the window turns, seconds into the menu: the opening's steps come at 1, 1.5 and 2.5 s.
+    double at;
+};
+
+constexpr platform::Screen k9x16{540, 960};
+constexpr platform::Screen k9x20{432, 960};
+
+const Turn kTurns[] = {
+    {"TallerAfterTheOpening", k9x16, k9x20, 3.5},
+    {"ShorterAfterTheOpening", k9x20, k9x16, 3.5},
+    {"TallerBeforeTheCardsShow", k9x16, k9x20, 0.5},
+    {"TallerWhileTheCardsGrow", k9x16, k9x20, 1.2},
+    {"ShorterWhileTheCardsFly", k9x20, k9x16, 1.8},
+    {"TallerWhileTheGearSlides", k9x16, k9x20, 2.55},
+    {"ShorterWhileTheGearSlides", k9x20, k9x16, 2.55},
+};
+
+// The seconds both menus run in all: the opening and its last tweens over.
+constexpr double kSettled = 4.0;
+
+platform::headless::HeadlessOptions sized(platform::Screen screen) {
+    platform::headless::HeadlessOptions options;
+    options.assetDir = ZARVO_ASSET_DIR;
+    options.screen = screen;
+    return options;
+}
+
+// A menu, with the test's own names for what it measures.
+struct Menu {
+    explicit Menu(platform::Screen screen) : game(sized(screen)) {
+        zarvo::registerScenes(game.engine());
+        game.engine().settings().setInt(zarvo::keys::kNextAd, 3);
+        game.engine().sceneManager().loadNow(zarvo::kMainMenu);
+    }
+    platform::SceneObject& named(const std::string& name) {
+        platform::SceneObject* o = game.scene().find(name);
+        if (!o) {
+            throw std::logic_error("the menu has no object named " + name);
+        }
+        return *o;
+    }
+    Bounds view() {
+        const platform::Camera& camera = *game.scene().mainCamera();
+        const platform::Vec2 half = 0.5f * game.engine().viewSize(camera);
+        const Vec3 c = camera.object().position();
+        return {{c.x - half.x, c.y - half.y, 0.0f}, {c.x + half.x, c.y + half.y, 0.0f}};
+    }
+
+    platform::headless::HeadlessGame game;
+};
+
+Bounds colliderBounds(const platform::SceneObject& o) {
+    const auto& area = *o.getComponent<platform::BoxCollider2D>();
+    const platform::Vec2 half = area.effectiveSize() * 0.5f;
+    Bounds b{Vec3{1e9f}, Vec3{-1e9f}};
+    for (const platform::Vec2 c : {area.offset + half, area.offset - half}) {
+        const Vec3 w = Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
+        b.min = glm::min(b.min, w);
+        b.max = glm::max(b.max, w);
+    }
+    return b;
+}
+
+// What the menu shows and takes taps on, each a name and its rectangle in the world.
+struct Measured {
+    std::string name;
+    Bounds bounds;
+};
+
+std::vector<Measured> measure(Menu& menu) {
+    std::vector<Measured> m;
+    const auto sprite = [&](const std::string& name) {
+        m.push_back({name, platform::rendererOf(menu.named(name)).bounds()});
+    };
+    sprite(zarvo::objects::kBackground);
+    for (int i = 0; i < 10; ++i) {
+        sprite(zarvo::objects::kCardBackPrefix + std::to_string(i));
+    }
+    for (const char* name : {zarvo::objects::kSinglePlayerStack, zarvo::objects::kMultiPlayerStack,
+                             zarvo::objects::kMenuButton}) {
+        sprite(name);
+        m.push_back({std::string(name) + " tap area", colliderBounds(menu.named(name))});
+    }
+    for (const char* name : {zarvo::objects::kGameTitle, zarvo::objects::kSinglePlayerTitle,
+                             zarvo::objects::kMultiPlayerTitle, zarvo::objects::kStatisticsButton,
+                             zarvo::objects::kHelpButton}) {
+        m.push_back({name, rectBounds(menu.named(name))});
+    }
+    return m;
+}
+
+std::string text(const Bounds& b) {
+    return "(" + std::to_string(b.min.x) + ", " + std::to_string(b.min.y) + ")-(" +
+           std::to_string(b.max.x) + ", " + std::to_string(b.max.y) + ")";
+}
+
+// Whether `inner` lies within `outer`, but for a hair of rounding.
+bool within(const Bounds& inner, const Bounds& outer) {
+    const float slack = 1e-3f * outer.size().y;
+    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
+}
+
+class MenuTurn : public testing::TestWithParam<Turn> {
+protected:
+    MenuTurn() : turned(GetParam().from), fresh(GetParam().to) {
+        turned.game.run(GetParam().at);
+        turned.game.resize(GetParam().to);
+        turned.game.run(kSettled - GetParam().at);
+        fresh.game.run(kSettled);
+    }
+
+    Menu turned;
+    Menu fresh;
+};
+
+TEST_P(MenuTurn, EndsAsAMenuStartedAtTheNewShape) {
+    EXPECT_EQ(platform::rendererOf(turned.named(zarvo::objects::kBackground)).sprite->name,
+              platform::rendererOf(fresh.named(zarvo::objects::kBackground)).sprite->name)
+        << "the backdrop drawn for another shape";
+    const std::vector<Measured> got = measure(turned);
+    const std::vector<Measured> want = measure(fresh);
+    // A thousandth of the view's height: under a pixel of a 960 high window.
+    const float tolerance = 1e-3f * fresh.view().size().y;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const Bounds& g = got[i].bounds;
+        const Bounds& w = want[i].bounds;
+        const bool same = glm::all(glm::lessThanEqual(glm::abs(g.min - w.min), Vec3{tolerance})) &&
+                          glm::all(glm::lessThanEqual(glm::abs(g.max - w.max), Vec3{tolerance}));
+        EXPECT_TRUE(same) << want[i].name << " lies at " << text(g) << ", started there at "
+                          << text(w);
+    }
+}
+
+// After the turn a page opens over the whole window, its panel on screen.
+TEST_P(MenuTurn, APageOpenedAfterTheTurnVeilsTheWholeWindow) {
+    struct Page {
+        const char* button;
+        const char* veil;
+        const char* panel;
+    };
+    const Page settings{zarvo::objects::kMenuButton, zarvo::objects::kSettingsVeil,
+                        zarvo::objects::kSettingsPanel};
+    const Page statistics{zarvo::objects::kStatisticsButton, zarvo::objects::kStatisticsPage,
+                          "StatisticsPanel"};
+    for (const Page& page : {settings, statistics}) {
+        const Vec3 at = turned.named(page.button).position();
+        turned.game.tapWorld({at.x, at.y});
+        turned.game.run(0.6);
+        platform::SceneObject& veil = turned.named(page.veil);
+        const Bounds covered = veil.getComponent<platform::RectTransform>()
+                                   ? rectBounds(veil)
+                                   : platform::rendererOf(veil).bounds();
+        const Bounds view = turned.view();
+        EXPECT_TRUE(within(view, covered))
+            << page.veil << " covers " << text(covered) << " of the view " << text(view);
+        // The panel's face: 344 of its picture's 400 pixels, the rest its shadow.
+        platform::SceneObject& panel = turned.named(page.panel);
+        Bounds drawn = panel.getComponent<platform::RectTransform>()
+                           ? rectBounds(panel)
+                           : platform::rendererOf(panel).bounds();
+        const Vec3 middle = 0.5f * (drawn.min + drawn.max);
+        drawn = {middle + (drawn.min - middle) * (344.0f / 400.0f),
+                 middle + (drawn.max - middle) * (344.0f / 400.0f)};
+        EXPECT_TRUE(within(drawn, view))
+            << page.panel << " lies at " << text(drawn) << ", off the view " << text(view);
+        turned.game.engine().pushBack();
+        turned.game.run(0.6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, MenuTurn, testing::ValuesIn(kTurns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
