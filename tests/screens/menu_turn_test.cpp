@@ -4,8 +4,10 @@
 #include "MenuFixture.hpp"
 #include "WorldBounds.hpp"
 #include "engine/Engine.hpp"
+#include "scenes/OnlineEntry.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,10 +21,15 @@ struct Turn {
     platform::Screen to;
     // When the window turns, seconds into the menu: the opening's steps come at 1, 1.5 and 2.5 s.
     double at;
+    // A shape taken on the way, a second later (none: straight to `to`).
+    platform::Screen via{0, 0};
+    // The game knows a relay: the menu has its "Online" button among the corner's.
+    bool online = false;
 };
 
 constexpr platform::Screen k9x16{540, 960};
 constexpr platform::Screen k9x20{432, 960};
+constexpr platform::Screen kLandscape{1280, 720};
 
 const Turn kTurns[] = {
     {"TallerAfterTheOpening", k9x16, k9x20, 3.5},
@@ -32,10 +39,25 @@ const Turn kTurns[] = {
     {"ShorterWhileTheCardsFly", k9x20, k9x16, 1.8},
     {"TallerWhileTheGearSlides", k9x16, k9x20, 2.55},
     {"ShorterWhileTheGearSlides", k9x20, k9x16, 2.55},
+    {"TallerWithTheOnlineButton", k9x16, k9x20, 3.5, {0, 0}, true},
+    {"TallThenSideways", k9x20, kLandscape, 3.5},
+    {"SidewaysThroughATallPhone", kLandscape, kLandscape, 3.5, {324, 720}, true},
+    {"SidewaysToATallPhoneMidOpening", kLandscape, k9x20, 1.2},
 };
 
+// Online play's way in, with no relay behind it.
+const zarvo::OnlineEntry& quietEntry() {
+    static const zarvo::OnlineEntry entry{"",
+                                          [] {},
+                                          [](const std::string&) {},
+                                          [] {},
+                                          [] { return zarvo::RoomStatus{}; },
+                                          [](const std::string&) { return std::string(); }};
+    return entry;
+}
+
 // The seconds both menus run in all: the opening and its last tweens over.
-constexpr double kSettled = 4.0;
+constexpr double kSettled = 5.0;
 
 platform::headless::HeadlessOptions sized(platform::Screen screen) {
     platform::headless::HeadlessOptions options;
@@ -46,10 +68,14 @@ platform::headless::HeadlessOptions sized(platform::Screen screen) {
 
 // A menu, with the test's own names for what it measures.
 struct Menu {
-    explicit Menu(platform::Screen screen) : game(sized(screen)) {
+    Menu(platform::Screen screen, bool online, const char* scene = zarvo::kMainMenu)
+        : game(sized(screen)) {
         zarvo::registerScenes(game.engine());
+        if (online) {
+            zarvo::registerOnlineEntry(game.engine(), quietEntry());
+        }
         game.engine().settings().setInt(zarvo::keys::kNextAd, 3);
-        game.engine().sceneManager().loadNow(zarvo::kMainMenu);
+        game.engine().sceneManager().loadNow(scene);
     }
     platform::SceneObject& named(const std::string& name) {
         platform::SceneObject* o = game.scene().find(name);
@@ -105,6 +131,9 @@ std::vector<Measured> measure(Menu& menu) {
                              zarvo::objects::kHelpButton}) {
         m.push_back({name, rectBounds(menu.named(name))});
     }
+    if (const platform::SceneObject* online = menu.game.scene().find("OnlineButton")) {
+        m.push_back({"OnlineButton", rectBounds(*online)});
+    }
     return m;
 }
 
@@ -122,10 +151,18 @@ bool within(const Bounds& inner, const Bounds& outer) {
 
 class MenuTurn : public testing::TestWithParam<Turn> {
 protected:
-    MenuTurn() : turned(GetParam().from), fresh(GetParam().to) {
-        turned.game.run(GetParam().at);
-        turned.game.resize(GetParam().to);
-        turned.game.run(kSettled - GetParam().at);
+    MenuTurn()
+        : turned(GetParam().from, GetParam().online), fresh(GetParam().to, GetParam().online) {
+        const Turn& t = GetParam();
+        turned.game.run(t.at);
+        double ran = t.at;
+        if (t.via.width > 0) {
+            turned.game.resize(t.via);
+            turned.game.run(1.0);
+            ran += 1.0;
+        }
+        turned.game.resize(t.to);
+        turned.game.run(kSettled - ran);
         fresh.game.run(kSettled);
     }
 
@@ -139,6 +176,7 @@ TEST_P(MenuTurn, EndsAsAMenuStartedAtTheNewShape) {
         << "the backdrop drawn for another shape";
     const std::vector<Measured> got = measure(turned);
     const std::vector<Measured> want = measure(fresh);
+    ASSERT_EQ(got.size(), want.size());
     // A thousandth of the view's height: under a pixel of a 960 high window.
     const float tolerance = 1e-3f * fresh.view().size().y;
     for (std::size_t i = 0; i < want.size(); ++i) {
@@ -185,6 +223,27 @@ TEST_P(MenuTurn, APageOpenedAfterTheTurnVeilsTheWholeWindow) {
             << page.panel << " lies at " << text(drawn) << ", off the view " << text(view);
         turned.game.engine().pushBack();
         turned.game.run(0.6);
+    }
+}
+
+// The online room, all canvas, is held whole in the new shape: its panel to the window's edges
+// and its buttons on screen.
+TEST(OnlineRoomTurn, ThePanelCoversTheWholeWindowAndTheButtonsStayOnScreen) {
+    const std::pair<platform::Screen, platform::Screen> turns[] = {{k9x16, k9x20}, {k9x20, k9x16}};
+    for (const auto& [from, to] : turns) {
+        Menu room(from, true, zarvo::kOnlineRoom);
+        room.game.run(0.5);
+        room.game.resize(to);
+        room.game.run(0.5);
+        const Bounds view = room.view();
+        const Bounds panel = rectBounds(room.named("OnlinePanel"));
+        EXPECT_TRUE(within(view, panel)) << "the panel covers " << text(panel) << " of the view "
+                                         << text(view) << " after " << from.width << " wide";
+        for (const char* name :
+             {"OnlineHeading", "OnlineCreate", "OnlineEnterCode", "OnlineCancel"}) {
+            const Bounds b = rectBounds(room.named(name));
+            EXPECT_TRUE(within(b, view)) << name << " lies at " << text(b) << ", off the view";
+        }
     }
 }
 
