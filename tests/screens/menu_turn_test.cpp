@@ -189,38 +189,51 @@ TEST_P(MenuTurn, EndsAsAMenuStartedAtTheNewShape) {
     }
 }
 
-// After the turn a page opens over the whole window, its panel on screen.
+// After the turn a page opens over the whole window, its panel on screen and round what it
+// holds; turned back with the page up, the same.
 TEST_P(MenuTurn, APageOpenedAfterTheTurnVeilsTheWholeWindow) {
     struct Page {
         const char* button;
         const char* veil;
         const char* panel;
+        // A part of the canvas on the panel: the overlay's panel is a sprite of the world.
+        const char* onPanel;
     };
     const Page settings{zarvo::objects::kMenuButton, zarvo::objects::kSettingsVeil,
-                        zarvo::objects::kSettingsPanel};
+                        zarvo::objects::kSettingsPanel, zarvo::objects::kCloseButton};
     const Page statistics{zarvo::objects::kStatisticsButton, zarvo::objects::kStatisticsPage,
-                          "StatisticsPanel"};
+                          "StatisticsPanel", "StatisticsHeading"};
+    const auto bounds = [&](const char* name) {
+        platform::SceneObject& o = turned.named(name);
+        return o.getComponent<platform::RectTransform>() ? rectBounds(o)
+                                                         : platform::rendererOf(o).bounds();
+    };
+    const auto expectVeiled = [&](const Page& page, const std::string& when) {
+        const Bounds covered = bounds(page.veil);
+        const Bounds view = turned.view();
+        EXPECT_TRUE(within(view, covered)) << when << ": " << page.veil << " covers "
+                                           << text(covered) << " of the view " << text(view);
+        // The panel's face: 344 of its picture's 400 pixels, the rest its shadow.
+        Bounds face = bounds(page.panel);
+        const Vec3 middle = 0.5f * (face.min + face.max);
+        face = {middle + (face.min - middle) * (344.0f / 400.0f),
+                middle + (face.max - middle) * (344.0f / 400.0f)};
+        EXPECT_TRUE(within(face, view)) << when << ": " << page.panel << " lies at " << text(face)
+                                        << ", off the view " << text(view);
+        const Bounds part = bounds(page.onPanel);
+        EXPECT_TRUE(within(part, face)) << when << ": " << page.onPanel << " lies at " << text(part)
+                                        << ", off its panel " << text(face);
+    };
     for (const Page& page : {settings, statistics}) {
         const Vec3 at = turned.named(page.button).position();
         turned.game.tapWorld({at.x, at.y});
         turned.game.run(0.6);
-        platform::SceneObject& veil = turned.named(page.veil);
-        const Bounds covered = veil.getComponent<platform::RectTransform>()
-                                   ? rectBounds(veil)
-                                   : platform::rendererOf(veil).bounds();
-        const Bounds view = turned.view();
-        EXPECT_TRUE(within(view, covered))
-            << page.veil << " covers " << text(covered) << " of the view " << text(view);
-        // The panel's face: 344 of its picture's 400 pixels, the rest its shadow.
-        platform::SceneObject& panel = turned.named(page.panel);
-        Bounds drawn = panel.getComponent<platform::RectTransform>()
-                           ? rectBounds(panel)
-                           : platform::rendererOf(panel).bounds();
-        const Vec3 middle = 0.5f * (drawn.min + drawn.max);
-        drawn = {middle + (drawn.min - middle) * (344.0f / 400.0f),
-                 middle + (drawn.max - middle) * (344.0f / 400.0f)};
-        EXPECT_TRUE(within(drawn, view))
-            << page.panel << " lies at " << text(drawn) << ", off the view " << text(view);
+        expectVeiled(page, "opened after the turn");
+        turned.game.resize(GetParam().from);
+        turned.game.run(0.1);
+        expectVeiled(page, "turned back while open");
+        turned.game.resize(GetParam().to);
+        turned.game.run(0.1);
         turned.game.engine().pushBack();
         turned.game.run(0.6);
     }
