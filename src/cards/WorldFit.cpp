@@ -42,6 +42,13 @@ bool viewExceeds(const platform::SceneObject& background, const platform::SceneO
     return view.width > frame.x * 1.001f || view.height > frame.y * 1.001f;
 }
 
+void stretchOver(platform::SceneObject& sprite, const platform::SceneObject& background) {
+    const platform::Vec3 table = platform::renderedSize(background);
+    const platform::Vec3 own = platform::rendererOf(sprite).sprite->bounds().size();
+    sprite.setLocalScale({table.x / own.x, table.y / own.y, 1.0f});
+    sprite.setPosition(background.position());
+}
+
 void coverView(platform::SceneObject& sprite, const platform::SceneObject& camera,
                const platform::Engine& engine) {
     const ViewRect view = viewOf(camera, engine);

@@ -27,6 +27,10 @@ ViewRect viewOf(const platform::SceneObject& camera, const platform::Engine& eng
 bool viewExceeds(const platform::SceneObject& background, const platform::SceneObject& camera,
                  const platform::Engine& engine);
 
+// Scales a sprite to the background's drawn size, stretched whatever its scale was, and puts it
+// over the background.
+void stretchOver(platform::SceneObject& sprite, const platform::SceneObject& background);
+
 // Scales a sprite to cover the camera's whole view, stretched, and puts it over the camera.
 void coverView(platform::SceneObject& sprite, const platform::SceneObject& camera,
                const platform::Engine& engine);

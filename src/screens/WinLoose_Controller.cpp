@@ -71,10 +71,7 @@ void WinLoose_Controller::setBackground(platform::SceneObject* newBackground) {
 }
 
 void WinLoose_Controller::setGreyOverlay() {
-    const platform::Vec3 table = platform::renderedSize(*background);
-    greyOverlay->setPosition(background->position());
-    const platform::Vec3 veil = platform::renderedSize(*greyOverlay);
-    greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 1.0f});
+    stretchOver(*greyOverlay, *background);
     veilTheView(*greyOverlay, *background);
 }
 

@@ -23,13 +23,12 @@ template <class Table> void TableSetUp<Table>::setUpWorld() {
 
 // The veil over the table, and the countdown picture on it while it is there.
 template <class Table> void TableSetUp<Table>::setGreyOverlay() {
-    const platform::Vec3 table = platform::renderedSize(*background);
-    greyOverlay->setPosition(background->position());
-    const platform::Vec3 veil = platform::renderedSize(*greyOverlay);
-    greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 1.0f});
+    // From the pictures' own sizes: the table may be fitted again after a turn.
+    stretchOver(*greyOverlay, *background);
     if (platform::SceneObject* icon = countDownIconObject()) {
         icon->setPosition(background->position());
-        const float k = 1.0f / platform::renderedSize(*icon).x * table.x * 0.5f;
+        const float own = platform::rendererOf(*icon).sprite->bounds().size().x;
+        const float k = platform::renderedSize(*background).x * 0.5f / own;
         icon->setLocalScale({k, k, 1.0f});
     }
     coverViewWithVeil();

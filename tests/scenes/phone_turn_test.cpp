@@ -1,6 +1,7 @@
 // A phone that takes another shape mid-match (its bars coming or going, a window dragged
-// taller): what lies over the table follows it. The pause's veil still covers the whole window,
-// and the result screen's panel still holds its words, icons and buttons, all on screen.
+// taller): what lies over the table follows it. The countdown's veil and the pause's still cover
+// the whole window, the countdown keeps its size on the table, and the result screen's panel
+// still holds its words, icons and buttons, all on screen, its veil over everything.
 #include "WorldBounds.hpp"
 #include "cards/GameNames.hpp"
 #include "engine/Engine.hpp"
@@ -73,6 +74,31 @@ std::string text(const Bounds& b) {
            std::to_string(b.max.x) + ", " + std::to_string(b.max.y) + ")";
 }
 
+const char* sceneOf(const Turn& t) {
+    return t.mode == zarvo::sim::Mode::Single ? zarvo::kSinglePlayer : zarvo::kMultiPlayer;
+}
+
+// Turned during the countdown, and back: the veil still dims the whole window and the
+// countdown is still half the table wide, over its middle.
+TEST_P(PhoneTurn, TheCountdownVeilsTheWholeWindow) {
+    const Turn t = GetParam();
+    game.engine().sceneManager().loadNow(sceneOf(t));
+    game.run(1.2);
+    for (const platform::Screen s : {t.to, t.from}) {
+        game.resize(s);
+        game.step();
+        const std::string shape = std::to_string(s.width) + "x" + std::to_string(s.height);
+        const Bounds veil = platform::rendererOf(named(zarvo::objects::kCountdownVeil)).bounds();
+        EXPECT_TRUE(within(view(), veil)) << shape << ": the veil " << text(veil)
+                                          << " leaves part of " << text(view()) << " bare";
+        const platform::SceneObject& table = named(zarvo::objects::kBackground);
+        const Bounds coin = platform::rendererOf(named(zarvo::objects::kCountdownIcon)).bounds();
+        EXPECT_NEAR(coin.max.x - coin.min.x, 0.5f * platform::renderedSize(table).x, 1e-3f)
+            << shape << ": the countdown's width";
+        EXPECT_NEAR(0.5f * (coin.min.x + coin.max.x), table.position().x, 1e-3f) << shape;
+    }
+}
+
 // Paused, then turned, then turned back: the veil keeps every tap off the table, to the
 // window's edges, and the panel stays on screen.
 TEST_P(PhoneTurn, ThePauseVeilsTheWholeWindow) {
@@ -115,6 +141,9 @@ TEST_P(PhoneTurn, TheResultHoldsItsPartsOnItsPanel) {
     }
     ASSERT_TRUE(sim.resultShown()) << "the match did not end";
     frames(90);
+    const Bounds veil = platform::rendererOf(named(zarvo::objects::kResultVeil)).bounds();
+    EXPECT_TRUE(within(view(), veil))
+        << "the veil " << text(veil) << " leaves part of " << text(view()) << " bare";
     const Bounds panel = platform::rendererOf(named(zarvo::objects::kResultPanel)).bounds();
     EXPECT_TRUE(within(panel, view())) << "the panel " << text(panel) << " off " << text(view());
     std::vector<const char*> parts = {zarvo::objects::kRestartButton,

@@ -126,7 +126,7 @@ describe('the page', () => {
     await page.close();
   });
 
-  test('a phone turned mid-match: the table lays itself out for landscape and back, the match going on', async () => {
+  test('a phone turned mid-match: the table lays itself out for landscape, back and for a shorter phone, the match going on', async () => {
     const page = await phonePage(chromium.browser);
     await page.goto(chromium.base + '?scene=SinglePlayer&seed=4');
     await waitForStatus(page, (s) => s.scene === 'SinglePlayer' && s.clock > 3.5 &&
@@ -152,6 +152,14 @@ describe('the page', () => {
       target(s, 'Card', 'PlayerPlace'), 'the portrait table again');
     assert.equal(back.scene, 'SinglePlayer');
     assert.equal(cardWidth(back), portrait, 'the portrait cards again');
+    // A shorter phone shape (the browser's bars shown again): the table takes the new shape's
+    // whole width, a sixth of it for each card, rather than keep the taller table in the middle.
+    await page.setViewport({ width: 412, height: 732, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const shorter = await waitForStatus(page, (s) => s.screen[0] === 824 && s.screen[1] === 1464 &&
+      target(s, 'Card', 'PlayerPlace'), 'the 9:16 table');
+    assert.equal(shorter.scene, 'SinglePlayer', 'the match goes on, no reload');
+    assert.ok(Math.abs(cardWidth(shorter) / 2 - 412 / 6) <= 1,
+      `cards ${cardWidth(shorter) / 2} CSS px wide on a 412 px wide phone`);
     await page.close();
   });
 
