@@ -79,6 +79,9 @@ void coverViewWithBackground(platform::SceneObject& background, const platform::
         r.setSortingLayerName(frame.sortingLayerName());
         r.sortingOrder = frame.sortingOrder;
     }
+    // The background may have taken another picture since (a menu whose frame took another
+    // shape): the copy shows the one it has now.
+    platform::rendererOf(*cover).sprite = frame.sprite;
     platform::rendererOf(*cover).enabled = wider;
     frame.enabled = !wider;
     if (!wider) {

@@ -74,6 +74,21 @@ void Tweens::redirect(SceneObject& object, Vec3 worldPosition) {
     };
 }
 
+bool Tweens::redirectScale(SceneObject& object, Vec3 localScale) {
+    Tween* t = find(&object, Property::Scale);
+    if (!t) {
+        return false;
+    }
+    const float done = ease(t->ease, static_cast<float>(t->elapsed / t->duration));
+    const Vec3 from = object.localScale();
+    t->apply = [&object, from, localScale, done](float p) {
+        const float rest = 1.0f - done;
+        object.setLocalScale(rest <= 0.0f ? localScale
+                                          : lerpTo(from, localScale, (p - done) / rest));
+    };
+    return true;
+}
+
 void Tweens::rotate(SceneObject& object, Vec3 eulerDegrees, float duration, Ease e) {
     const Vec3 from = object.localEulerAngles();
     const Vec3 delta{shortestDelta(from.x, eulerDegrees.x), shortestDelta(from.y, eulerDegrees.y),

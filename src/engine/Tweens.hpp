@@ -36,6 +36,9 @@ public:
     // The object's running move ends at `worldPosition` instead, at the time it was to end:
     // it goes on from where it stands now. No effect on an object not moving.
     void redirect(SceneObject& object, Vec3 worldPosition);
+    // The same for a running scale: it ends at `localScale` instead. Returns whether the object
+    // was scaling.
+    bool redirectScale(SceneObject& object, Vec3 localScale);
 
     // Returns whether a tween ended: what is tweening is no longer the same.
     bool advance(double delta);

@@ -8,14 +8,14 @@
 #include "scenes/SceneKit.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/MainMenu_Controller.hpp"
+#include "screens/MenuBackdrop.hpp"
 #include "screens/MenuButtonController.hpp"
+#include "screens/MenuStacks.hpp"
 #include "screens/MultiPlayerButton_Controller.hpp"
 #include "screens/SinglePlayerButton_Controller.hpp"
 #include "screens/VolumeController.hpp"
 #include "screens/WideSettings.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace zarvo {
@@ -85,62 +85,21 @@ float viewWidth(const platform::Scene& scene, float orthographicSize) {
            static_cast<float>(screen.height);
 }
 
-// The caption under a mode stack belongs to its tap area: the opening puts the stack's centre
-// half a card back and a gap (0.1026025 / 2 of the width) above the caption's centre, and the
-// caption grows to 53.3 % of the width, 0.533 × 170 / 1000 of it high.
-constexpr float kStackGapWidths = 0.1026025f * 0.5f;
-constexpr float kCaptionWidths = 0.533f;
-constexpr float kCaptionHeightWidths = 0.533f * 170.0f / 1000.0f;
-
-// The tap area of a mode stack at scale `s`: the stack itself and the caption under it.
-void coverStackAndCaption(platform::BoxCollider2D& area, const platform::Sprite& picture, float s,
-                          float tableWidth, float cardBackHeight) {
-    const platform::Vec3 own = picture.bounds().size();
-    const float top = 0.5f * own.y * s;
-    const float bottom = -(0.5f * cardBackHeight + kStackGapWidths * tableWidth +
-                           0.5f * kCaptionHeightWidths * tableWidth);
-    area.size = platform::Vec2{std::max(own.x * s, kCaptionWidths * tableWidth), top - bottom} / s;
-    area.offset = {0.0f, 0.5f * (top + bottom) / s};
-}
-
 // A mode stack: the glowing slot the card backs fly onto, sized like one of them (a seventh of
 // the table's width), and not tappable until the opening is over.
 template <class ButtonController>
 SceneObject& modeStack(SceneKit& kit, const std::string& name, const std::string& picture,
                        float cardWidth, float cardBackHeight, const platform::AudioClip& click) {
     SceneObject& stack = kit.sprite(name, picture, "Default", 1);
-    const platform::Sprite& own = *stack.getComponent<platform::SpriteRenderer>()->sprite;
-    const float s = cardWidth / own.bounds().size().x;
-    stack.setLocalScale({s, s, 1.0f});
+    auto& area = stack.addComponent<platform::BoxCollider2D>();
+    sizeModeStack(stack, cardWidth, cardBackHeight);
     // Below the table's lower edge until the opening puts it above its title.
     stack.setPosition({0.0f, -2.0f * cardWidth, 0.0f});
-    auto& area = stack.addComponent<platform::BoxCollider2D>();
-    coverStackAndCaption(area, own, s, 7.0f * cardWidth, cardBackHeight);
     area.enabled = false;
     auto& controller = stack.addComponent<ButtonController>();
     controller.buttonClickAudio = &click;
     controller.audio = &stack.addComponent<platform::AudioSource>();
     return stack;
-}
-
-// The backdrop drawn for the phone shape nearest this screen's, so its suits keep their shape.
-std::string backdropFor(const platform::Screen& screen) {
-    struct Backdrop {
-        float heightPerWidth;
-        const char* picture;
-    };
-    static constexpr Backdrop kBackdrops[] = {{16.0f / 9.0f, "images/menu_background.png"},
-                                              {18.0f / 9.0f, "images/menu_background_9x18.png"},
-                                              {19.5f / 9.0f, "images/menu_background_9x19_5.png"},
-                                              {21.0f / 9.0f, "images/menu_background_9x21.png"}};
-    const float shape = static_cast<float>(screen.height) / static_cast<float>(screen.width);
-    const Backdrop* best = &kBackdrops[0];
-    for (const Backdrop& b : kBackdrops) {
-        if (std::fabs(b.heightPerWidth - shape) < std::fabs(best->heightPerWidth - shape)) {
-            best = &b;
-        }
-    }
-    return best->picture;
 }
 
 SceneObject& soundIcon(SceneKit& kit, const std::string& name, const std::string& picture,
@@ -228,6 +187,9 @@ void settingsPanel(platform::Scene& scene, SceneKit& kit, SceneObject& canvasObj
 } // namespace
 
 void buildMainMenu(platform::Scene& scene) {
+    // A phone's bars that come and go, or a window dragged taller, give the menu another
+    // portrait shape: it lays itself out for it.
+    scene.setFrameFollowsWindow(true);
     SceneKit kit(scene);
     platform::AssetLoader& assets = scene.assets();
     const platform::AudioClip& click = assets.clip("sounds/click.wav");

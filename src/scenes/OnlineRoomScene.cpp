@@ -144,6 +144,9 @@ constexpr float kWideButtonStep = 0.25f;
 constexpr float kWidePadding = 0.03f;
 
 void buildOnlineRoom(platform::Scene& scene, const OnlineEntry& entry) {
+    // The room is all canvas, held whole in whatever portrait shape the phone takes; its panel
+    // goes on to the window's edges.
+    scene.setFrameFollowsWindow(true);
     SceneKit kit(scene);
     kit.camera(kFeltRim);
     SceneObject& canvas = scene.createObject("OnlineCanvas");

@@ -41,10 +41,8 @@ void MenuButtonController::setBackground(platform::SceneObject& menuBackground) 
 }
 
 void MenuButtonController::setGreyOverlay() {
-    const platform::Vec3 table = platform::renderedSize(*background);
-    const platform::Vec3 veil = platform::renderedSize(*greyOverlay);
-    greyOverlay->setLocalScale({table.x / veil.x, table.y / veil.y, 0.0f});
-    greyOverlay->setPosition(background->position());
+    // From the veil's own picture: it may have been fitted before, to another frame.
+    stretchOver(*greyOverlay, *background);
     veilTheView(*greyOverlay, *background);
 }
 

@@ -2,10 +2,12 @@
 
 #include "cards/WorldFit.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/PlayArea.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "screens/UiKit.hpp"
+#include "screens/WidePage.hpp"
 
 #include <algorithm>
 
@@ -42,28 +44,45 @@ MenuCorner wideMenuCorner(const platform::SceneObject& background,
     return corner;
 }
 
+namespace {
+
+// The phone's gear in a canvas whose frame is `c` canvas units large, from the canvas's middle:
+// a tenth of the frame's width, in from its edges.
+platform::Vec2 phoneGearIn(platform::Vec2 c) {
+    const float side = kGearShare * c.x;
+    return {0.5f * c.x - 0.5f * side - kMargin * c.y, 0.5f * c.y - 0.5f * side - kMargin * c.x};
+}
+
+} // namespace
+
 void MenuCornerButtons::place() {
     if (built_.empty()) {
+        builtFrame_ = scene().frame();
         for (const platform::SceneObject* b : buttons) {
             built_.push_back({b->localPosition(), b->localScale(),
                               b->getComponent<platform::Button>()->reachBelow});
         }
     }
+    // The phone's corner in the canvas, from which the buttons were laid out.
+    const platform::Vec2 c = canvasSize(*canvas);
+    const platform::Vec2 phoneGear = phoneGearIn(c);
+    const float side = kGearShare * c.x;
     const MenuCorner corner = wideMenuCorner(*background, *camera);
     if (!corner.wide) {
+        // Beside the gear of the frame as it is now: the canvas keeps the shape it was made in.
+        const bool asBuilt = platform::sameShape(scene().frame(), builtFrame_);
+        const platform::Vec2 frame = frameInCanvas(*canvas);
+        const platform::Vec2 gear = asBuilt ? phoneGear : phoneGearIn(frame);
+        const float grow = asBuilt ? 1.0f : frame.x / c.x;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            buttons[i]->setLocalPosition(built_[i].at);
-            buttons[i]->setLocalScale(built_[i].scale);
+            const platform::Vec2 offset = platform::Vec2{built_[i].at} - phoneGear;
+            buttons[i]->setLocalPosition(
+                asBuilt ? built_[i].at : platform::Vec3{gear + grow * offset, built_[i].at.z});
+            buttons[i]->setLocalScale(built_[i].scale * platform::Vec3{grow, grow, 1.0f});
             buttons[i]->getComponent<platform::Button>()->reachBelow = built_[i].reachBelow;
         }
         return;
     }
-    // The phone's corner in the canvas, from which the buttons were laid out: the gear a tenth
-    // of the frame's width, in from its edges.
-    const platform::Vec2 c = canvasSize(*canvas);
-    const float side = kGearShare * c.x;
-    const platform::Vec2 phoneGear{0.5f * c.x - 0.5f * side - kMargin * c.y,
-                                   0.5f * c.y - 0.5f * side - kMargin * c.x};
     const float unit = canvas->localScale().y; // world units per canvas unit
     const platform::Vec3 origin = canvas->position();
     const platform::Vec2 gear = (corner.gear - platform::Vec2{origin}) / unit;

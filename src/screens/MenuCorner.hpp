@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Camera.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 
@@ -25,9 +26,10 @@ struct MenuCorner {
 MenuCorner wideMenuCorner(const platform::SceneObject& background,
                           const platform::SceneObject& camera);
 
-// Keeps the canvas's corner buttons beside the gear: as built on a phone, and on a wide screen
-// at the view's corner, grown with the gear (each taking taps as tall as the tallest), whenever
-// the window changes shape.
+// Keeps the canvas's corner buttons beside the gear: as built on a phone, beside the gear of the
+// new frame where the phone has taken another shape, and on a wide screen at the view's corner,
+// grown with the gear (each taking taps as tall as the tallest), whenever the window changes
+// shape.
 class MenuCornerButtons : public platform::Behaviour {
 public:
     platform::SceneObject* background = nullptr;
@@ -46,6 +48,8 @@ private:
     };
     void place();
     std::vector<Built> built_;
+    // The frame the buttons were built for.
+    platform::Screen builtFrame_;
 };
 
 } // namespace zarvo

@@ -48,6 +48,19 @@ platform::Vec2 viewInCanvas(const platform::SceneObject& canvas) {
     return scene.engine().viewSize(*camera) / canvas.localScale().y;
 }
 
+platform::Vec2 frameInCanvas(const platform::SceneObject& canvas) {
+    const platform::Scene& scene = canvas.scene();
+    const platform::Camera* camera = scene.mainCamera();
+    const platform::Screen& frame = scene.frame();
+    if (!camera || frame.height <= 0) {
+        return canvasSize(canvas);
+    }
+    // The frame is as tall as the camera's orthographic size makes it.
+    const float height = 2.0f * camera->orthographicSize;
+    const float width = height * static_cast<float>(frame.width) / static_cast<float>(frame.height);
+    return platform::Vec2{width, height} / canvas.localScale().y;
+}
+
 WidePart* WidePage::partOf(const platform::SceneObject& object) {
     for (WidePart& part : parts) {
         if (part.object == &object) {
@@ -87,7 +100,7 @@ void WidePage::arrange() {
     if (built_.empty()) {
         capture();
     }
-    const platform::Vec2 frame = canvasSize(*canvas);
+    const platform::Vec2 frame = frameInCanvas(*canvas);
     const platform::Vec2 view = viewInCanvas(*canvas);
     platform::Vec2 middle{0.0f};
     const platform::Vec2 box = wideBox(middle);
@@ -99,7 +112,8 @@ void WidePage::arrange() {
     auto& pageRect = *page->getComponent<platform::RectTransform>();
     if (wideScale == 0.0f) {
         page->setLocalScale({1.0f, 1.0f, 1.0f});
-        pageRect.size = builtPageSize_;
+        // The veil to the view's edges, where the frame has taken another shape than the page's.
+        pageRect.size = glm::max(builtPageSize_, view);
         if (panel) {
             panel->getComponent<platform::RectTransform>()->size = builtPanelSize_;
             panel->setLocalPosition(builtPanelAt_);

@@ -62,5 +62,8 @@ private:
 
 // The view's size in the canvas's units: the frame's on a phone, more on any other shape.
 platform::Vec2 viewInCanvas(const platform::SceneObject& canvas);
+// The scene's frame in the canvas's units: the canvas's own size, until the frame takes another
+// shape than the canvas was made in.
+platform::Vec2 frameInCanvas(const platform::SceneObject& canvas);
 
 } // namespace zarvo

@@ -63,12 +63,44 @@ void WideSettings::capture() {
     }
     panelAt_ = o.panel->position();
     panelScale_ = o.panel->localScale();
+    canvasAt_ = o.canvas->object().position();
+    canvasUnit_ = o.canvas->object().localScale().y;
+}
+
+void WideSettings::followCanvas() {
+    const platform::SceneObject& canvas = overlay->canvas->object();
+    const platform::Vec3 at = canvas.position();
+    const float unit = canvas.localScale().y;
+    if (at == canvasAt_ && unit == canvasUnit_) {
+        return;
+    }
+    // The frame took another shape and the canvas moved or shrank with it: the overlay's
+    // sprites go with the canvas's labels and buttons, the whole held as the canvas holds it.
+    const float grow = unit / canvasUnit_;
+    const auto follow = [&](platform::Vec3 p) {
+        const platform::Vec3 moved = at + (p - canvasAt_) * grow;
+        return platform::Vec3{moved.x, moved.y, p.z};
+    };
+    for (Built& b : built_) {
+        b.at = follow(b.at);
+        if (!b.object->parent()) {
+            b.scale *= platform::Vec3{grow, grow, 1.0f};
+        }
+    }
+    for (platform::Bounds& c : columns_) {
+        c = {follow(c.min), follow(c.max)};
+    }
+    panelAt_ = follow(panelAt_);
+    panelScale_ *= platform::Vec3{grow, grow, 1.0f};
+    canvasAt_ = at;
+    canvasUnit_ = unit;
 }
 
 void WideSettings::arrange() {
     if (built_.empty()) {
         capture();
     }
+    followCanvas();
     platform::Scene& s = scene();
     const ViewRect view = viewOf(*camera, s.engine());
     // The scales of the left and right column; 0 while the overlay keeps the phone's layout.

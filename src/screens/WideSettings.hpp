@@ -31,6 +31,8 @@ private:
         int column;
     };
     void capture();
+    // Moves what was captured with the canvas, where it moved or took another scale since.
+    void followCanvas();
     void arrange();
 
     std::vector<Built> built_;
@@ -38,6 +40,9 @@ private:
     platform::Bounds columns_[2];
     platform::Vec3 panelAt_{0.0f};
     platform::Vec3 panelScale_{1.0f};
+    // The canvas's middle and world units per canvas unit, as captured.
+    platform::Vec3 canvasAt_{0.0f};
+    float canvasUnit_ = 1.0f;
 };
 
 } // namespace zarvo
