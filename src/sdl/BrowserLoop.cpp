@@ -94,8 +94,13 @@ bool redrawSliceWanted(BrowserRun& run) {
 
 void drawingSlice(BrowserRun& run) {
     run.sliceDue = false;
+    SdlAssets& assets = run.game.assets();
+    const std::uint64_t swapped = assets.picturesSwapped();
     if (slicesWanted(run) || redrawSliceWanted(run)) {
-        run.game.assets().drawFor(kDrawingSlice);
+        assets.drawFor(kDrawingSlice);
+    }
+    if (assets.picturesSwapped() != swapped) {
+        wake(run); // a sleeping table shows its sharper faces in a frame now, not at its next move
     }
     if (slicesWanted(run)) {
         postSlice(run);

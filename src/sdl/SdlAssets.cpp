@@ -100,7 +100,7 @@ std::optional<art::PictureSize> SdlAssets::drawnSize(std::string_view path) cons
 std::unique_ptr<Sprite> SdlAssets::drawnSprite(std::string_view path, art::PictureSize size) {
     const art::PictureSize own = *art::drawnPictureSize(path);
     if (!fitsBudget(bytesOf(size.width, size.height))) {
-        size = own; // the game's own sizes: within the budget by design, but counted in it
+        size = own; // no room for it larger: its own size, which the budget holds by design
     }
     auto sprite = std::make_unique<Sprite>();
     sprite->name = std::string(path);
@@ -412,6 +412,7 @@ void SdlAssets::takeDrawn(Sprite& sprite, SDL_Surface* surface) {
     pictureBytes_ -= bytesOf(sprite.widthPx, sprite.heightPx);
     keepBounds(sprite, size);
     ++sprite.version;
+    ++swapped_;
     SDL_DestroyTexture(old->texture);
     std::erase_if(pictures_, [old](const auto& picture) { return picture.get() == old; });
 }

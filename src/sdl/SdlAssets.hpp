@@ -120,6 +120,11 @@ public:
     std::uint64_t pictureBytes() const {
         return pictureBytes_;
     }
+    // How many pictures were swapped for larger ones so far: a still screen shows them once
+    // it draws another frame.
+    std::uint64_t picturesSwapped() const {
+        return swapped_;
+    }
     // Drawing in steps: draws for about `seconds` (at least one step), the pictures a scene
     // asked for first (the PNGs it asked for decoded, one a step), and makes the textures of
     // those done. Throws AssetError for a picture that cannot be drawn or decoded.
@@ -233,6 +238,7 @@ private:
     // The pictures taken so far, decoded, and the larger ones still to be drawn in redraws_:
     // kept within kPictureBudgetBytes.
     std::uint64_t pictureBytes_ = 0;
+    std::uint64_t swapped_ = 0;
 };
 
 } // namespace platform::sdl
