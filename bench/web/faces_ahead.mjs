@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // How long the page draws its match's faces ahead, one run each in headless Chromium
-// (unthrottled): from navigation to `zarvo.picturesLeft()` at 0 on a page opened at a large
-// landscape size; then on a phone-sized page whose match is under way when the page grows to
+// (unthrottled): from navigation to `zarvo.picturesLeft()` at 0 once the menu stands, on a page
+// opened at a large landscape size; then on a phone-sized page whose match is under way when the page grows to
 // that size, from the resize to `zarvo.picturesLeft()` at 0 again (the faces drawn again larger).
 //   node bench/web/faces_ahead.mjs [WIDTH HEIGHT DPR]   (CSS pixels; after make web-dist)
 // With ZARVO_WEB_BEFORE=<a dist folder of another build> that page is measured first.
@@ -23,6 +23,7 @@ async function measure(browser, base) {
   const page = await context.newPage();
   await page.setViewport({ ...large, isMobile: true, hasTouch: true });
   await page.goto(base);
+  await menuReady(page);
   const opened = await drawn(page);
   const openedBytes = await page.evaluate(() => zarvo.pictureBytes?.() ?? 0);
   await context.close();
