@@ -317,6 +317,9 @@
     picturesLeft: function() {
       return window.Module.zarvoPicturesLeft ? window.Module.zarvoPicturesLeft() : 0;
     },
+    pictureBytes: function() {
+      return window.Module.zarvoPictureBytes ? window.Module.zarvoPictureBytes() : 0;
+    },
     storage: function() { return window.Module.zarvoStorage; },
   };
 

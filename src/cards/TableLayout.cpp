@@ -1,6 +1,10 @@
 #include "cards/TableLayout.hpp"
 
+#include "engine/Ads.hpp"
+#include "engine/PlayArea.hpp"
+
 #include <algorithm>
+#include <cmath>
 
 namespace zarvo {
 
@@ -64,6 +68,27 @@ std::optional<WideTable> wideTable(const WideTableInput& in) {
     t.farBandBottom = t.centreY + 0.5f * h;
     t.farBandTop = farY - 0.5f * h;
     return t;
+}
+
+int cardWidthOnScreen(platform::Screen screen, platform::Screen frame, float cardShape,
+                      float stackEdgeHeights) {
+    if (screen.width <= 0 || screen.height <= 0 || frame.width <= 0 || frame.height <= 0) {
+        return 0;
+    }
+    // The layout in the screen's pixels: the view is the whole screen, the frame in it as tall
+    // as the view allows.
+    const float frameHeight =
+        static_cast<float>(screen.height) / platform::viewScaleFor(frame, screen);
+    const float frameWidth =
+        frameHeight * static_cast<float>(frame.width) / static_cast<float>(frame.height);
+    WideTableInput in;
+    in.view = {0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    in.bannerHeight = platform::smartBannerHeight(screen);
+    in.portraitCardWidth = frameWidth / 6;
+    in.cardShape = cardShape;
+    in.stackEdgeDrop = stackEdgeHeights * frameHeight;
+    const std::optional<WideTable> wide = wideTable(in);
+    return static_cast<int>(std::ceil(wide ? wide->cardWidth : in.portraitCardWidth));
 }
 
 } // namespace zarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Camera.hpp"
 #include "engine/Math.hpp"
 
 #include <array>
@@ -83,5 +84,12 @@ struct WideTable {
 // The wide table for the view, or none when its cards would be no larger than the portrait
 // table's (a view not much wider than a phone's).
 std::optional<WideTable> wideTable(const WideTableInput& in);
+
+// A card's width in whole pixels of `screen` (rounded up) as the table lays it out there, the
+// scene's portrait `frame` shown whole in it: the wide table's where it has one, else a sixth of
+// the frame. `cardShape` and `stackEdgeHeights` (per table height) as the table's set-up has
+// them. What the faces are drawn for, before the table is dealt and whenever the screen changes.
+int cardWidthOnScreen(platform::Screen screen, platform::Screen frame, float cardShape,
+                      float stackEdgeHeights);
 
 } // namespace zarvo

@@ -36,7 +36,8 @@ void collectCanvas(const SceneObject& o, RenderList& list) {
             if (const auto* b = o.getComponent<Button>(); b && b->pressed()) {
                 c *= b->pressedTint;
             }
-            list.canvas.add({image->sprite, rectCorners(o, rect->size), c, false});
+            list.canvas.add({image->sprite, rectCorners(o, rect->size), c, false,
+                             image->sprite ? image->sprite->version : 0});
         }
         if (const auto* text = o.getComponent<Text>();
             text && text->color.a > 0.0f && !text->text.empty()) {
@@ -88,7 +89,8 @@ const RenderList& RenderListBuilder::build(Engine& engine) {
                       return a->sortKey() < b->sortKey();
                   });
         for (const SpriteRenderer* r : renderers_) {
-            list.world.push_back({r->sprite, r->worldCorners(), r->color, r->flipX});
+            list.world.push_back(
+                {r->sprite, r->worldCorners(), r->color, r->flipX, r->sprite->version});
         }
         for (const Canvas* canvas : scene->canvases()) {
             if (canvas->object().activeInHierarchy()) {

@@ -4,6 +4,7 @@
 #include "engine/Sprite.hpp"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ struct RenderList {
         std::array<Vec3, 4> corners{};  // bottom-left, bottom-right, top-right, top-left
         Color color = kWhite;
         bool flipX = false;
+        // The sprite's picture version as the list was built: a picture swapped for a sharper
+        // one draws another frame, though nothing moved.
+        std::uint64_t pictureVersion = 0;
         bool operator==(const Quad&) const = default;
     };
     struct Label {

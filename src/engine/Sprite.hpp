@@ -8,7 +8,7 @@
 namespace platform {
 
 // A picture as the game sees it: a texture region with a size in pixels, drawn at
-// pixelsPerUnit pixels per world unit around its pivot.
+// pixelsPerUnit pixels per world unit (of its own size) around its pivot.
 struct Sprite {
     std::string name;
     int widthPx = 0;
@@ -17,10 +17,19 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
     // The backend's texture for this picture; 0 in the headless backend.
     std::uintptr_t texture = 0;
+    // A picture drawn larger than its own size (a card face on a screen that shows cards
+    // larger) keeps its own size's bounds: its own size in pixels, 0 × 0 while it is drawn at it.
+    int ownWidthPx = 0;
+    int ownHeightPx = 0;
+    // Counts the times the picture was swapped for another of it (drawn again larger, in the
+    // same bounds), so that what was drawn from the old one is told from the new.
+    std::uint64_t version = 0;
 
     // The sprite's own bounds in world units, unscaled, around the object's origin.
     Bounds bounds() const {
-        const Vec3 size{widthPx / pixelsPerUnit, heightPx / pixelsPerUnit, 0.0f};
+        const int w = ownWidthPx > 0 ? ownWidthPx : widthPx;
+        const int h = ownHeightPx > 0 ? ownHeightPx : heightPx;
+        const Vec3 size{w / pixelsPerUnit, h / pixelsPerUnit, 0.0f};
         const Vec3 min{-pivot.x * size.x, -pivot.y * size.y, 0.0f};
         return Bounds{min, min + size};
     }

@@ -2,12 +2,14 @@
 
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
+#include "cards/TableLayout.hpp"
 #include "engine/Assets.hpp"
 #include "engine/BoxCollider2D.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "scenes/SceneKit.hpp"
+#include "scenes/StackEdges.hpp"
 #include "screens/UiKit.hpp"
 #include "screens/WinLoose_Controller.hpp"
 
@@ -106,9 +108,11 @@ std::array<std::string, 52> CardTable::facePaths() const {
             paths[k++] = path;
         }
     }
-    // A sixth of the scene's portrait frame, as the table lays its cards out, in the screen's
-    // own pixels: a screen that shows cards larger than their pictures gets them drawn as large.
-    const int shownPx = (scene_.frame().width + 5) / 6;
+    // As wide as the table will show them on this screen, in its own pixels: a screen that shows
+    // cards larger than their pictures gets them drawn as large.
+    const platform::Vec3 card = scene_.assets().sprite("images/cards/back.png").bounds().size();
+    const int shownPx = cardWidthOnScreen(scene_.engine().screen(), scene_.frame(), card.y / card.x,
+                                          StackEdges::kStepHeights * StackEdges::kMost);
     for (const std::string& path : paths) {
         scene_.assets().showsAt(path, shownPx);
     }

@@ -86,10 +86,21 @@ void wake(BrowserRun& run) {
     emscripten_resume_main_loop();
 }
 
+// Faces drawn again larger (a window grown mid-match) are wanted while the frames run too:
+// a slice after each frame, so that a moving table keeps its pace.
+bool redrawSliceWanted(BrowserRun& run) {
+    return !run.asleep && !run.game.events().inBackground() && run.game.assets().picturesToRedraw();
+}
+
 void drawingSlice(BrowserRun& run) {
     run.sliceDue = false;
-    if (slicesWanted(run)) {
-        run.game.assets().drawFor(kDrawingSlice);
+    SdlAssets& assets = run.game.assets();
+    const std::uint64_t swapped = assets.picturesSwapped();
+    if (slicesWanted(run) || redrawSliceWanted(run)) {
+        assets.drawFor(kDrawingSlice);
+    }
+    if (assets.picturesSwapped() != swapped) {
+        wake(run); // a sleeping table shows its sharper faces in a frame now, not at its next move
     }
     if (slicesWanted(run)) {
         postSlice(run);
@@ -193,6 +204,9 @@ void frame(void* arg) {
         return;
     }
     sleepIfStill(run);
+    if (redrawSliceWanted(run)) {
+        postSlice(run);
+    }
 }
 
 // SDL queues the page's visibility as the window hidden or shown; handled now rather than with
@@ -246,6 +260,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_frames_run() {
 // ahead what it expects before they count its wake-ups.
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned zarvo_pictures_left() {
     return theRun ? static_cast<unsigned>(theRun->game.assets().picturesLeft()) : 0;
+}
+
+// The pictures' decoded bytes, as their budget counts them: the measures read them.
+extern "C" EMSCRIPTEN_KEEPALIVE double zarvo_picture_bytes() {
+    return theRun ? static_cast<double>(theRun->game.assets().pictureBytes()) : 0.0;
 }
 
 void runInBrowser(SdlGame& game, std::function<void()> firstTask,

@@ -170,7 +170,7 @@ ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, i
         forgetAll();
         lost_ = false;
     }
-    const Key key{&picture, w, h, bordered, SDL_FLIP_NONE, 0xffffffffu};
+    const Key key{picture.id, w, h, bordered, SDL_FLIP_NONE, 0xffffffffu};
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastDrawn = frame_;
         return it->second.scaled;
@@ -203,7 +203,7 @@ ScaledTextures::Level ScaledTextures::levelFor(const SpriteTexture& picture, int
         const int halfW = level.width / 2;
         const int halfH = level.height / 2;
         // Kept among the copies, under a look no copy has.
-        const Key key{&picture, halfW, halfH, false, kHalving, 0xffffffffu};
+        const Key key{picture.id, halfW, halfH, false, kHalving, 0xffffffffu};
         auto it = copies_.find(key);
         if (it == copies_.end()) {
             Copy copy;
@@ -229,7 +229,7 @@ ScaledTextures::Scaled ScaledTextures::at(const SpriteTexture& picture, int w, i
         return at(picture, w, h);
     }
     const bool tint = packed(look.tint) != 0xffffffffu;
-    const Key key{&picture, w, h, false, look.flip, packed(look.tint)};
+    const Key key{picture.id, w, h, false, look.flip, packed(look.tint)};
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastDrawn = frame_;
         return it->second.scaled;

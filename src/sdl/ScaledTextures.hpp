@@ -72,7 +72,8 @@ public:
     std::size_t size() const { return copies_.size(); }
 
 private:
-    using Key = std::tuple<const SpriteTexture*, int, int, bool, int, std::uint32_t>;
+    // By the picture's id, not its address: a picture made where a freed one lay is another.
+    using Key = std::tuple<std::uint64_t, int, int, bool, int, std::uint32_t>;
     struct Copy {
         Scaled scaled;
         std::uint64_t lastDrawn = 0;

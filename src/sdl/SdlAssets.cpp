@@ -42,6 +42,26 @@ bool looksLikeWav(std::string_view head) {
            head.substr(8, 4) == "WAVE";
 }
 
+// A picture's pixels, decoded: what the budget counts.
+std::uint64_t bytesOf(int width, int height) {
+    return std::uint64_t{4} * static_cast<std::uint64_t>(width) *
+           static_cast<std::uint64_t>(height);
+}
+
+// The sprite's picture takes `size`; its bounds stay those of its own size.
+void keepBounds(Sprite& sprite, art::PictureSize size) {
+    if (sprite.ownWidthPx == 0) {
+        sprite.ownWidthPx = sprite.widthPx;
+        sprite.ownHeightPx = sprite.heightPx;
+    }
+    sprite.widthPx = size.width;
+    sprite.heightPx = size.height;
+}
+
+template <class List, class Item> bool holds(const List& list, const Item& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 std::function<std::size_t(std::string_view)> atMost(std::size_t maxBytes) {
     return [maxBytes](std::string_view) { return maxBytes; };
 }
@@ -78,22 +98,77 @@ std::optional<art::PictureSize> SdlAssets::drawnSize(std::string_view path) cons
 }
 
 std::unique_ptr<Sprite> SdlAssets::drawnSprite(std::string_view path, art::PictureSize size) {
+    const art::PictureSize own = *art::drawnPictureSize(path);
+    if (!fitsBudget(bytesOf(size.width, size.height))) {
+        size = own; // no room for it larger: its own size, which the budget holds by design
+    }
     auto sprite = std::make_unique<Sprite>();
     sprite->name = std::string(path);
-    sprite->widthPx = size.width;
-    sprite->heightPx = size.height;
-    // Drawn larger than its own size, it keeps its own size's bounds.
-    sprite->pixelsPerUnit *=
-        static_cast<float>(size.width) / static_cast<float>(art::drawnPictureSize(path)->width);
-    // The game's own sizes: within the budget by design, but counted in it.
-    pictureBytes_ += std::uint64_t{4} * static_cast<std::uint64_t>(size.width) *
-                     static_cast<std::uint64_t>(size.height);
+    sprite->widthPx = own.width;
+    sprite->heightPx = own.height;
+    if (size.width != own.width) {
+        keepBounds(*sprite, size);
+    }
+    pictureBytes_ += bytesOf(size.width, size.height);
     return sprite;
 }
 
+int SdlAssets::comingWidth(const Sprite& sprite) const {
+    int widest = sprite.widthPx;
+    const auto take = [&](const std::vector<Job>& jobs) {
+        for (const Job& job : jobs) {
+            if (job.sprite == &sprite) {
+                widest = std::max(widest, job.size.width);
+            }
+        }
+    };
+    take(redraws_);
+    if (ahead_) {
+        take(ahead_->jobs);
+    }
+    if (current_ && current_->sprite == &sprite) {
+        widest = std::max(widest, current_->width);
+    }
+    return widest;
+}
+
 void SdlAssets::showsAt(std::string_view path, int widthPx) {
-    if (drawsOwn_ && !sprites_.contains(path)) {
+    if (!drawsOwn_) {
+        return;
+    }
+    const auto known = sprites_.find(path);
+    if (known == sprites_.end()) {
         shownWidths_.insert_or_assign(std::string(path), widthPx);
+        return;
+    }
+    Sprite& sprite = *known->second;
+    const std::optional<art::PictureSize> size = art::drawnPictureSize(path, widthPx);
+    if (!size || size->width <= comingWidth(sprite)) {
+        return; // as large already: scaled down, it stays sharp
+    }
+    const std::uint64_t bytes = bytesOf(size->width, size->height);
+    if (sprite.texture == 0 && (holds(toDraw_, &sprite) || holds(expected_, &sprite))) {
+        // Not begun: drawn at the larger size in the first place.
+        const std::uint64_t before = bytesOf(sprite.widthPx, sprite.heightPx);
+        if (fitsBudget(bytes - before)) {
+            pictureBytes_ += bytes - before;
+            keepBounds(sprite, *size);
+        }
+        return;
+    }
+    // Drawn, or being drawn: drawn again, the larger picture counted from now on.
+    const auto queued = std::find_if(redraws_.begin(), redraws_.end(),
+                                     [&sprite](const Job& job) { return job.sprite == &sprite; });
+    const std::uint64_t reserved =
+        queued == redraws_.end() ? 0 : bytesOf(queued->size.width, queued->size.height);
+    if (!fitsBudget(bytes - reserved)) {
+        return;
+    }
+    pictureBytes_ += bytes - reserved;
+    if (queued == redraws_.end()) {
+        redraws_.push_back({&sprite, *size});
+    } else {
+        queued->size = *size;
     }
 }
 
@@ -170,11 +245,11 @@ const Sprite& SdlAssets::sprite(std::string_view path) {
             // Expected but not drawn yet: drawn before the next frame, like any picture asked for.
             expected_.erase(e);
             toDraw_.push_back(known);
-        } else if (current_ && current_->sprite == known) {
-            current_->needed = true;
+        } else if (current_ && current_->sprite == known && known->texture == 0) {
+            current_->needed = true; // its first picture, not one drawn again larger
         } else if (ahead_ && known->texture == 0 &&
-                   std::find(ahead_->sprites.begin(), ahead_->sprites.end(), known) !=
-                       ahead_->sprites.end()) {
+                   std::any_of(ahead_->jobs.begin(), ahead_->jobs.end(),
+                               [known](const Job& job) { return job.sprite == known; })) {
             ahead_->needed = true;
         }
         return *known;
@@ -324,12 +399,30 @@ SDL_Surface* surfaceOf(const art::Image& image) {
 
 } // namespace
 
-void SdlAssets::makeTexture(Sprite& sprite, const art::Image& image) {
+void SdlAssets::takeDrawn(Sprite& sprite, SDL_Surface* surface) {
+    if (sprite.texture == 0) {
+        makeTexture(sprite, surface);
+        return;
+    }
+    // Drawn again larger: the new picture in, the old one out. Copies the painter made of the
+    // old one are kept by its id, which the new one does not have.
+    const art::PictureSize size{surface->w, surface->h};
+    const auto* old = reinterpret_cast<const SpriteTexture*>(sprite.texture);
+    makeTexture(sprite, surface);
+    pictureBytes_ -= bytesOf(sprite.widthPx, sprite.heightPx);
+    keepBounds(sprite, size);
+    ++sprite.version;
+    ++swapped_;
+    SDL_DestroyTexture(old->texture);
+    std::erase_if(pictures_, [old](const auto& picture) { return picture.get() == old; });
+}
+
+void SdlAssets::takeDrawn(Sprite& sprite, const art::Image& image) {
     SDL_Surface* surface = surfaceOf(image);
     if (!surface) {
         throw AssetError(sprite.name, std::string("cannot be drawn (") + SDL_GetError() + ")");
     }
-    makeTexture(sprite, surface);
+    takeDrawn(sprite, surface);
 }
 
 void SdlAssets::drawPictures() {
@@ -344,7 +437,7 @@ void SdlAssets::drawPictures() {
     for (Sprite* sprite : pending) {
         if (const std::optional<art::Image> image =
                 art::drawPicture(sprite->name, text, sprite->widthPx)) {
-            makeTexture(*sprite, *image);
+            takeDrawn(*sprite, *image);
         }
     }
 }
@@ -353,8 +446,10 @@ void SdlAssets::drawNextAhead(Ahead& ahead) {
     const std::size_t next = ahead.done;
     try {
         art::TextRenderer text(*ahead.glyphs);
-        const Sprite& sprite = *ahead.sprites[next];
-        const std::optional<art::Image> image = art::drawPicture(sprite.name, text, sprite.widthPx);
+        // Only the job's own size: the sprite's may change on the game's thread meanwhile.
+        const Job& job = ahead.jobs[next];
+        const std::optional<art::Image> image =
+            art::drawPicture(job.sprite->name, text, job.size.width);
         ahead.surfaces[next] = image ? surfaceOf(*image) : nullptr;
         if (!ahead.surfaces[next]) {
             ahead.error = std::string("cannot be drawn (") + SDL_GetError() + ")";
@@ -371,17 +466,22 @@ void SdlAssets::drawNextAhead(Ahead& ahead) {
 
 int SdlAssets::drawAhead(void* ahead) {
     auto& a = *static_cast<Ahead*>(ahead);
-    while (!a.stopped && a.done < a.sprites.size()) {
+    while (!a.stopped && a.done < a.jobs.size()) {
         drawNextAhead(a);
     }
     return 0;
 }
 
 bool SdlAssets::collectAhead() {
-    if (!ahead_ && !expected_.empty()) {
+    if (!ahead_ && (!expected_.empty() || !redraws_.empty())) {
         ahead_ = std::make_unique<Ahead>();
-        ahead_->sprites = std::exchange(expected_, {});
-        ahead_->surfaces.assign(ahead_->sprites.size(), nullptr);
+        for (Sprite* sprite : std::exchange(expected_, {})) {
+            ahead_->jobs.push_back({sprite, {sprite->widthPx, sprite->heightPx}});
+        }
+        // After the first pictures: the ones drawn again larger have a picture meanwhile.
+        ahead_->jobs.insert(ahead_->jobs.end(), redraws_.begin(), redraws_.end());
+        redraws_.clear();
+        ahead_->surfaces.assign(ahead_->jobs.size(), nullptr);
         ahead_->glyphs = openGlyphs();
         ahead_->thread = SDL_CreateThread(&SdlAssets::drawAhead, "zarvo-draw", ahead_.get());
         return false; // the first pictures come in the next frames
@@ -391,7 +491,7 @@ bool SdlAssets::collectAhead() {
     }
     Ahead& a = *ahead_;
     const bool waits = a.needed;
-    const auto finished = [&a] { return a.stopped || a.done == a.sprites.size(); };
+    const auto finished = [&a] { return a.stopped || a.done == a.jobs.size(); };
     if (!a.thread && a.needed) {
         // No thread to spare (a browser's page): all of them once a scene needs one. Drawn in
         // slices between frames instead, a picture's slice (a face takes 100-200 ms on a slow
@@ -405,7 +505,7 @@ bool SdlAssets::collectAhead() {
     }
     const std::size_t done = a.done;
     for (; a.collected < done; ++a.collected) {
-        makeTexture(*a.sprites[a.collected], std::exchange(a.surfaces[a.collected], nullptr));
+        takeDrawn(*a.jobs[a.collected].sprite, std::exchange(a.surfaces[a.collected], nullptr));
     }
     if (finished()) {
         if (a.thread) {
@@ -414,7 +514,7 @@ bool SdlAssets::collectAhead() {
         }
         const std::unique_ptr<Ahead> over = std::move(ahead_);
         if (!over->error.empty()) {
-            throw AssetError(over->sprites[over->collected]->name, over->error);
+            throw AssetError(over->jobs[over->collected].sprite->name, over->error);
         }
     }
     return waits;
@@ -452,14 +552,19 @@ void SdlAssets::drawFor(double seconds) {
             continue;
         }
         if (!current_) {
-            // What a scene asked for first, then what it expects.
+            // What a scene asked for first, then what it expects, then what it shows larger.
             std::vector<Sprite*>& from = toDraw_.empty() ? expected_ : toDraw_;
-            if (from.empty()) {
+            Job next;
+            if (!from.empty()) {
+                next = {from.front(), {from.front()->widthPx, from.front()->heightPx}};
+                from.erase(from.begin());
+            } else if (!redraws_.empty()) {
+                next = redraws_.front();
+                redraws_.erase(redraws_.begin());
+            } else {
                 return;
             }
-            Sprite* next = from.front();
-            const bool needed = &from == &toDraw_;
-            from.erase(from.begin());
+            const bool needed = &from == &toDraw_ && next.sprite->texture == 0;
             if (!text_) {
                 if (!glyphs_) {
                     glyphs_ = openGlyphs();
@@ -467,11 +572,11 @@ void SdlAssets::drawFor(double seconds) {
                 text_ = std::make_unique<art::TextRenderer>(*glyphs_);
             }
             std::optional<art::Drawing> drawing =
-                art::startPicture(next->name, *text_, next->widthPx);
+                art::startPicture(next.sprite->name, *text_, next.size.width);
             if (!drawing) {
                 continue;
             }
-            current_.emplace(Current{next, std::move(*drawing), needed});
+            current_.emplace(Current{next.sprite, std::move(*drawing), needed, next.size.width});
         }
         bool more = false;
         try {
@@ -485,7 +590,7 @@ void SdlAssets::drawFor(double seconds) {
             Sprite& done = *current_->sprite;
             const art::Image image = current_->drawing.take();
             current_.reset();
-            makeTexture(done, image);
+            takeDrawn(done, image);
         }
     } while (SDL_GetPerformanceCounter() < end);
 }

@@ -72,8 +72,10 @@ public:
     // threads; elsewhere when a scene asks for it.
     void expect(std::string_view path) override;
     // A card face drawn here is drawn at the width it is shown at (within art::kCardFaceWidths).
-    // One already asked for or expected keeps the size it was first drawn at: on a new screen
-    // size the table scales it as it scales any picture, and no face is drawn twice.
+    // One told a larger width once it is drawn, or while it is being drawn (a window grown
+    // mid-match), is drawn again that large ahead, as expected pictures are, and swapped in when
+    // done: its sprite keeps its address and bounds. A smaller width changes nothing (the larger
+    // face is scaled down, which stays sharp), nor one the picture budget has no room for.
     void showsAt(std::string_view path, int widthPx) override;
     const AudioClip& clip(std::string_view path) override;
     std::string text(std::string_view path, std::size_t maxBytes) override;
@@ -85,7 +87,8 @@ public:
     // Pictures expected are still being drawn ahead: the frames should keep coming to collect
     // them.
     bool drawingAhead() const {
-        return (ahead_ && ahead_->thread) || (!inSteps_ && !expected_.empty());
+        return (ahead_ && ahead_->thread) ||
+               (!inSteps_ && (!expected_.empty() || !redraws_.empty()));
     }
 
     bool drawsInSteps() const {
@@ -105,7 +108,22 @@ public:
     }
     // Drawing in steps: how many of them.
     std::size_t picturesLeft() const {
-        return (current_ ? 1 : 0) + toDraw_.size() + undecoded_.size() + expected_.size();
+        return (current_ ? 1 : 0) + toDraw_.size() + undecoded_.size() + expected_.size() +
+               redraws_.size();
+    }
+    // Drawing in steps: pictures shown are still to be drawn again larger. Unlike the ones
+    // expected, they are wanted while the frames run.
+    bool picturesToRedraw() const {
+        return !redraws_.empty() || (current_ && current_->sprite->texture != 0);
+    }
+    // The pictures taken so far and those being drawn again, decoded: what the budget counts.
+    std::uint64_t pictureBytes() const {
+        return pictureBytes_;
+    }
+    // How many pictures were swapped for larger ones so far: a still screen shows them once
+    // it draws another frame.
+    std::uint64_t picturesSwapped() const {
+        return swapped_;
     }
     // Drawing in steps: draws for about `seconds` (at least one step), the pictures a scene
     // asked for first (the PNGs it asked for decoded, one a step), and makes the textures of
@@ -120,8 +138,24 @@ public:
 private:
     // The size of a picture this loader draws itself; none for one it reads.
     std::optional<art::PictureSize> drawnSize(std::string_view path) const;
-    // A new sprite for a picture this loader draws itself, at `size`, counted in the budget.
+    // A new sprite for a picture this loader draws itself, at `size` (its own where the budget
+    // has no room for a larger one), counted in the budget.
     std::unique_ptr<Sprite> drawnSprite(std::string_view path, art::PictureSize size);
+    bool fitsBudget(std::uint64_t moreBytes) const {
+        return pictureBytes_ + moreBytes <= kPictureBudgetBytes;
+    }
+    // A picture to draw here at `size`: a sprite's own when it is first drawn, larger when it is
+    // drawn again.
+    struct Job {
+        Sprite* sprite = nullptr;
+        art::PictureSize size;
+    };
+    // The widest `sprite` is drawn at, is being drawn at or is still to be drawn at.
+    int comingWidth(const Sprite& sprite) const;
+    // A picture drawn for `sprite`: its first, or a larger one swapped for the one it has, the
+    // old texture freed and the budget counting the new one alone.
+    void takeDrawn(Sprite& sprite, SDL_Surface* surface);
+    void takeDrawn(Sprite& sprite, const art::Image& image);
     // A picture decoding on a thread of SDL's (which, unlike other threads, SDL cleans up
     // after).
     struct Decoding {
@@ -146,8 +180,8 @@ private:
     void drawPictures();
     // Pictures drawn ahead, in order, by their own font's glyphs.
     struct Ahead {
-        std::vector<Sprite*> sprites;
-        std::vector<SDL_Surface*> surfaces; // sprites[i]'s picture, once done > i
+        std::vector<Job> jobs;
+        std::vector<SDL_Surface*> surfaces; // jobs[i]'s picture, once done > i
         std::unique_ptr<FontGlyphs> glyphs;
         std::atomic<std::size_t> done{0};
         std::string error; // why the drawing stopped early, once done stops
@@ -169,8 +203,8 @@ private:
         Sprite* sprite = nullptr;
         art::Drawing drawing;
         bool needed = false; // a scene asked for it
+        int width = 0;
     };
-    void makeTexture(Sprite& sprite, const art::Image& image);
 
     // A clip and the samples its handle points at.
     struct Sound {
@@ -189,6 +223,8 @@ private:
     std::vector<std::unique_ptr<Decoding>> undecoded_;
     std::vector<Sprite*> toDraw_;
     std::vector<Sprite*> expected_; // not yet handed to ahead_
+    // Pictures drawn, or being drawn, that are shown larger: drawn again after the expected ones.
+    std::vector<Job> redraws_;
     std::unique_ptr<Ahead> ahead_;
     std::unique_ptr<FontGlyphs> glyphs_;      // opened for the first picture drawn
     std::unique_ptr<art::TextRenderer> text_; // on glyphs_, for the drawings in steps
@@ -199,8 +235,10 @@ private:
     int largestPicture_;
     bool drawsOwn_;
     bool inSteps_;
-    // The pictures taken so far, decoded: kept within kPictureBudgetBytes.
+    // The pictures taken so far, decoded, and the larger ones still to be drawn in redraws_:
+    // kept within kPictureBudgetBytes.
     std::uint64_t pictureBytes_ = 0;
+    std::uint64_t swapped_ = 0;
 };
 
 } // namespace platform::sdl

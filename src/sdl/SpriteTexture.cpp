@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform::sdl {
 
@@ -116,6 +117,12 @@ int scaledEnd(int at, int from, int to, int reach) {
 }
 
 } // namespace
+
+std::uint64_t newPictureId() {
+    // Pictures are made on the game's thread, but a test may run two games: counted atomically.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 SpriteTexture describePicture(const SDL_Surface& argb) {
     SpriteTexture t;

@@ -13,9 +13,15 @@ struct SDL_Texture;
 
 namespace platform::sdl {
 
+// A number no other picture of this run has had: what copies made from a picture are kept by.
+std::uint64_t newPictureId();
+
 // A sprite's picture on the renderer, with what the painter needs to know of its pixels to draw
 // it the cheapest way: without blending, as a filled rectangle, or hiding what lies under it.
 struct SpriteTexture {
+    // Given as each picture is made and never again, so that a picture made where a freed one
+    // lay (a face drawn again larger) never finds the copies made from that one.
+    std::uint64_t id = newPictureId();
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;

@@ -7,6 +7,7 @@
 #include "cards/TableLayout.hpp"
 #include "cards/WorldFit.hpp"
 #include "engine/Ads.hpp"
+#include "engine/Assets.hpp"
 #include "engine/BoxCollider2D.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
@@ -98,6 +99,13 @@ template <class Table> void TableSetUp<Table>::layOutPlaces() {
         if (auto* area = row->stack->template getComponent<platform::BoxCollider2D>()) {
             area->size = {cardWidth, cardWidth * in.cardShape};
         }
+    }
+    // Faces shown larger than they were drawn (a window grown mid-match) are drawn again as
+    // large, ahead, and swapped in; shown smaller, they stay as they are.
+    const int shownPx =
+        cardWidthOnScreen(engine.screen(), this->scene().frame(), in.cardShape, stackEdgeHeights);
+    for (const platform::Sprite* face : cardsSprites) {
+        this->scene().assets().showsAt(face->name, shownPx);
     }
 }
 

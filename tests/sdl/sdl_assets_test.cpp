@@ -155,8 +155,8 @@ TEST_F(SdlAssetsFixture, DrawnInStepsTheAskedForComeFirstAndHoldTheFrameTillDraw
 }
 
 // A face shown larger than its picture is drawn as large (within twice its size), in the same
-// bounds; one already on its way keeps the size it was asked at; pictures other than faces
-// keep their own size.
+// bounds; one expected but not begun is drawn at the larger size in the first place; pictures
+// other than faces keep their own size.
 TEST_F(SdlAssetsFixture, InStepsAFaceShownLargerIsDrawnAtItsShownSizeInTheSameBounds) {
     platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR,
                                     platform::sdl::SdlAssets::OwnAssets::Drawn, true);
@@ -172,14 +172,88 @@ TEST_F(SdlAssetsFixture, InStepsAFaceShownLargerIsDrawnAtItsShownSizeInTheSameBo
     for (int slice = 0; slice < 100000 && assets.picturesToDraw(); ++slice) {
         assets.drawFor(0.0);
     }
-    const platform::Sprite& kept = assets.sprite(early);
+    const platform::Sprite& begun = assets.sprite(early);
+    const platform::Sprite& own = assets.sprite("images/cards/card_02_d.png");
     EXPECT_EQ(face.widthPx, 480);
     EXPECT_EQ(face.heightPx, 672);
-    EXPECT_EQ(kept.widthPx, 240);
+    EXPECT_EQ(begun.widthPx, 480);
+    EXPECT_EQ(own.widthPx, 240);
     EXPECT_EQ(felt.widthPx, 540);
-    EXPECT_EQ(face.bounds().size(), kept.bounds().size());
+    EXPECT_EQ(face.bounds().size(), own.bounds().size());
+    EXPECT_EQ(begun.version, 0u) << "drawn once";
     ASSERT_NE(face.texture, 0u);
     EXPECT_EQ(reinterpret_cast<const platform::sdl::SpriteTexture*>(face.texture)->width, 480);
+}
+
+// A face already drawn and then shown larger (a window grown mid-match) is drawn again ahead,
+// on a thread or in steps, without holding a frame, and swapped in: the same sprite, the same
+// bounds, the new picture counted in the budget instead of the old. Shown smaller it stays.
+TEST_F(SdlAssetsFixture, AFaceShownLargerOnceDrawnIsDrawnAgainAheadInItsOwnSpriteAndBounds) {
+    for (const bool inSteps : {false, true}) {
+        SCOPED_TRACE(inSteps ? "in steps" : "on a thread");
+        platform::sdl::SdlAssets assets(video_.renderer(), ZARVO_ASSET_DIR,
+                                        platform::sdl::SdlAssets::OwnAssets::Drawn, inSteps);
+        const auto drawAll = [&] {
+            for (int i = 0;
+                 i < 100000 && (inSteps ? assets.picturesToDraw() : assets.drawingAhead()); ++i) {
+                if (inSteps) {
+                    assets.drawFor(0.0);
+                } else {
+                    assets.finishLoading();
+                    SDL_Delay(1);
+                }
+            }
+            assets.finishLoading();
+        };
+        const char* path = "images/cards/card_13_h.png";
+        const platform::Sprite& face = assets.sprite(path);
+        drawAll();
+        ASSERT_NE(face.texture, 0u);
+        ASSERT_EQ(face.widthPx, 240);
+        const platform::Bounds bounds = face.bounds();
+        const std::uint64_t before = assets.pictureBytes();
+        const auto bytes = [](int w, int h) { return std::uint64_t{4} * w * h; };
+
+        assets.showsAt(path, 200);
+        EXPECT_FALSE(assets.drawingAhead() || assets.picturesToDraw()) << "shown smaller";
+
+        const struct {
+            int shown;
+            int width;
+            int height;
+        } steps[] = {{300, 320, 448}, {412, 480, 672}};
+        std::uint64_t expected = before;
+        int widthBefore = 240;
+        int heightBefore = 336;
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.shown);
+            assets.showsAt(path, step.shown);
+            EXPECT_TRUE(assets.drawingAhead() || assets.picturesToDraw());
+            EXPECT_FALSE(assets.finishLoading()) << "no frame waits for it";
+            EXPECT_FALSE(assets.picturesPending());
+            EXPECT_EQ(&assets.sprite(path), &face);
+            EXPECT_FALSE(assets.picturesPending()) << "asked for again, it still has a picture";
+            drawAll();
+            EXPECT_EQ(face.widthPx, step.width);
+            EXPECT_EQ(face.heightPx, step.height);
+            ASSERT_NE(face.texture, 0u);
+            const auto& picture =
+                *reinterpret_cast<const platform::sdl::SpriteTexture*>(face.texture);
+            EXPECT_EQ(picture.width, step.width);
+            EXPECT_EQ(picture.height, step.height);
+            EXPECT_EQ(face.bounds().min, bounds.min);
+            EXPECT_EQ(face.bounds().max, bounds.max);
+            expected += bytes(step.width, step.height) - bytes(widthBefore, heightBefore);
+            EXPECT_EQ(assets.pictureBytes(), expected) << "the new picture counted, not the old";
+            widthBefore = step.width;
+            heightBefore = step.height;
+        }
+        EXPECT_EQ(face.version, 2u);
+        assets.showsAt(path, 300);
+        EXPECT_FALSE(assets.drawingAhead() || assets.picturesToDraw()) << "shown smaller again";
+        EXPECT_EQ(face.widthPx, 480);
+        EXPECT_EQ(&assets.sprite(path), &face);
+    }
 }
 
 // The run's first frame waits only for the pictures it draws: the others its scene asked for

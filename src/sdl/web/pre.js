@@ -346,3 +346,7 @@ Module['zarvoFrames'] = function() {
 Module['zarvoPicturesLeft'] = function() {
   return runtimeInitialized ? Module['_zarvo_pictures_left']() : 0;
 };
+// The pictures' decoded bytes as the picture budget counts them, for the measures.
+Module['zarvoPictureBytes'] = function() {
+  return runtimeInitialized ? Module['_zarvo_picture_bytes']() : 0;
+};
