@@ -4,6 +4,8 @@
 #include "engine/Math.hpp"
 #include "engine/SceneObject.hpp"
 
+#include <string>
+
 // A canvas element's rectangle in the world, whichever way it is turned: what the layout tests
 // hold against the screen, the banner and each other.
 inline platform::Bounds rectBounds(const platform::SceneObject& o) {
@@ -16,4 +18,17 @@ inline platform::Bounds rectBounds(const platform::SceneObject& o) {
         b.max = glm::max(b.max, w);
     }
     return b;
+}
+
+// Whether `inner` lies within `outer`, but for a hair of rounding (a thousandth of its height).
+inline bool liesWithin(const platform::Bounds& inner, const platform::Bounds& outer) {
+    const float slack = 1e-3f * outer.size().y;
+    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
+}
+
+// A rectangle as a failure message shows it.
+inline std::string boundsText(const platform::Bounds& b) {
+    return "(" + std::to_string(b.min.x) + ", " + std::to_string(b.min.y) + ")-(" +
+           std::to_string(b.max.x) + ", " + std::to_string(b.max.y) + ")";
 }

@@ -62,18 +62,6 @@ protected:
     platform::headless::HeadlessGame game;
 };
 
-// Whether `inner` lies within `outer`, but for a hair of rounding.
-bool within(const Bounds& inner, const Bounds& outer) {
-    const float slack = 1e-3f * (outer.max.y - outer.min.y);
-    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
-           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
-}
-
-std::string text(const Bounds& b) {
-    return "(" + std::to_string(b.min.x) + ", " + std::to_string(b.min.y) + ")-(" +
-           std::to_string(b.max.x) + ", " + std::to_string(b.max.y) + ")";
-}
-
 const char* sceneOf(const Turn& t) {
     return t.mode == zarvo::sim::Mode::Single ? zarvo::kSinglePlayer : zarvo::kMultiPlayer;
 }
@@ -89,8 +77,9 @@ TEST_P(PhoneTurn, TheCountdownVeilsTheWholeWindow) {
         game.step();
         const std::string shape = std::to_string(s.width) + "x" + std::to_string(s.height);
         const Bounds veil = platform::rendererOf(named(zarvo::objects::kCountdownVeil)).bounds();
-        EXPECT_TRUE(within(view(), veil)) << shape << ": the veil " << text(veil)
-                                          << " leaves part of " << text(view()) << " bare";
+        EXPECT_TRUE(liesWithin(view(), veil))
+            << shape << ": the veil " << boundsText(veil) << " leaves part of "
+            << boundsText(view()) << " bare";
         const platform::SceneObject& table = named(zarvo::objects::kBackground);
         const Bounds coin = platform::rendererOf(named(zarvo::objects::kCountdownIcon)).bounds();
         EXPECT_NEAR(coin.max.x - coin.min.x, 0.5f * platform::renderedSize(table).x, 1e-3f)
@@ -112,12 +101,12 @@ TEST_P(PhoneTurn, ThePauseVeilsTheWholeWindow) {
         game.resize(s);
         game.step();
         const std::string shape = std::to_string(s.width) + "x" + std::to_string(s.height);
-        EXPECT_TRUE(within(view(), rectBounds(named(zarvo::objects::kPauseLayer))))
-            << shape << ": the veil " << text(rectBounds(named(zarvo::objects::kPauseLayer)))
-            << " leaves part of the view " << text(view()) << " bare";
+        EXPECT_TRUE(liesWithin(view(), rectBounds(named(zarvo::objects::kPauseLayer))))
+            << shape << ": the veil " << boundsText(rectBounds(named(zarvo::objects::kPauseLayer)))
+            << " leaves part of the view " << boundsText(view()) << " bare";
         for (const char* button :
              {zarvo::objects::kResumeButton, zarvo::objects::kLeaveMatchButton}) {
-            EXPECT_TRUE(within(rectBounds(named(button)), view())) << shape << ": " << button;
+            EXPECT_TRUE(liesWithin(rectBounds(named(button)), view())) << shape << ": " << button;
         }
     }
 }
@@ -142,10 +131,11 @@ TEST_P(PhoneTurn, TheResultHoldsItsPartsOnItsPanel) {
     ASSERT_TRUE(sim.resultShown()) << "the match did not end";
     frames(90);
     const Bounds veil = platform::rendererOf(named(zarvo::objects::kResultVeil)).bounds();
-    EXPECT_TRUE(within(view(), veil))
-        << "the veil " << text(veil) << " leaves part of " << text(view()) << " bare";
+    EXPECT_TRUE(liesWithin(view(), veil))
+        << "the veil " << boundsText(veil) << " leaves part of " << boundsText(view()) << " bare";
     const Bounds panel = platform::rendererOf(named(zarvo::objects::kResultPanel)).bounds();
-    EXPECT_TRUE(within(panel, view())) << "the panel " << text(panel) << " off " << text(view());
+    EXPECT_TRUE(liesWithin(panel, view()))
+        << "the panel " << boundsText(panel) << " off " << boundsText(view());
     std::vector<const char*> parts = {zarvo::objects::kRestartButton,
                                       zarvo::objects::kMainMenuButton};
     if (t.mode == zarvo::sim::Mode::Multi) {
@@ -153,7 +143,7 @@ TEST_P(PhoneTurn, TheResultHoldsItsPartsOnItsPanel) {
         parts.push_back(zarvo::objects::kFarMainMenuButton);
     }
     for (const char* part : parts) {
-        EXPECT_TRUE(within(rectBounds(named(part)), panel)) << part << " off the panel";
+        EXPECT_TRUE(liesWithin(rectBounds(named(part)), panel)) << part << " off the panel";
     }
     int icons = 0;
     for (const char* icon : {zarvo::objects::kWinIcon, zarvo::objects::kLostIcon,
@@ -162,7 +152,8 @@ TEST_P(PhoneTurn, TheResultHoldsItsPartsOnItsPanel) {
         if (o && platform::rendererOf(*o).enabled && platform::rendererOf(*o).color.a > 0.5f) {
             ++icons;
             const Bounds b = platform::rendererOf(*o).bounds();
-            EXPECT_TRUE(within(b, panel)) << icon << " " << text(b) << " off " << text(panel);
+            EXPECT_TRUE(liesWithin(b, panel))
+                << icon << " " << boundsText(b) << " off " << boundsText(panel);
         }
     }
     EXPECT_EQ(icons, t.mode == zarvo::sim::Mode::Single ? 1 : 2) << "icons shown";

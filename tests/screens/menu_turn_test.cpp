@@ -137,18 +137,6 @@ std::vector<Measured> measure(Menu& menu) {
     return m;
 }
 
-std::string text(const Bounds& b) {
-    return "(" + std::to_string(b.min.x) + ", " + std::to_string(b.min.y) + ")-(" +
-           std::to_string(b.max.x) + ", " + std::to_string(b.max.y) + ")";
-}
-
-// Whether `inner` lies within `outer`, but for a hair of rounding.
-bool within(const Bounds& inner, const Bounds& outer) {
-    const float slack = 1e-3f * outer.size().y;
-    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
-           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
-}
-
 class MenuTurn : public testing::TestWithParam<Turn> {
 protected:
     MenuTurn()
@@ -184,8 +172,8 @@ TEST_P(MenuTurn, EndsAsAMenuStartedAtTheNewShape) {
         const Bounds& w = want[i].bounds;
         const bool same = glm::all(glm::lessThanEqual(glm::abs(g.min - w.min), Vec3{tolerance})) &&
                           glm::all(glm::lessThanEqual(glm::abs(g.max - w.max), Vec3{tolerance}));
-        EXPECT_TRUE(same) << want[i].name << " lies at " << text(g) << ", started there at "
-                          << text(w);
+        EXPECT_TRUE(same) << want[i].name << " lies at " << boundsText(g) << ", started there at "
+                          << boundsText(w);
     }
 }
 
@@ -211,18 +199,21 @@ TEST_P(MenuTurn, APageOpenedAfterTheTurnVeilsTheWholeWindow) {
     const auto expectVeiled = [&](const Page& page, const std::string& when) {
         const Bounds covered = bounds(page.veil);
         const Bounds view = turned.view();
-        EXPECT_TRUE(within(view, covered)) << when << ": " << page.veil << " covers "
-                                           << text(covered) << " of the view " << text(view);
+        EXPECT_TRUE(liesWithin(view, covered))
+            << when << ": " << page.veil << " covers " << boundsText(covered) << " of the view "
+            << boundsText(view);
         // The panel's face: 344 of its picture's 400 pixels, the rest its shadow.
         Bounds face = bounds(page.panel);
         const Vec3 middle = 0.5f * (face.min + face.max);
         face = {middle + (face.min - middle) * (344.0f / 400.0f),
                 middle + (face.max - middle) * (344.0f / 400.0f)};
-        EXPECT_TRUE(within(face, view)) << when << ": " << page.panel << " lies at " << text(face)
-                                        << ", off the view " << text(view);
+        EXPECT_TRUE(liesWithin(face, view))
+            << when << ": " << page.panel << " lies at " << boundsText(face) << ", off the view "
+            << boundsText(view);
         const Bounds part = bounds(page.onPanel);
-        EXPECT_TRUE(within(part, face)) << when << ": " << page.onPanel << " lies at " << text(part)
-                                        << ", off its panel " << text(face);
+        EXPECT_TRUE(liesWithin(part, face))
+            << when << ": " << page.onPanel << " lies at " << boundsText(part) << ", off its panel "
+            << boundsText(face);
     };
     for (const Page& page : {settings, statistics}) {
         const Vec3 at = turned.named(page.button).position();
@@ -250,12 +241,14 @@ TEST(OnlineRoomTurn, ThePanelCoversTheWholeWindowAndTheButtonsStayOnScreen) {
         room.game.run(0.5);
         const Bounds view = room.view();
         const Bounds panel = rectBounds(room.named("OnlinePanel"));
-        EXPECT_TRUE(within(view, panel)) << "the panel covers " << text(panel) << " of the view "
-                                         << text(view) << " after " << from.width << " wide";
+        EXPECT_TRUE(liesWithin(view, panel))
+            << "the panel covers " << boundsText(panel) << " of the view " << boundsText(view)
+            << " after " << from.width << " wide";
         for (const char* name :
              {"OnlineHeading", "OnlineCreate", "OnlineEnterCode", "OnlineCancel"}) {
             const Bounds b = rectBounds(room.named(name));
-            EXPECT_TRUE(within(b, view)) << name << " lies at " << text(b) << ", off the view";
+            EXPECT_TRUE(liesWithin(b, view))
+                << name << " lies at " << boundsText(b) << ", off the view";
         }
     }
 }
