@@ -96,6 +96,17 @@ platform::Vec2 WidePage::wideBox(platform::Vec2& middle) const {
     return high - low + platform::Vec2{2.0f * padding};
 }
 
+float WidePage::phoneGrowth(platform::Vec2 frame) const {
+    const platform::Vec2 built = canvasSize(*canvas);
+    if (!panel || frame.x <= built.x * 1.001f) {
+        return 1.0f;
+    }
+    // Made for a taller phone than the one it is on now: the page grows into the width the
+    // phone has, as a page made there is wide, as far as its panel fits the height.
+    const float height = kFillHeight * frame.y / builtPanelSize_.y;
+    return std::max(1.0f, std::min(frame.x / built.x, height));
+}
+
 void WidePage::arrange() {
     if (built_.empty()) {
         capture();
@@ -111,9 +122,10 @@ void WidePage::arrange() {
     const float wideScale = k > 1.0f ? k : 0.0f;
     auto& pageRect = *page->getComponent<platform::RectTransform>();
     if (wideScale == 0.0f) {
-        page->setLocalScale({1.0f, 1.0f, 1.0f});
+        const float grow = phoneGrowth(frame);
+        page->setLocalScale({grow, grow, 1.0f});
         // The veil to the view's edges, where the frame has taken another shape than the page's.
-        pageRect.size = glm::max(builtPageSize_, view);
+        pageRect.size = glm::max(builtPageSize_, view / grow);
         if (panel) {
             panel->getComponent<platform::RectTransform>()->size = builtPanelSize_;
             panel->setLocalPosition(builtPanelAt_);

@@ -51,6 +51,9 @@ private:
     };
     void arrange();
     void capture();
+    // How much larger than built the page is shown on a phone: 1 but where the phone has become
+    // wider for its height than the page's (`frame`, in the canvas's units).
+    float phoneGrowth(platform::Vec2 frame) const;
     // The wide arrangement's extent round its middle, padding included, in page units.
     platform::Vec2 wideBox(platform::Vec2& middle) const;
 

@@ -37,6 +37,8 @@ constexpr float kFillWidth = 0.94f;
 constexpr float kSeatGap = 0.015f;
 // The panel's picture: its face is 344 of its 400 pixels, the rest is its shadow.
 constexpr float kPanelFace = 344.0f / 400.0f;
+// On a phone the panel may reach this far towards the view's upper edge or the banner.
+constexpr float kEdgeFill = 0.96f;
 
 // Where a side's parts go on a wide screen, in its own units.
 struct Columns {
@@ -97,6 +99,51 @@ void WideResult::restore() {
     }
     for (const ResultSide& s : sides_) {
         placeLines(s, 0.0f);
+    }
+    growOnPhone();
+}
+
+void WideResult::growOnPhone() {
+    const platform::SceneObject& canvas = canvas_->object();
+    const platform::Scene& scene = canvas.scene();
+    const platform::Camera& camera = *scene.mainCamera();
+    const float unit = canvas.localScale().y;
+    const platform::Vec2 view = scene.engine().viewSize(camera);
+    const float built = canvas_->width() * unit;
+    if (view.x <= built * 1.001f) {
+        return;
+    }
+    // Made on a taller phone than the one it is on now: the screen grows about its panel's
+    // middle into the width the phone has, as a screen made there is wide, as far as the panel
+    // stays clear of the view's upper edge and of the banner.
+    const platform::Vec3 middle = canvasMiddle(canvas);
+    const platform::Vec3 pivot = panel_->position();
+    const platform::Screen& screen = scene.engine().screen();
+    const float banner =
+        platform::smartBannerHeight(screen) * view.y / static_cast<float>(screen.height);
+    const float half = 0.5f * kPanelFace * platform::rendererOf(*panel_).bounds().size().y;
+    const float room =
+        std::min(pivot.y - (middle.y - 0.5f * view.y + banner), middle.y + 0.5f * view.y - pivot.y);
+    const float g = std::min(view.x / built, kEdgeFill * room / half);
+    if (g <= 1.0f) {
+        return;
+    }
+    const platform::Vec3 grow{g, g, 1.0f};
+    const auto grown = [&](platform::Vec3 at) {
+        const platform::Vec3 p = pivot + g * (at - pivot);
+        return platform::Vec3{p.x, p.y, at.z};
+    };
+    panel_->setLocalScale(panel_->localScale() * grow);
+    for (const ResultSide& s : sides_) {
+        for (platform::SceneObject* icon : s.icons) {
+            icon->setPosition(grown(icon->position()));
+            icon->setLocalScale(icon->localScale() * grow);
+        }
+        // A side lies on the canvas, in its units from the canvas's middle.
+        const platform::Vec3 at = s.side->localPosition();
+        const platform::Vec3 world = grown(middle + unit * platform::Vec3{at.x, at.y, 0.0f});
+        s.side->setLocalPosition({(world.x - middle.x) / unit, (world.y - middle.y) / unit, at.z});
+        s.side->setLocalScale(s.side->localScale() * grow);
     }
 }
 

@@ -53,6 +53,9 @@ private:
     // True when it took the wide arrangement.
     bool arrangeForView();
     void restore();
+    // On a phone wider for its height than the one the screen was made on, the phone's layout
+    // grows into the width, as far as the height allows.
+    void growOnPhone();
     void coverTheTablesWords(bool wide) const;
     // Lines made under a title once the result is known follow it across.
     void placeLines(const ResultSide& s, float x) const;

@@ -19,6 +19,8 @@ constexpr float kColumnHeights = 0.82f;
 constexpr float kGapHeights = 0.05f;
 constexpr float kPaddingHeights = 0.04f;
 constexpr float kFillWidth = 0.96f;
+// On a phone the panel may reach this far towards the view's upper or lower edge.
+constexpr float kEdgeFill = 0.96f;
 // The panel's picture: its face is 344 of its 400 pixels, the rest is its shadow.
 constexpr float kFaceShare = 344.0f / 400.0f;
 
@@ -96,6 +98,22 @@ void WideSettings::followCanvas() {
     canvasUnit_ = unit;
 }
 
+float WideSettings::phoneGrowth(const ViewRect& view) const {
+    const platform::SceneObject& canvas = overlay->canvas->object();
+    const float built = canvas.getComponent<platform::RectTransform>()->size.x * canvasUnit_;
+    if (view.width <= built * 1.001f) {
+        return 1.0f;
+    }
+    // Made on a taller phone than the one it is on now: the overlay grows about its panel's
+    // middle into the width the phone has, as an overlay made there is wide, as far as the
+    // panel stays clear of the view's upper and lower edges.
+    const platform::SceneObject& panel = *overlay->panel;
+    const float half =
+        0.5f * platform::rendererOf(panel).sprite->bounds().size().y * panelScale_.y * kFaceShare;
+    const float room = std::min(panelAt_.y - view.bottom, view.bottom + view.height - panelAt_.y);
+    return std::max(1.0f, std::min(view.width / built, kEdgeFill * room / half));
+}
+
 void WideSettings::arrange() {
     if (built_.empty()) {
         capture();
@@ -119,12 +137,20 @@ void WideSettings::arrange() {
     }
     MenuButtonController& o = *overlay;
     if (scales.x == 0.0f) {
+        // About the canvas's middle, as large as built or larger on a phone wider for its
+        // height than the one the overlay was made on.
+        const float g = phoneGrowth(view);
+        const auto grown = [&](platform::Vec3 at) {
+            const platform::Vec3 p = panelAt_ + g * (at - panelAt_);
+            return platform::Vec3{p.x, p.y, at.z};
+        };
+        const platform::Vec3 scale{g, g, 1.0f};
         for (const Built& b : built_) {
-            b.object->setPosition(b.at);
-            b.object->setLocalScale(b.scale);
+            b.object->setPosition(grown(b.at));
+            b.object->setLocalScale(b.scale * scale);
         }
-        o.panel->setPosition(panelAt_);
-        o.panel->setLocalScale(panelScale_);
+        o.panel->setPosition(grown(panelAt_));
+        o.panel->setLocalScale(panelScale_ * scale);
         return;
     }
     // The two columns side by side round the view's middle.

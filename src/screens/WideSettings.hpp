@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/TableLayout.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 
@@ -33,6 +34,9 @@ private:
     void capture();
     // Moves what was captured with the canvas, where it moved or took another scale since.
     void followCanvas();
+    // How much larger than built the overlay is shown on a phone: 1 but where the phone has
+    // become wider for its height than the one the overlay was made on.
+    float phoneGrowth(const ViewRect& view) const;
     void arrange();
 
     std::vector<Built> built_;

@@ -134,6 +134,16 @@ TEST_P(PhoneTurn, TheResultHoldsItsPartsOnItsPanel) {
     EXPECT_TRUE(liesWithin(view(), veil))
         << "the veil " << boundsText(veil) << " leaves part of " << boundsText(view()) << " bare";
     const Bounds panel = platform::rendererOf(named(zarvo::objects::kResultPanel)).bounds();
+    // For one person, as wide as on a table made at this shape (its face 0.86 of the table, 344
+    // of the picture's 400 pixels), or nearly, where the height allows no more: held as built
+    // after a turn to a shorter phone, it would be 0.8 as wide. Face to face both halves fill
+    // the height already.
+    if (t.mode == zarvo::sim::Mode::Single) {
+        const float face = (panel.max.x - panel.min.x) * 344.0f / 400.0f;
+        const float table = platform::renderedSize(named(zarvo::objects::kBackground)).x;
+        EXPECT_GE(face, 0.9f * 0.86f * table) << "the panel's width";
+        EXPECT_LE(face, 1.001f * 0.86f * table) << "the panel's width";
+    }
     EXPECT_TRUE(liesWithin(panel, view()))
         << "the panel " << boundsText(panel) << " off " << boundsText(view());
     std::vector<const char*> parts = {zarvo::objects::kRestartButton,

@@ -191,11 +191,24 @@ TEST_P(MenuTurn, APageOpenedAfterTheTurnVeilsTheWholeWindow) {
                         zarvo::objects::kSettingsPanel, zarvo::objects::kCloseButton};
     const Page statistics{zarvo::objects::kStatisticsButton, zarvo::objects::kStatisticsPage,
                           "StatisticsPanel", "StatisticsHeading"};
-    const auto bounds = [&](const char* name) {
-        platform::SceneObject& o = turned.named(name);
+    const auto boundsIn = [](Menu& menu, const char* name) {
+        platform::SceneObject& o = menu.named(name);
         return o.getComponent<platform::RectTransform>() ? rectBounds(o)
                                                          : platform::rendererOf(o).bounds();
     };
+    const auto bounds = [&](const char* name) { return boundsIn(turned, name); };
+    const auto open = [](Menu& menu, const char* button) {
+        const Vec3 at = menu.named(button).position();
+        menu.game.tapWorld({at.x, at.y});
+        menu.game.run(0.6);
+    };
+    // Between two phone shapes the statistics, laid out alike on every phone, are as large as
+    // on a menu started at the new shape: turned to a shorter phone, they grow into the width.
+    // The settings, laid out for their phone's height, grow as far as that height allows there:
+    // held as built, they would be 0.8 as wide.
+    const auto isPhone = [](platform::Screen s) { return 16 * s.width <= 9 * s.height; };
+    const bool phones =
+        isPhone(GetParam().from) && isPhone(GetParam().to) && GetParam().via.width == 0;
     const auto expectVeiled = [&](const Page& page, const std::string& when) {
         const Bounds covered = bounds(page.veil);
         const Bounds view = turned.view();
@@ -216,10 +229,22 @@ TEST_P(MenuTurn, APageOpenedAfterTheTurnVeilsTheWholeWindow) {
             << boundsText(face);
     };
     for (const Page& page : {settings, statistics}) {
-        const Vec3 at = turned.named(page.button).position();
-        turned.game.tapWorld({at.x, at.y});
-        turned.game.run(0.6);
+        open(turned, page.button);
         expectVeiled(page, "opened after the turn");
+        if (phones) {
+            open(fresh, page.button);
+            const Vec3 got = bounds(page.panel).size();
+            const Vec3 want = boundsIn(fresh, page.panel).size();
+            if (&page == &statistics) {
+                EXPECT_NEAR(got.x, want.x, 1e-3f * want.y) << page.panel << "'s width";
+                EXPECT_NEAR(got.y, want.y, 1e-3f * want.y) << page.panel << "'s height";
+            } else {
+                EXPECT_GE(got.x, 0.9f * want.x) << page.panel << "'s width";
+                EXPECT_LE(got.x, want.x * 1.001f) << page.panel << "'s width";
+            }
+            fresh.game.engine().pushBack();
+            fresh.game.run(0.6);
+        }
         turned.game.resize(GetParam().from);
         turned.game.run(0.1);
         expectVeiled(page, "turned back while open");
