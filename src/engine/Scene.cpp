@@ -152,17 +152,15 @@ void Scene::start() {
 }
 
 void Scene::reframe(Screen window) {
-    if (!followsWindow_) {
+    // A scene is started as it is built: only a started one has a frame to change.
+    if (!followsWindow_ || !started_) {
         return;
     }
     const Screen frame = portraitPicture(window);
-    if (started_ && sameShape(frame, frame_)) {
+    if (sameShape(frame, frame_)) {
         return; // the same shape in other pixels: nothing to lay out again
     }
     frame_ = frame;
-    if (!started_) {
-        return; // the start lays out for the frame as it is then
-    }
     for (Behaviour* b : behaviours()) {
         if (!b->isDestroyed() && !b->object().isDestroyed()) {
             b->onFrameChanged();

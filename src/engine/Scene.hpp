@@ -120,9 +120,9 @@ public:
     // (a phone's bars coming and going, a window dragged taller): its frame then follows the
     // window. A scene that does not keeps the frame it was made with, shown whole.
     void setFrameFollowsWindow(bool follows) { followsWindow_ = follows; }
-    // The engine's call when the window took another size or shape: a scene that follows takes
-    // the window's portrait picture as its frame and, once started, tells every behaviour
-    // (onFrameChanged, in creation order) when its shape changed.
+    // The engine's call when the window took another size or shape: a started scene that
+    // follows takes the window's portrait picture as its frame when its shape changed, and
+    // tells every behaviour (onFrameChanged, in creation order).
     void reframe(Screen window);
     // The portrait frame the scene lays its world out in, in pixels of the screen: the one it
     // was made for, or the window's as it is now where the frame follows it. The view holds it

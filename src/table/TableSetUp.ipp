@@ -16,6 +16,8 @@
 #include "engine/Tweens.hpp"
 #include "table/TableSetUp.hpp"
 
+#include <cmath>
+
 namespace zarvo {
 
 template <class Table> void TableSetUp<Table>::setUpWorld() {
@@ -101,11 +103,12 @@ template <class Table> void TableSetUp<Table>::layOutPlaces() {
         }
     }
     // Faces shown larger than they were drawn (a window grown mid-match) are drawn again as
-    // large, ahead, and swapped in; shown smaller, they stay as they are.
-    const int shownPx =
-        cardWidthOnScreen(engine.screen(), this->scene().frame(), in.cardShape, stackEdgeHeights);
-    for (const platform::Sprite* face : cardsSprites) {
-        this->scene().assets().showsAt(face->name, shownPx);
+    // large, ahead, and swapped in; shown smaller, they stay as they are. The width in the
+    // screen's pixels, as this layout shows the cards.
+    const float pixelsPerUnit = static_cast<float>(engine.screen().height) / in.view.height;
+    const int shownPx = static_cast<int>(std::ceil(cardWidth * pixelsPerUnit));
+    for (const platform::Sprite* picture : cardsSprites) {
+        this->scene().assets().showsAt(picture->name, shownPx);
     }
 }
 
