@@ -3,6 +3,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Math.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/SpriteRenderer.hpp"
 
 #include <string>
 
@@ -18,6 +19,12 @@ inline platform::Bounds rectBounds(const platform::SceneObject& o) {
         b.max = glm::max(b.max, w);
     }
     return b;
+}
+
+// A canvas element's rectangle, or else a sprite's bounds, in the world.
+inline platform::Bounds objectBounds(const platform::SceneObject& o) {
+    return o.getComponent<platform::RectTransform>() ? rectBounds(o)
+                                                     : platform::rendererOf(o).bounds();
 }
 
 // Whether `inner` lies within `outer`, but for a hair of rounding (a thousandth of its height).

@@ -1,5 +1,6 @@
 // The opponent levels, the statistics and the first match's hints, through the real scenes,
 // taps and files.
+#include "WorldBounds.hpp"
 #include "cards/CardTypes.hpp"
 #include "cards/Card_Controller.hpp"
 #include "cards/GameNames.hpp"
@@ -453,22 +454,6 @@ std::string hintText(const platform::SceneObject& hint) {
     return text;
 }
 
-// A canvas element's rectangle, or a sprite's bounds, in the world.
-platform::Bounds worldBounds(const platform::SceneObject& o) {
-    if (const auto* r = o.getComponent<platform::SpriteRenderer>()) {
-        return r->bounds();
-    }
-    const platform::Vec2 half = o.getComponent<platform::RectTransform>()->size * 0.5f;
-    platform::Bounds b{platform::Vec3{1e9f}, platform::Vec3{-1e9f}};
-    for (const platform::Vec2 c :
-         {half, -half, platform::Vec2{half.x, -half.y}, platform::Vec2{-half.x, half.y}}) {
-        const platform::Vec3 w = platform::Vec3(o.worldMatrix() * platform::Vec4(c, 0.0f, 1.0f));
-        b.min = glm::min(b.min, w);
-        b.max = glm::max(b.max, w);
-    }
-    return b;
-}
-
 bool overlap(const platform::Bounds& a, const platform::Bounds& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -497,24 +482,24 @@ TEST_P(RuleHintTest, LiesClearOfTheCountdownTheRowAndTheSeatPlate) {
     const platform::SceneObject* hint = scene.find("Hint");
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hintText(*hint), zarvo::FirstMatchHints::kRuleHint);
-    const platform::Bounds h = worldBounds(*hint);
+    const platform::Bounds h = objectBounds(*hint);
 
     std::vector<std::pair<std::string, platform::Bounds>> keepClear{
-        {"countdown", worldBounds(*scene.find(zarvo::objects::kCountdownIcon))}};
+        {"countdown", objectBounds(*scene.find(zarvo::objects::kCountdownIcon))}};
     const auto& row = *scene.find("PlayerPlace")->getComponent<zarvo::Player_Place_Controller>();
     for (const platform::SceneObject* card : row.getCards()) {
-        keepClear.emplace_back("a row card", worldBounds(*zarvo::cardOf(*card).front));
+        keepClear.emplace_back("a row card", objectBounds(*zarvo::cardOf(*card).front));
     }
     keepClear.emplace_back("the stack",
-                           worldBounds(*zarvo::cardOf(*row.getStackCards().back()).back));
+                           objectBounds(*zarvo::cardOf(*row.getStackCards().back()).back));
     const auto& referee =
         *scene.find(zarvo::objects::kReferee)->getComponent<zarvo::Game_Controller>();
     for (const platform::SceneObject* pile : {referee.getLeftCard(), referee.getRightCard()}) {
-        keepClear.emplace_back("a pile", worldBounds(*zarvo::cardOf(*pile).front));
+        keepClear.emplace_back("a pile", objectBounds(*zarvo::cardOf(*pile).front));
     }
     for (const platform::SceneObject* o : scene.find(zarvo::objects::kTableCanvas)->children()) {
         if (o->name() == zarvo::objects::kSeatPlate) {
-            keepClear.emplace_back("a seat plate", worldBounds(*o));
+            keepClear.emplace_back("a seat plate", objectBounds(*o));
         }
     }
     for (const auto& [what, b] : keepClear) {

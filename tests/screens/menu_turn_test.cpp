@@ -2,6 +2,7 @@
 // window dragged taller), after the opening or in the middle of it: the menu ends as it would
 // had it started at the new shape, and a page opened after the turn veils the whole window.
 #include "MenuFixture.hpp"
+#include "QuietOnlineEntry.hpp"
 #include "WorldBounds.hpp"
 #include "engine/Engine.hpp"
 #include "scenes/OnlineEntry.hpp"
@@ -45,17 +46,6 @@ const Turn kTurns[] = {
     {"SidewaysToATallPhoneMidOpening", kLandscape, k9x20, 1.2},
 };
 
-// Online play's way in, with no relay behind it.
-const zarvo::OnlineEntry& quietEntry() {
-    static const zarvo::OnlineEntry entry{"",
-                                          [] {},
-                                          [](const std::string&) {},
-                                          [] {},
-                                          [] { return zarvo::RoomStatus{}; },
-                                          [](const std::string&) { return std::string(); }};
-    return entry;
-}
-
 // The seconds both menus run in all: the opening and its last tweens over.
 constexpr double kSettled = 5.0;
 
@@ -72,7 +62,7 @@ struct Menu {
         : game(sized(screen)) {
         zarvo::registerScenes(game.engine());
         if (online) {
-            zarvo::registerOnlineEntry(game.engine(), quietEntry());
+            zarvo::registerOnlineEntry(game.engine(), quietOnlineEntry());
         }
         game.engine().settings().setInt(zarvo::keys::kNextAd, 3);
         game.engine().sceneManager().loadNow(scene);
@@ -192,9 +182,7 @@ TEST_P(MenuTurn, APageOpenedAfterTheTurnVeilsTheWholeWindow) {
     const Page statistics{zarvo::objects::kStatisticsButton, zarvo::objects::kStatisticsPage,
                           "StatisticsPanel", "StatisticsHeading"};
     const auto boundsIn = [](Menu& menu, const char* name) {
-        platform::SceneObject& o = menu.named(name);
-        return o.getComponent<platform::RectTransform>() ? rectBounds(o)
-                                                         : platform::rendererOf(o).bounds();
+        return objectBounds(menu.named(name));
     };
     const auto bounds = [&](const char* name) { return boundsIn(turned, name); };
     const auto open = [](Menu& menu, const char* button) {

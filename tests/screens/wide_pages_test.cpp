@@ -2,6 +2,7 @@
 // phone turned sideways in its browser, a square window): every word legible, every button a
 // thumb's, everything on screen, whichever shape the window takes on the way.
 #include "MenuFixture.hpp"
+#include "QuietOnlineEntry.hpp"
 #include "WorldBounds.hpp"
 #include "cards/GameNames.hpp"
 #include "engine/Engine.hpp"
@@ -303,18 +304,6 @@ TEST_P(WideRoom, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
     expectFairMeasures(game, nullptr, "back to the wide window");
 }
 
-// Online play's way in, with no relay behind it: the room screen as it first shows.
-zarvo::OnlineEntry quietEntry(const std::string& knownRoom = "") {
-    zarvo::OnlineEntry entry;
-    entry.knownRoom = knownRoom;
-    entry.create = [] {};
-    entry.join = [](const std::string&) {};
-    entry.cancel = [] {};
-    entry.status = [] { return RoomStatus{}; };
-    entry.howToJoin = [](const std::string&) { return std::string(); };
-    return entry;
-}
-
 class WideOnlineMenu : public ::testing::TestWithParam<Shape> {};
 
 // The menu of a game that knows a relay: its "Online" button beside the pages' a thumb's size
@@ -325,9 +314,8 @@ TEST_P(WideOnlineMenu, EveryWordLegibleEveryTapAThumbAndAllOnScreen) {
     options.assetDir = ZARVO_ASSET_DIR;
     options.screen = {s.width, s.height};
     platform::headless::HeadlessGame game(options);
-    const zarvo::OnlineEntry entry = quietEntry();
     zarvo::registerScenes(game.engine());
-    zarvo::registerOnlineEntry(game.engine(), entry);
+    zarvo::registerOnlineEntry(game.engine(), quietOnlineEntry());
     game.engine().settings().setInt(zarvo::keys::kNextAd, 3);
     game.engine().sceneManager().loadNow(zarvo::kMainMenu);
     game.run(3.0);

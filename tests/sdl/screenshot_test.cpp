@@ -11,6 +11,7 @@
 // To draw the pictures again (after a deliberate change of the look):
 //     ZARVO_WRITE_SCREENS=tests/fixtures/screens build/dev/tests/test_platform_sdl
 //     --gtest_filter='Screens*'
+#include "QuietOnlineEntry.hpp"
 #include "ads/LocalAds.hpp"
 #include "app/XServer.hpp"
 #include "engine/Canvas.hpp"
@@ -389,17 +390,6 @@ const Screen kScreens[] = {
      .startedAt = {540, 960}},
 };
 
-// Online play's way in with no relay behind it: the room screen as it first shows.
-const zarvo::OnlineEntry& roomEntry() {
-    static const zarvo::OnlineEntry entry{"",
-                                          [] {},
-                                          [](const std::string&) {},
-                                          [] {},
-                                          [] { return zarvo::RoomStatus{}; },
-                                          [](const std::string&) { return std::string(); }};
-    return entry;
-}
-
 // Frames drawn before the picture is taken: what the painter keeps from frame to frame is in
 // use, as in play.
 constexpr int kDrawnFrames = 3;
@@ -536,7 +526,7 @@ Picture take(const Screen& s, const fs::path& data, FramePainter::Strategy strat
         after = [&] { sim->afterFrame(); };
     } else {
         if (s.online) {
-            zarvo::registerOnlineEntry(game.engine(), roomEntry());
+            zarvo::registerOnlineEntry(game.engine(), quietOnlineEntry());
         }
         game.engine().sceneManager().loadNow(s.scene);
     }
